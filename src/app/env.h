@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <stdexcept>
+#include <utility>
+
+namespace orvane {
+
+// A start-up check failure: the build was configured without a required setting.
+class StateError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The build-time settings. Values are fixed at compile time.
+class Env {
+public:
+    static QString apiBaseUrl();
+    static QString storageBaseUrl();
+    static QString webBaseUrl();
+    static QString supportEmail();
+    static QString appVersion();
+
+    // Throws StateError naming every empty required setting.
+    static void validate();
+    // The same check over explicit (name, value) pairs, in checking order.
+    static void validate(const QList<std::pair<QString, QString>> &settings);
+    static QList<std::pair<QString, QString>> requiredSettings();
+};
+
+} // namespace orvane

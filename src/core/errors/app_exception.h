@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <exception>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace orvane {
+
+// The underlying transport error of a "Network error".
+struct TransportErrorCause {
+    QString description;
+    int code = 0; // QNetworkReply::NetworkError, or 0 when the error came from elsewhere
+};
+
+// The HTTP answer behind an error status.
+struct HttpResponseCause {
+    int statusCode = 0;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+};
+
+using AppExceptionCause = std::variant<TransportErrorCause, HttpResponseCause>;
+
+// The transport's error. Its text form is its message.
+class AppException : public std::exception {
+public:
+    explicit AppException(QString message, std::optional<AppExceptionCause> cause = std::nullopt)
+        : message_(std::move(message))
+        , cause_(std::move(cause))
+        , what_(message_.toStdString())
+    {
+    }
+
+    const QString &message() const { return message_; }
+    const std::optional<AppExceptionCause> &cause() const { return cause_; }
+    QString toString() const { return message_; }
+    const char *what() const noexcept override { return what_.c_str(); }
+
+    // The HTTP status behind this error, or 0.
+    int statusCode() const
+    {
+        if (cause_ && std::holds_alternative<HttpResponseCause>(*cause_))
+            return std::get<HttpResponseCause>(*cause_).statusCode;
+        return 0;
+    }
+
+private:
+    QString message_;
+    std::optional<AppExceptionCause> cause_;
+    std::string what_;
+};
+
+// The text form of any caught error, as views show it.
+QString errorText(const std::exception &e);
+QString errorText(std::exception_ptr e);
+
+} // namespace orvane

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+// The one visual theme: near-black surfaces, white text, one green accent.
+class AppTheme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QColor primary READ primary CONSTANT)
+    Q_PROPERTY(QColor onPrimary READ onPrimary CONSTANT)
+    Q_PROPERTY(QColor error READ error CONSTANT)
+    Q_PROPERTY(QColor surface READ surface CONSTANT)
+    Q_PROPERTY(QColor background READ background CONSTANT)
+    Q_PROPERTY(QColor onSurface READ onSurface CONSTANT)
+    Q_PROPERTY(QColor textSecondary READ textSecondary CONSTANT)
+    Q_PROPERTY(QColor divider READ divider CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static constexpr QRgb kAccent = 0xFF1DB954;
+    static constexpr QRgb kError = 0xFFCF6679;
+    static constexpr QRgb kSurface = 0xFF060606;
+    static constexpr QRgb kBackground = 0xFF121212;
+
+    QColor primary() const { return QColor::fromRgba(kAccent); }
+    QColor onPrimary() const { return Qt::black; }
+    QColor error() const { return QColor::fromRgba(kError); }
+    QColor surface() const { return QColor::fromRgba(kSurface); }
+    QColor background() const { return QColor::fromRgba(kBackground); }
+    QColor onSurface() const { return Qt::white; }
+    QColor textSecondary() const { return QColor::fromRgbF(1, 1, 1, 0.7f); }
+    QColor divider() const { return QColor::fromRgbF(1, 1, 1, 0.24f); }
+};
+
+} // namespace orvane

@@ -1,0 +1,41 @@
+#include "app/app_scope.h"
+#include "app/bootstrap.h"
+#include "services/window/tray_controller.h"
+#include "services/window/window_manager.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <exception>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QGuiApplication::setApplicationName(QStringLiteral("Orvane"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane AI"));
+
+    orvane::WindowManager windowManager;
+    orvane::TrayController trayController(&windowManager);
+    try {
+        orvane::bootstrap(windowManager, trayController);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "Orvane failed to start: %s\n", e.what());
+        return 1;
+    }
+
+    orvane::AppScope scope(&windowManager, &trayController);
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvane/Main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        std::fprintf(stderr, "Orvane failed to start: the main view did not load\n");
+        return 1;
+    }
+    windowManager.attach(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    return app.exec();
+}

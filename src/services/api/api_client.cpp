@@ -1,0 +1,211 @@
+#include "services/api/api_client.h"
+
+#include "core/errors/app_exception.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QUrlQuery>
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcApi, "orvane.api")
+
+namespace orvane {
+
+namespace {
+
+// Idle time after which a request counts as failed; a stalled peer must not hang a view.
+constexpr int kTransferTimeoutMs = 60000;
+
+bool isTransportError(QNetworkReply::NetworkError e)
+{
+    // 1..199: connection and proxy errors; 301..399: protocol errors. The others are HTTP
+    // statuses that the answer itself reports.
+    const int code = int(e);
+    return (code >= 1 && code <= 199) || (code >= 301 && code <= 399);
+}
+
+// A failed exchange inside _send; _request turns it into "Network error".
+struct TransportFailure {
+    TransportErrorCause cause;
+};
+
+} // namespace
+
+ApiClient::ApiClient(QUrl baseUrl, TokenGetter accessTokenGetter,
+                     RefreshFunction refreshAccessToken)
+    : baseUrl_(std::move(baseUrl))
+    , accessTokenGetter_(std::move(accessTokenGetter))
+    , refreshAccessToken_(std::move(refreshAccessToken))
+    , httpClient_(std::make_unique<QNetworkAccessManager>())
+{
+    httpClient_->setTransferTimeout(kTransferTimeoutMs);
+}
+
+ApiClient::~ApiClient() = default;
+
+std::optional<QString> ApiClient::accessToken() const
+{
+    return accessTokenGetter_ ? accessTokenGetter_() : std::nullopt;
+}
+
+QCoro::Task<JsonValue> ApiClient::get(QString path, std::optional<QueryParams> query)
+{
+    return _request(QStringLiteral("GET"), std::move(path), std::move(query));
+}
+
+QCoro::Task<JsonValue> ApiClient::post(QString path, std::optional<JsonOut> body)
+{
+    return _request(QStringLiteral("POST"), std::move(path), std::nullopt, std::move(body));
+}
+
+QCoro::Task<JsonValue> ApiClient::del(QString path)
+{
+    return _request(QStringLiteral("DELETE"), std::move(path));
+}
+
+QString ApiClient::queryValueText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral(""); // empty, not null: the key is sent as "key="
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return JsonValue::doubleText(value.toDouble());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return value.toString();
+    }
+}
+
+QUrl ApiClient::resolveUrl(const QUrl &baseUrl, const QString &path,
+                           const std::optional<QueryParams> &query)
+{
+    QUrl url = baseUrl.resolved(QUrl(path));
+    if (query) {
+        QUrlQuery q;
+        for (const auto &[key, value] : *query)
+            q.addQueryItem(key, queryValueText(value));
+        url.setQuery(q);
+    }
+    return url;
+}
+
+QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentType)
+{
+    // Content-Type: type/subtype; param=value...
+    const QList<QByteArray> parts = contentType.split(';');
+    const QByteArray mediaType = parts.value(0).trimmed().toLower();
+    QByteArray charset;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray p = parts[i].trimmed();
+        const qsizetype eq = p.indexOf('=');
+        if (eq > 0 && p.left(eq).trimmed().toLower() == "charset") {
+            charset = p.mid(eq + 1).trimmed().toLower();
+            if (charset.size() >= 2 && charset.startsWith('"') && charset.endsWith('"'))
+                charset = charset.mid(1, charset.size() - 2);
+        }
+    }
+    enum class Enc { Utf8, Latin1 } enc = Enc::Latin1;
+    if (!charset.isEmpty()) {
+        if (charset == "utf-8" || charset == "utf8")
+            enc = Enc::Utf8;
+        // Latin-1 and ASCII names, and any charset this client does not know, read as
+        // Latin-1: ASCII is a subset, so stray high bytes cannot fail the decode.
+    } else if (mediaType == "application/json") {
+        enc = Enc::Utf8;
+    }
+    return enc == Enc::Utf8 ? QString::fromUtf8(body) : QString::fromLatin1(body);
+}
+
+QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
+                                                std::optional<QByteArray> body,
+                                                std::optional<QString> token)
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "application/json");
+    if (body)
+        request.setRawHeader("Content-Type", "application/json");
+    if (token && !token->isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    std::unique_ptr<QNetworkReply> reply;
+    if (method == "GET")
+        reply.reset(httpClient_->get(request));
+    else if (body)
+        reply.reset(httpClient_->sendCustomRequest(request, method, *body));
+    else
+        reply.reset(httpClient_->sendCustomRequest(request, method));
+
+    co_await qCoro(reply.get()).waitForFinished();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (isTransportError(reply->error()) || !status.isValid()) {
+        throw TransportFailure{TransportErrorCause{reply->errorString(), int(reply->error())}};
+    }
+    Answer answer;
+    answer.status = status.toInt();
+    answer.headers = reply->rawHeaderPairs();
+    answer.contentType = reply->rawHeader("Content-Type");
+    answer.body = reply->readAll();
+    co_return answer;
+}
+
+QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
+                                           std::optional<QueryParams> query,
+                                           std::optional<JsonOut> body)
+{
+    const QString m = method.toUpper();
+    if (m != u"GET" && m != u"POST" && m != u"PATCH" && m != u"DELETE")
+        throw std::logic_error(("HTTP method " + method + " not supported").toStdString());
+
+    // Keep this client alive for the whole call even if the session replaces it meanwhile.
+    const auto self = weak_from_this().lock();
+
+    const QUrl url = resolveUrl(baseUrl_, path, query);
+    const std::optional<QString> token = accessToken();
+    std::optional<QByteArray> payload;
+    if (body && m != u"GET")
+        payload = toJsonBytes(*body);
+
+    Answer answer;
+    try {
+        answer = co_await _send(m.toLatin1(), url, payload, token);
+        if ((answer.status == 401 || answer.status == 403) && refreshAccessToken_) {
+            const std::optional<QString> fresh = co_await refreshAccessToken_();
+            if (fresh && !fresh->isEmpty())
+                answer = co_await _send(m.toLatin1(), url, payload, fresh);
+        }
+    } catch (const TransportFailure &f) {
+        throw AppException(QStringLiteral("Network error"), f.cause);
+    } catch (const AppException &e) {
+        throw AppException(QStringLiteral("Network error"), TransportErrorCause{e.message(), 0});
+    } catch (const std::exception &e) {
+        throw AppException(QStringLiteral("Network error"),
+                           TransportErrorCause{QString::fromUtf8(e.what()), 0});
+    } catch (...) {
+        throw AppException(QStringLiteral("Network error"),
+                           TransportErrorCause{QStringLiteral("Unknown error"), 0});
+    }
+
+    if (answer.status >= 400) {
+        // The body is shown as the service sent it, not decoded as JSON.
+        const QString text = decodeBody(answer.body, answer.contentType);
+        qCDebug(lcApi).noquote() << m << url.path() << "failed with" << answer.status;
+        throw AppException(QStringLiteral("HTTP %1: %2").arg(answer.status).arg(text),
+                           HttpResponseCause{answer.status, answer.headers, answer.body});
+    }
+
+    const QString text = decodeBody(answer.body, answer.contentType);
+    if (text.isEmpty())
+        co_return JsonValue();
+    if (auto parsed = JsonValue::tryParse(text.toUtf8()))
+        co_return *parsed;
+    co_return JsonValue::fromText(text);
+}
+
+} // namespace orvane

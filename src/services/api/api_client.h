@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/json/json_value.h"
+#include "core/json/json_writer.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApi)
+
+namespace orvane {
+
+// Query parameters in sending order. An invalid QVariant is an absent value, sent as "key=".
+using QueryParams = QList<std::pair<QString, QVariant>>;
+
+// The one transport to the platform's REST API. Immutable; hold it by shared_ptr so a
+// running call keeps it alive when the session replaces it.
+class ApiClient : public std::enable_shared_from_this<ApiClient> {
+public:
+    using TokenGetter = std::function<std::optional<QString>()>;
+    using RefreshFunction = std::function<QCoro::Task<std::optional<QString>>()>;
+
+    explicit ApiClient(QUrl baseUrl, TokenGetter accessTokenGetter = {},
+                       RefreshFunction refreshAccessToken = {});
+    ~ApiClient();
+    ApiClient(const ApiClient &) = delete;
+    ApiClient &operator=(const ApiClient &) = delete;
+
+    const QUrl &baseUrl() const { return baseUrl_; }
+    std::optional<QString> accessToken() const;
+
+    QCoro::Task<JsonValue> get(QString path, std::optional<QueryParams> query = std::nullopt);
+    QCoro::Task<JsonValue> post(QString path, std::optional<JsonOut> body = std::nullopt);
+    QCoro::Task<JsonValue> del(QString path);
+
+    // The text conversion of a query value ("1.0" for a whole real, "true" for a boolean).
+    static QString queryValueText(const QVariant &value);
+    // Decodes an answer body by its Content-Type header.
+    static QString decodeBody(const QByteArray &body, const QByteArray &contentType);
+    // Builds the request address from the base, a path and an optional query.
+    static QUrl resolveUrl(const QUrl &baseUrl, const QString &path,
+                           const std::optional<QueryParams> &query);
+
+    // Method, path, optional query and body; PATCH is accepted too.
+    QCoro::Task<JsonValue> _request(QString method, QString path,
+                                    std::optional<QueryParams> query = std::nullopt,
+                                    std::optional<JsonOut> body = std::nullopt);
+
+private:
+    struct Answer {
+        int status = 0;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        QByteArray contentType;
+    };
+    QCoro::Task<Answer> _send(QByteArray method, QUrl url, std::optional<QByteArray> body,
+                              std::optional<QString> token);
+
+    QUrl baseUrl_;
+    TokenGetter accessTokenGetter_;
+    RefreshFunction refreshAccessToken_;
+    std::unique_ptr<QNetworkAccessManager> httpClient_;
+};
+
+} // namespace orvane

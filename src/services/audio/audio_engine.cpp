@@ -1,0 +1,73 @@
+#include "services/audio/audio_engine.h"
+
+#include <clocale>
+#include <mpv/client.h>
+#include <stdexcept>
+#include <string>
+
+namespace orvane {
+
+namespace {
+
+void setOption(mpv_handle *h, const char *name, const char *value)
+{
+    const int rc = mpv_set_option_string(h, name, value);
+    if (rc < 0) {
+        throw std::runtime_error(std::string("Audio engine: cannot set ") + name + ": " +
+                                 mpv_error_string(rc));
+    }
+}
+
+} // namespace
+
+MpvHandle::MpvHandle()
+{
+    // libmpv refuses to start unless numbers are formatted the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    handle_ = mpv_create();
+    if (!handle_)
+        throw std::runtime_error("Audio engine: libmpv could not be created");
+    try {
+        setOption(handle_, "vid", "no");
+        setOption(handle_, "video", "no");
+        setOption(handle_, "ytdl", "no");
+        setOption(handle_, "load-scripts", "no");
+        setOption(handle_, "terminal", "no");
+        setOption(handle_, "input-default-bindings", "no");
+        setOption(handle_, "idle", "yes");
+        setOption(handle_, "audio-display", "no");
+        if (const QByteArray ao = AudioEngine::audioOutput(); !ao.isEmpty())
+            setOption(handle_, "ao", ao.constData());
+        const int rc = mpv_initialize(handle_);
+        if (rc < 0) {
+            throw std::runtime_error(std::string("Audio engine: libmpv failed to initialise: ") +
+                                     mpv_error_string(rc));
+        }
+    } catch (...) {
+        mpv_terminate_destroy(handle_);
+        handle_ = nullptr;
+        throw;
+    }
+}
+
+MpvHandle::~MpvHandle()
+{
+    if (handle_)
+        mpv_terminate_destroy(handle_);
+}
+
+QByteArray AudioEngine::audioOutput()
+{
+    return qgetenv("ORVANE_AUDIO_OUTPUT");
+}
+
+void AudioEngine::ensureInitialized()
+{
+    static bool done = false;
+    if (done)
+        return;
+    MpvHandle probe;
+    done = true;
+}
+
+} // namespace orvane

@@ -1,0 +1,385 @@
+// ApiClient against a real HTTP server on loopback.
+#include "core/errors/app_exception.h"
+#include "fixtures/await.h"
+#include "fixtures/test_http_server.h"
+#include "services/api/api_client.h"
+
+#include <QTest>
+#include <QTcpServer>
+
+using namespace orvane;
+using orvane::test::ScriptedResponse;
+using orvane::test::TestHttpServer;
+
+namespace {
+
+template <typename T>
+T run(QCoro::Task<T> &&task)
+{
+    return orvane::test::await(std::move(task));
+}
+
+// Runs the call and returns the AppException message it threw, or "" when none was thrown.
+QString errorOf(QCoro::Task<JsonValue> &&task)
+{
+    try {
+        run(std::move(task));
+    } catch (const AppException &e) {
+        return e.message();
+    }
+    return {};
+}
+
+ApiClient::TokenGetter token(const char *value)
+{
+    return [v = QString::fromLatin1(value)]() -> std::optional<QString> { return v; };
+}
+
+ApiClient::RefreshFunction refreshTo(std::optional<QString> value, int *calls = nullptr)
+{
+    return [value, calls]() -> QCoro::Task<std::optional<QString>> {
+        if (calls)
+            ++*calls;
+        co_return value;
+    };
+}
+
+} // namespace
+
+class TestApiClient : public QObject {
+    Q_OBJECT
+
+private slots:
+    void headers_data();
+    void headers();
+    void query_data();
+    void query();
+    void retryOnRefusedToken_data();
+    void retryOnRefusedToken();
+    void answers_data();
+    void answers();
+    void errorStatusKeepsBodyText();
+    void transportFailures_data();
+    void transportFailures();
+    void unsupportedMethod();
+    void deleteAndPatch();
+    void largeAndGarbageAnswers();
+};
+
+void TestApiClient::headers_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<bool>("withBody");
+    QTest::addColumn<QString>("tokenValue");
+    QTest::addColumn<QByteArray>("expectedAuthorization");
+
+    QTest::newRow("get, signed out") << QByteArray("GET") << false << QString() << QByteArray();
+    QTest::newRow("get, empty token") << QByteArray("GET") << false << QString("") << QByteArray();
+    QTest::newRow("get, token") << QByteArray("GET") << false << QString("abc")
+                                << QByteArray("Bearer abc");
+    QTest::newRow("post without body") << QByteArray("POST") << false << QString("t")
+                                       << QByteArray("Bearer t");
+    QTest::newRow("post with body") << QByteArray("POST") << true << QString() << QByteArray();
+}
+
+void TestApiClient::headers()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(bool, withBody);
+    QFETCH(QString, tokenValue);
+    QFETCH(QByteArray, expectedAuthorization);
+
+    TestHttpServer server;
+    server.on(method, "/api/v1/x", ScriptedResponse::json("{}"));
+    ApiClient::TokenGetter getter;
+    if (!tokenValue.isNull())
+        getter = [tokenValue]() -> std::optional<QString> { return tokenValue; };
+    ApiClient client(server.baseUrl(), getter);
+
+    if (method == "GET")
+        run(client.get("/api/v1/x"));
+    else if (withBody)
+        run(client.post("/api/v1/x", JsonOut{{"b", 1}, {"a", 2.0}}));
+    else
+        run(client.post("/api/v1/x"));
+
+    QCOMPARE(server.requests().size(), 1);
+    const auto &req = server.requests().first();
+    QCOMPARE(req.method, method);
+    QCOMPARE(req.header("Accept"), QByteArray("application/json"));
+    QCOMPARE(req.hasHeader("Content-Type"), withBody);
+    QCOMPARE(req.hasHeader("Authorization"), !expectedAuthorization.isEmpty());
+    QCOMPARE(req.header("Authorization"), expectedAuthorization);
+    if (withBody) {
+        QCOMPARE(req.header("Content-Type"), QByteArray("application/json"));
+        QCOMPARE(req.body, QByteArray(R"({"b":1,"a":2.0})"));
+    } else {
+        QVERIFY(req.body.isEmpty());
+    }
+}
+
+void TestApiClient::query_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("withQuery");
+    QTest::addColumn<QueryParams>("params");
+    QTest::addColumn<QString>("expectedQuery");
+
+    QTest::newRow("path keeps its own query")
+        << "/api/v1/tracks/popular?limit=10" << false << QueryParams{} << "limit=10";
+    QTest::newRow("given query")
+        << "/api/v1/billing/payments" << true
+        << QueryParams{{"offset", 0}, {"limit", 20}} << "offset=0&limit=20";
+    QTest::newRow("given query replaces the path's")
+        << "/api/v1/search?q=old" << true << QueryParams{{"q", QString("new song")}}
+        << "q=new%20song";
+    QTest::newRow("absent value is sent empty")
+        << "/api/v1/x" << true << QueryParams{{"a", QVariant()}, {"b", true}, {"c", 1.0}}
+        << "a=&b=true&c=1.0";
+}
+
+void TestApiClient::query()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, withQuery);
+    QFETCH(QueryParams, params);
+    QFETCH(QString, expectedQuery);
+
+    TestHttpServer server;
+    server.setFallback([](const auto &) { return ScriptedResponse::json("[]"); });
+    ApiClient client(server.baseUrl());
+    run(client.get(path, withQuery ? std::optional<QueryParams>(params) : std::nullopt));
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().query, expectedQuery);
+}
+
+void TestApiClient::retryOnRefusedToken_data()
+{
+    QTest::addColumn<int>("firstStatus");
+    QTest::addColumn<int>("secondStatus");
+    QTest::addColumn<bool>("refreshAvailable");
+    QTest::addColumn<QString>("refreshed");   // null: the refresh yields nothing
+    QTest::addColumn<int>("expectedRequests");
+    QTest::addColumn<QString>("expectedError"); // "" for success
+
+    QTest::newRow("401, refreshed, retry succeeds") << 401 << 200 << true << "new" << 2 << "";
+    QTest::newRow("403, refreshed, retry succeeds") << 403 << 200 << true << "new" << 2 << "";
+    QTest::newRow("401 twice: no third request")
+        << 401 << 401 << true << "new" << 2 << R"(HTTP 401: {"detail":"expired"})";
+    QTest::newRow("refresh yields nothing")
+        << 401 << 200 << true << QString() << 1 << R"(HTTP 401: {"detail":"expired"})";
+    QTest::newRow("refresh yields empty token")
+        << 401 << 200 << true << "" << 1 << R"(HTTP 401: {"detail":"expired"})";
+    QTest::newRow("no refresh function")
+        << 403 << 200 << false << "new" << 1 << R"(HTTP 403: {"detail":"expired"})";
+}
+
+void TestApiClient::retryOnRefusedToken()
+{
+    QFETCH(int, firstStatus);
+    QFETCH(int, secondStatus);
+    QFETCH(bool, refreshAvailable);
+    QFETCH(QString, refreshed);
+    QFETCH(int, expectedRequests);
+    QFETCH(QString, expectedError);
+
+    TestHttpServer server;
+    server.on("GET", "/api/v1/me", ScriptedResponse::json(R"({"detail":"expired"})", firstStatus));
+    server.on("GET", "/api/v1/me",
+              secondStatus == 200 ? ScriptedResponse::json(R"({"id":1})")
+                                  : ScriptedResponse::json(R"({"detail":"expired"})", secondStatus));
+    int refreshCalls = 0;
+    ApiClient client(server.baseUrl(), token("old"),
+                     refreshAvailable ? refreshTo(refreshed.isNull() ? std::nullopt
+                                                                     : std::optional(refreshed),
+                                                  &refreshCalls)
+                                      : ApiClient::RefreshFunction());
+
+    QCOMPARE(errorOf(client.get("/api/v1/me")), expectedError);
+    QCOMPARE(server.requests().size(), expectedRequests);
+    QCOMPARE(refreshCalls, refreshAvailable ? 1 : 0);
+    if (expectedRequests == 2) {
+        QCOMPARE(server.requests().at(0).header("Authorization"), QByteArray("Bearer old"));
+        QCOMPARE(server.requests().at(1).header("Authorization"), QByteArray("Bearer new"));
+    }
+}
+
+void TestApiClient::answers_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("expectedType");
+    QTest::addColumn<QString>("expectedText");
+
+    using T = JsonValue::Type;
+    QTest::newRow("204 yields nothing") << 204 << QByteArray() << QByteArray() << int(T::Missing)
+                                        << "";
+    QTest::newRow("200 empty yields nothing")
+        << 200 << QByteArray("application/json") << QByteArray() << int(T::Missing) << "";
+    QTest::newRow("non-JSON yields the text")
+        << 200 << QByteArray("text/plain") << QByteArray("ok") << int(T::String) << "ok";
+    QTest::newRow("JSON object") << 200 << QByteArray("application/json")
+                                 << QByteArray(R"({"a":1.0})") << int(T::Object)
+                                 << R"({"a":1.0})";
+    QTest::newRow("JSON number keeps its real form")
+        << 200 << QByteArray("application/json") << QByteArray("42.0") << int(T::Double)
+        << "42.0";
+    QTest::newRow("json without charset is UTF-8")
+        << 200 << QByteArray("application/json") << QByteArray("\"Bj\xc3\xb6rk\"")
+        << int(T::String) << QString::fromUtf8("Bj\xc3\xb6rk");
+    QTest::newRow("explicit latin-1 charset")
+        << 200 << QByteArray("application/json; charset=ISO-8859-1")
+        << QByteArray("\"Bj\xf6rk\"") << int(T::String) << QString::fromUtf8("Bj\xc3\xb6rk");
+    QTest::newRow("text without charset is Latin-1")
+        << 200 << QByteArray("text/plain") << QByteArray("\xc3\xb6") << int(T::String)
+        << QString::fromUtf8("\xc3\x83\xc2\xb6");
+    QTest::newRow("missing header is Latin-1")
+        << 200 << QByteArray() << QByteArray("\"\xc3\xb6\"") << int(T::String)
+        << QString::fromUtf8("\xc3\x83\xc2\xb6");
+    QTest::newRow("text with utf-8 charset")
+        << 200 << QByteArray("text/plain; charset=utf-8") << QByteArray("\xc3\xb6")
+        << int(T::String) << QString::fromUtf8("\xc3\xb6");
+}
+
+void TestApiClient::answers()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(int, expectedType);
+    QFETCH(QString, expectedText);
+
+    TestHttpServer server;
+    ScriptedResponse r = ScriptedResponse::empty(status);
+    if (!contentType.isEmpty())
+        r.headers = {{"Content-Type", contentType}};
+    r.body = body;
+    server.on("GET", "/a", r);
+    ApiClient client(server.baseUrl());
+    const JsonValue v = run(client.get("/a"));
+    QCOMPARE(int(v.type()), expectedType);
+    QCOMPARE(v.textForm(), expectedText);
+}
+
+void TestApiClient::errorStatusKeepsBodyText()
+{
+    TestHttpServer server;
+    const QByteArray body = R"({ "detail" : "boom",  "n": 1.0 })";
+    server.on("POST", "/api/v1/x", ScriptedResponse::json(body, 500));
+    ApiClient client(server.baseUrl());
+    try {
+        run(client.post("/api/v1/x"));
+        QFAIL("no exception");
+    } catch (const AppException &e) {
+        QCOMPARE(e.message(), QString("HTTP 500: ") + QString::fromUtf8(body));
+        QCOMPARE(e.statusCode(), 500);
+        const auto &cause = std::get<HttpResponseCause>(*e.cause());
+        QCOMPARE(cause.body, body);
+    }
+}
+
+void TestApiClient::transportFailures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("connection refused") << "refused";
+    QTest::newRow("dropped mid-body") << "mid-body";
+    QTest::newRow("closed without answer") << "closed";
+    QTest::newRow("refresh function throws") << "refresh-throws";
+}
+
+void TestApiClient::transportFailures()
+{
+    QFETCH(QString, kind);
+    TestHttpServer server;
+    QUrl base = server.baseUrl();
+    ApiClient::RefreshFunction refresh;
+    if (kind == "refused") {
+        QTcpServer probe; // a port that is surely closed: bind, note, release
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        base.setPort(probe.serverPort());
+        probe.close();
+    } else if (kind == "mid-body") {
+        ScriptedResponse r = ScriptedResponse::json(QByteArray(100000, 'x'));
+        r.dropMidBody = true;
+        server.on("GET", "/a", r);
+    } else if (kind == "closed") {
+        ScriptedResponse r;
+        r.dropConnection = true;
+        server.on("GET", "/a", r);
+    } else {
+        server.on("GET", "/a", ScriptedResponse::json("{}", 401));
+        refresh = []() -> QCoro::Task<std::optional<QString>> {
+            throw AppException("HTTP 500: refresh broke");
+            co_return std::nullopt;
+        };
+    }
+    ApiClient client(base, token("t"), refresh);
+    try {
+        run(client.get("/a"));
+        QFAIL("no exception");
+    } catch (const AppException &e) {
+        QCOMPARE(e.message(), QString("Network error"));
+        QVERIFY(e.cause().has_value());
+        QVERIFY(std::holds_alternative<TransportErrorCause>(*e.cause()));
+        QVERIFY(!std::get<TransportErrorCause>(*e.cause()).description.isEmpty());
+    }
+}
+
+void TestApiClient::unsupportedMethod()
+{
+    TestHttpServer server;
+    ApiClient client(server.baseUrl());
+    try {
+        run(client._request("PUT", "/a"));
+        QFAIL("no exception");
+    } catch (const std::logic_error &e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QString("HTTP method PUT not supported"));
+    }
+    QVERIFY(server.requests().isEmpty());
+}
+
+void TestApiClient::deleteAndPatch()
+{
+    TestHttpServer server;
+    server.setFallback([](const auto &) { return ScriptedResponse::empty(204); });
+    ApiClient client(server.baseUrl());
+    run(client.del("/api/v1/tracks/5/like"));
+    run(client._request("PATCH", "/api/v1/x", std::nullopt, JsonOut{{"k", "v"}}));
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(server.requests().at(0).method, QByteArray("DELETE"));
+    QVERIFY(server.requests().at(0).body.isEmpty());
+    QVERIFY(!server.requests().at(0).hasHeader("Content-Type"));
+    QCOMPARE(server.requests().at(1).method, QByteArray("PATCH"));
+    QCOMPARE(server.requests().at(1).body, QByteArray(R"({"k":"v"})"));
+}
+
+void TestApiClient::largeAndGarbageAnswers()
+{
+    TestHttpServer server;
+    QByteArray garbage(4096, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 131 + 7) & 0xff);
+    server.on("GET", "/garbage", ScriptedResponse::text(garbage, "application/json"));
+    server.on("GET", "/invalid", ScriptedResponse::json(R"({"a": [1, 2,)"));
+    QByteArray big = "[";
+    const QByteArray item = R"({"id":"abcdefgh","title":"A long enough title","n":12345},)";
+    while (big.size() < 50 * 1024 * 1024)
+        big += item;
+    big.chop(1);
+    big += "]";
+    server.on("GET", "/big", ScriptedResponse::json(big));
+    server.on("GET", "/big-broken", ScriptedResponse::json(big.left(big.size() - 1)));
+
+    ApiClient client(server.baseUrl());
+    QVERIFY(run(client.get("/garbage")).isString());
+    QCOMPARE(run(client.get("/invalid")).textForm(), QString(R"({"a": [1, 2,)"));
+    const JsonValue list = run(client.get("/big"));
+    QVERIFY(list.isArray());
+    QVERIFY(list.size() > 800000);
+    QCOMPARE(list.at(0)["title"].toString(), QString("A long enough title"));
+    QVERIFY(run(client.get("/big-broken")).isString());
+}
+
+QTEST_MAIN(TestApiClient)
+#include "tst_api_client.moc"

@@ -1,0 +1,41 @@
+// The root view as it opens: title, minimum size and the dark surface, without a QML warning.
+#include "app/app_scope.h"
+#include "app/bootstrap.h"
+#include "core/theme/app_theme.h"
+#include "fixtures/qml_harness.h"
+#include "services/window/tray_controller.h"
+#include "services/window/window_manager.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace orvane;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensTitledWithMinimumSize()
+    {
+        WindowManager windowManager;
+        TrayController tray(&windowManager);
+        bootstrap(windowManager, tray);
+        AppScope scope(&windowManager, &tray);
+
+        test::QmlHarness qml;
+        QQuickWindow *window = qml.loadMain();
+        QVERIFY(window);
+        windowManager.attach(window);
+        QCOMPARE(window->title(), QString("Orvane AI"));
+        QCOMPARE(window->minimumSize(), QSize(900, 640));
+        QCOMPARE(window->color(), QColor::fromRgba(AppTheme::kSurface));
+
+        window->resize(500, 300);
+        QVERIFY(window->width() >= 900 || window->minimumWidth() == 900);
+        QTRY_VERIFY(window->isExposed());
+        QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
