@@ -43,6 +43,14 @@ public:
     // The shared transport; replaced (not mutated) when the access token changes.
     std::shared_ptr<ApiClient> apiClient();
 
+    // --- session and language ---
+
+    // --- catalogue data ---
+
+    // --- playback ---
+
+    // --- shell, router, update ---
+
     // Live queries of this key reload.
     Q_INVOKABLE void invalidate(const QString &key);
 
@@ -56,6 +64,14 @@ private:
     WindowManager *windowManager_; // owned by main, outlive the scope
     TrayController *trayController_;
     std::shared_ptr<ApiClient> apiClient_;
+
+    // --- session and language (members) ---
+
+    // --- catalogue data (members) ---
+
+    // --- playback (members) ---
+
+    // --- shell, router, update (members) ---
 };
 
 } // namespace orvane
