@@ -7,8 +7,7 @@
 
 namespace orvane {
 
-void bootstrap(WindowManager &windowManager, TrayController &trayController)
-{
+void bootstrap(WindowManager &windowManager, TrayController &trayController) {
     windowManager.ensureInitialized();
     windowManager.setMinimumSize(QSize(900, 640));
     AudioEngine::ensureInitialized();

@@ -6,14 +6,23 @@
 
 namespace orvane {
 
-QString Env::apiBaseUrl() { return QString::fromUtf8(build::apiBaseUrl); }
-QString Env::storageBaseUrl() { return QString::fromUtf8(build::storageBaseUrl); }
-QString Env::webBaseUrl() { return QString::fromUtf8(build::webBaseUrl); }
-QString Env::supportEmail() { return QString::fromUtf8(build::supportEmail); }
-QString Env::appVersion() { return QString::fromUtf8(build::appVersion); }
+QString Env::apiBaseUrl() {
+    return QString::fromUtf8(build::apiBaseUrl);
+}
+QString Env::storageBaseUrl() {
+    return QString::fromUtf8(build::storageBaseUrl);
+}
+QString Env::webBaseUrl() {
+    return QString::fromUtf8(build::webBaseUrl);
+}
+QString Env::supportEmail() {
+    return QString::fromUtf8(build::supportEmail);
+}
+QString Env::appVersion() {
+    return QString::fromUtf8(build::appVersion);
+}
 
-QList<std::pair<QString, QString>> Env::requiredSettings()
-{
+QList<std::pair<QString, QString>> Env::requiredSettings() {
     return {
         {QStringLiteral("ORVANE_API_BASE_URL"), apiBaseUrl()},
         {QStringLiteral("ORVANE_STORAGE_BASE_URL"), storageBaseUrl()},
@@ -23,10 +32,11 @@ QList<std::pair<QString, QString>> Env::requiredSettings()
     };
 }
 
-void Env::validate() { validate(requiredSettings()); }
+void Env::validate() {
+    validate(requiredSettings());
+}
 
-void Env::validate(const QList<std::pair<QString, QString>> &settings)
-{
+void Env::validate(const QList<std::pair<QString, QString>> &settings) {
     QStringList missing;
     for (const auto &[name, value] : settings) {
         if (value.isEmpty())

@@ -2,15 +2,13 @@
 
 namespace orvane {
 
-QString errorText(const std::exception &e)
-{
+QString errorText(const std::exception &e) {
     if (auto app = dynamic_cast<const AppException *>(&e))
         return app->message();
     return QString::fromUtf8(e.what());
 }
 
-QString errorText(std::exception_ptr e)
-{
+QString errorText(std::exception_ptr e) {
     try {
         if (e)
             std::rethrow_exception(e);

@@ -32,9 +32,7 @@ public:
     explicit AppException(QString message, std::optional<AppExceptionCause> cause = std::nullopt)
         : message_(std::move(message))
         , cause_(std::move(cause))
-        , what_(message_.toStdString())
-    {
-    }
+        , what_(message_.toStdString()) {}
 
     const QString &message() const { return message_; }
     const std::optional<AppExceptionCause> &cause() const { return cause_; }
@@ -42,8 +40,7 @@ public:
     const char *what() const noexcept override { return what_.c_str(); }
 
     // The HTTP status behind this error, or 0.
-    int statusCode() const
-    {
+    int statusCode() const {
         if (cause_ && std::holds_alternative<HttpResponseCause>(*cause_))
             return std::get<HttpResponseCause>(*cause_).statusCode;
         return 0;

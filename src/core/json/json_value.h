@@ -49,9 +49,9 @@ public:
     bool isObject() const { return type_ == Type::Object; }
 
     std::optional<bool> boolean() const;
-    std::optional<qint64> integer() const;      // only for integral numbers
-    std::optional<double> number() const;       // any number
-    std::optional<QString> string() const;      // only for strings
+    std::optional<qint64> integer() const; // only for integral numbers
+    std::optional<double> number() const;  // any number
+    std::optional<QString> string() const; // only for strings
 
     // Conveniences with a fallback for the wrong type.
     QString toString(const QString &fallback = {}) const { return string().value_or(fallback); }

@@ -18,8 +18,7 @@ namespace {
 // Idle time after which a request counts as failed; a stalled peer must not hang a view.
 constexpr int kTransferTimeoutMs = 60000;
 
-bool isTransportError(QNetworkReply::NetworkError e)
-{
+bool isTransportError(QNetworkReply::NetworkError e) {
     // 1..199: connection and proxy errors; 301..399: protocol errors. The others are HTTP
     // statuses that the answer itself reports.
     const int code = int(e);
@@ -38,35 +37,29 @@ ApiClient::ApiClient(QUrl baseUrl, TokenGetter accessTokenGetter,
     : baseUrl_(std::move(baseUrl))
     , accessTokenGetter_(std::move(accessTokenGetter))
     , refreshAccessToken_(std::move(refreshAccessToken))
-    , httpClient_(std::make_unique<QNetworkAccessManager>())
-{
+    , httpClient_(std::make_unique<QNetworkAccessManager>()) {
     httpClient_->setTransferTimeout(kTransferTimeoutMs);
 }
 
 ApiClient::~ApiClient() = default;
 
-std::optional<QString> ApiClient::accessToken() const
-{
+std::optional<QString> ApiClient::accessToken() const {
     return accessTokenGetter_ ? accessTokenGetter_() : std::nullopt;
 }
 
-QCoro::Task<JsonValue> ApiClient::get(QString path, std::optional<QueryParams> query)
-{
+QCoro::Task<JsonValue> ApiClient::get(QString path, std::optional<QueryParams> query) {
     return _request(QStringLiteral("GET"), std::move(path), std::move(query));
 }
 
-QCoro::Task<JsonValue> ApiClient::post(QString path, std::optional<JsonOut> body)
-{
+QCoro::Task<JsonValue> ApiClient::post(QString path, std::optional<JsonOut> body) {
     return _request(QStringLiteral("POST"), std::move(path), std::nullopt, std::move(body));
 }
 
-QCoro::Task<JsonValue> ApiClient::del(QString path)
-{
+QCoro::Task<JsonValue> ApiClient::del(QString path) {
     return _request(QStringLiteral("DELETE"), std::move(path));
 }
 
-QString ApiClient::queryValueText(const QVariant &value)
-{
+QString ApiClient::queryValueText(const QVariant &value) {
     if (!value.isValid() || value.isNull())
         return QStringLiteral(""); // empty, not null: the key is sent as "key="
     switch (value.typeId()) {
@@ -81,8 +74,7 @@ QString ApiClient::queryValueText(const QVariant &value)
 }
 
 QUrl ApiClient::resolveUrl(const QUrl &baseUrl, const QString &path,
-                           const std::optional<QueryParams> &query)
-{
+                           const std::optional<QueryParams> &query) {
     QUrl url = baseUrl.resolved(QUrl(path));
     if (query) {
         QUrlQuery q;
@@ -93,8 +85,7 @@ QUrl ApiClient::resolveUrl(const QUrl &baseUrl, const QString &path,
     return url;
 }
 
-QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentType)
-{
+QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentType) {
     // Content-Type: type/subtype; param=value...
     const QList<QByteArray> parts = contentType.split(';');
     const QByteArray mediaType = parts.value(0).trimmed().toLower();
@@ -122,8 +113,7 @@ QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentT
 
 QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
                                                 std::optional<QByteArray> body,
-                                                std::optional<QString> token)
-{
+                                                std::optional<QString> token) {
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
     if (body)
@@ -157,8 +147,7 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
 
 QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
                                            std::optional<QueryParams> query,
-                                           std::optional<JsonOut> body)
-{
+                                           std::optional<JsonOut> body) {
     const QString m = method.toUpper();
     if (m != u"GET" && m != u"POST" && m != u"PATCH" && m != u"DELETE")
         throw std::logic_error(("HTTP method " + method + " not supported").toStdString());

@@ -9,8 +9,7 @@ namespace orvane {
 
 namespace {
 
-void setOption(mpv_handle *h, const char *name, const char *value)
-{
+void setOption(mpv_handle *h, const char *name, const char *value) {
     const int rc = mpv_set_option_string(h, name, value);
     if (rc < 0) {
         throw std::runtime_error(std::string("Audio engine: cannot set ") + name + ": " +
@@ -20,8 +19,7 @@ void setOption(mpv_handle *h, const char *name, const char *value)
 
 } // namespace
 
-MpvHandle::MpvHandle()
-{
+MpvHandle::MpvHandle() {
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
     handle_ = mpv_create();
@@ -50,19 +48,16 @@ MpvHandle::MpvHandle()
     }
 }
 
-MpvHandle::~MpvHandle()
-{
+MpvHandle::~MpvHandle() {
     if (handle_)
         mpv_terminate_destroy(handle_);
 }
 
-QByteArray AudioEngine::audioOutput()
-{
+QByteArray AudioEngine::audioOutput() {
     return qgetenv("ORVANE_AUDIO_OUTPUT");
 }
 
-void AudioEngine::ensureInitialized()
-{
+void AudioEngine::ensureInitialized() {
     static bool done = false;
     if (done)
         return;

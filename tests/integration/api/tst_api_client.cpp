@@ -4,8 +4,8 @@
 #include "fixtures/test_http_server.h"
 #include "services/api/api_client.h"
 
-#include <QTest>
 #include <QTcpServer>
+#include <QTest>
 
 using namespace orvane;
 using orvane::test::ScriptedResponse;
@@ -14,14 +14,12 @@ using orvane::test::TestHttpServer;
 namespace {
 
 template <typename T>
-T run(QCoro::Task<T> &&task)
-{
+T run(QCoro::Task<T> &&task) {
     return orvane::test::await(std::move(task));
 }
 
 // Runs the call and returns the AppException message it threw, or "" when none was thrown.
-QString errorOf(QCoro::Task<JsonValue> &&task)
-{
+QString errorOf(QCoro::Task<JsonValue> &&task) {
     try {
         run(std::move(task));
     } catch (const AppException &e) {
@@ -30,13 +28,13 @@ QString errorOf(QCoro::Task<JsonValue> &&task)
     return {};
 }
 
-ApiClient::TokenGetter token(const char *value)
-{
-    return [v = QString::fromLatin1(value)]() -> std::optional<QString> { return v; };
+ApiClient::TokenGetter token(const char *value) {
+    return [v = QString::fromLatin1(value)]() -> std::optional<QString> {
+        return v;
+    };
 }
 
-ApiClient::RefreshFunction refreshTo(std::optional<QString> value, int *calls = nullptr)
-{
+ApiClient::RefreshFunction refreshTo(std::optional<QString> value, int *calls = nullptr) {
     return [value, calls]() -> QCoro::Task<std::optional<QString>> {
         if (calls)
             ++*calls;
@@ -66,8 +64,7 @@ private slots:
     void largeAndGarbageAnswers();
 };
 
-void TestApiClient::headers_data()
-{
+void TestApiClient::headers_data() {
     QTest::addColumn<QByteArray>("method");
     QTest::addColumn<bool>("withBody");
     QTest::addColumn<QString>("tokenValue");
@@ -77,13 +74,12 @@ void TestApiClient::headers_data()
     QTest::newRow("get, empty token") << QByteArray("GET") << false << QString("") << QByteArray();
     QTest::newRow("get, token") << QByteArray("GET") << false << QString("abc")
                                 << QByteArray("Bearer abc");
-    QTest::newRow("post without body") << QByteArray("POST") << false << QString("t")
-                                       << QByteArray("Bearer t");
+    QTest::newRow("post without body")
+        << QByteArray("POST") << false << QString("t") << QByteArray("Bearer t");
     QTest::newRow("post with body") << QByteArray("POST") << true << QString() << QByteArray();
 }
 
-void TestApiClient::headers()
-{
+void TestApiClient::headers() {
     QFETCH(QByteArray, method);
     QFETCH(bool, withBody);
     QFETCH(QString, tokenValue);
@@ -93,7 +89,9 @@ void TestApiClient::headers()
     server.on(method, "/api/v1/x", ScriptedResponse::json("{}"));
     ApiClient::TokenGetter getter;
     if (!tokenValue.isNull())
-        getter = [tokenValue]() -> std::optional<QString> { return tokenValue; };
+        getter = [tokenValue]() -> std::optional<QString> {
+            return tokenValue;
+        };
     ApiClient client(server.baseUrl(), getter);
 
     if (method == "GET")
@@ -118,8 +116,7 @@ void TestApiClient::headers()
     }
 }
 
-void TestApiClient::query_data()
-{
+void TestApiClient::query_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("withQuery");
     QTest::addColumn<QueryParams>("params");
@@ -127,9 +124,9 @@ void TestApiClient::query_data()
 
     QTest::newRow("path keeps its own query")
         << "/api/v1/tracks/popular?limit=10" << false << QueryParams{} << "limit=10";
-    QTest::newRow("given query")
-        << "/api/v1/billing/payments" << true
-        << QueryParams{{"offset", 0}, {"limit", 20}} << "offset=0&limit=20";
+    QTest::newRow("given query") << "/api/v1/billing/payments" << true
+                                 << QueryParams{{"offset", 0}, {"limit", 20}}
+                                 << "offset=0&limit=20";
     QTest::newRow("given query replaces the path's")
         << "/api/v1/search?q=old" << true << QueryParams{{"q", QString("new song")}}
         << "q=new%20song";
@@ -138,8 +135,7 @@ void TestApiClient::query_data()
         << "a=&b=true&c=1.0";
 }
 
-void TestApiClient::query()
-{
+void TestApiClient::query() {
     QFETCH(QString, path);
     QFETCH(bool, withQuery);
     QFETCH(QueryParams, params);
@@ -153,12 +149,11 @@ void TestApiClient::query()
     QCOMPARE(server.requests().first().query, expectedQuery);
 }
 
-void TestApiClient::retryOnRefusedToken_data()
-{
+void TestApiClient::retryOnRefusedToken_data() {
     QTest::addColumn<int>("firstStatus");
     QTest::addColumn<int>("secondStatus");
     QTest::addColumn<bool>("refreshAvailable");
-    QTest::addColumn<QString>("refreshed");   // null: the refresh yields nothing
+    QTest::addColumn<QString>("refreshed"); // null: the refresh yields nothing
     QTest::addColumn<int>("expectedRequests");
     QTest::addColumn<QString>("expectedError"); // "" for success
 
@@ -174,8 +169,7 @@ void TestApiClient::retryOnRefusedToken_data()
         << 403 << 200 << false << "new" << 1 << R"(HTTP 403: {"detail":"expired"})";
 }
 
-void TestApiClient::retryOnRefusedToken()
-{
+void TestApiClient::retryOnRefusedToken() {
     QFETCH(int, firstStatus);
     QFETCH(int, secondStatus);
     QFETCH(bool, refreshAvailable);
@@ -186,14 +180,15 @@ void TestApiClient::retryOnRefusedToken()
     TestHttpServer server;
     server.on("GET", "/api/v1/me", ScriptedResponse::json(R"({"detail":"expired"})", firstStatus));
     server.on("GET", "/api/v1/me",
-              secondStatus == 200 ? ScriptedResponse::json(R"({"id":1})")
-                                  : ScriptedResponse::json(R"({"detail":"expired"})", secondStatus));
+              secondStatus == 200
+                  ? ScriptedResponse::json(R"({"id":1})")
+                  : ScriptedResponse::json(R"({"detail":"expired"})", secondStatus));
     int refreshCalls = 0;
-    ApiClient client(server.baseUrl(), token("old"),
-                     refreshAvailable ? refreshTo(refreshed.isNull() ? std::nullopt
-                                                                     : std::optional(refreshed),
-                                                  &refreshCalls)
-                                      : ApiClient::RefreshFunction());
+    ApiClient client(
+        server.baseUrl(), token("old"),
+        refreshAvailable
+            ? refreshTo(refreshed.isNull() ? std::nullopt : std::optional(refreshed), &refreshCalls)
+            : ApiClient::RefreshFunction());
 
     QCOMPARE(errorOf(client.get("/api/v1/me")), expectedError);
     QCOMPARE(server.requests().size(), expectedRequests);
@@ -204,8 +199,7 @@ void TestApiClient::retryOnRefusedToken()
     }
 }
 
-void TestApiClient::answers_data()
-{
+void TestApiClient::answers_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QByteArray>("body");
@@ -213,24 +207,22 @@ void TestApiClient::answers_data()
     QTest::addColumn<QString>("expectedText");
 
     using T = JsonValue::Type;
-    QTest::newRow("204 yields nothing") << 204 << QByteArray() << QByteArray() << int(T::Missing)
-                                        << "";
+    QTest::newRow("204 yields nothing")
+        << 204 << QByteArray() << QByteArray() << int(T::Missing) << "";
     QTest::newRow("200 empty yields nothing")
         << 200 << QByteArray("application/json") << QByteArray() << int(T::Missing) << "";
     QTest::newRow("non-JSON yields the text")
         << 200 << QByteArray("text/plain") << QByteArray("ok") << int(T::String) << "ok";
     QTest::newRow("JSON object") << 200 << QByteArray("application/json")
-                                 << QByteArray(R"({"a":1.0})") << int(T::Object)
-                                 << R"({"a":1.0})";
+                                 << QByteArray(R"({"a":1.0})") << int(T::Object) << R"({"a":1.0})";
     QTest::newRow("JSON number keeps its real form")
-        << 200 << QByteArray("application/json") << QByteArray("42.0") << int(T::Double)
-        << "42.0";
+        << 200 << QByteArray("application/json") << QByteArray("42.0") << int(T::Double) << "42.0";
     QTest::newRow("json without charset is UTF-8")
-        << 200 << QByteArray("application/json") << QByteArray("\"Bj\xc3\xb6rk\"")
-        << int(T::String) << QString::fromUtf8("Bj\xc3\xb6rk");
+        << 200 << QByteArray("application/json") << QByteArray("\"Bj\xc3\xb6rk\"") << int(T::String)
+        << QString::fromUtf8("Bj\xc3\xb6rk");
     QTest::newRow("explicit latin-1 charset")
-        << 200 << QByteArray("application/json; charset=ISO-8859-1")
-        << QByteArray("\"Bj\xf6rk\"") << int(T::String) << QString::fromUtf8("Bj\xc3\xb6rk");
+        << 200 << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("\"Bj\xf6rk\"")
+        << int(T::String) << QString::fromUtf8("Bj\xc3\xb6rk");
     QTest::newRow("text without charset is Latin-1")
         << 200 << QByteArray("text/plain") << QByteArray("\xc3\xb6") << int(T::String)
         << QString::fromUtf8("\xc3\x83\xc2\xb6");
@@ -242,8 +234,7 @@ void TestApiClient::answers_data()
         << int(T::String) << QString::fromUtf8("\xc3\xb6");
 }
 
-void TestApiClient::answers()
-{
+void TestApiClient::answers() {
     QFETCH(int, status);
     QFETCH(QByteArray, contentType);
     QFETCH(QByteArray, body);
@@ -262,8 +253,7 @@ void TestApiClient::answers()
     QCOMPARE(v.textForm(), expectedText);
 }
 
-void TestApiClient::errorStatusKeepsBodyText()
-{
+void TestApiClient::errorStatusKeepsBodyText() {
     TestHttpServer server;
     const QByteArray body = R"({ "detail" : "boom",  "n": 1.0 })";
     server.on("POST", "/api/v1/x", ScriptedResponse::json(body, 500));
@@ -279,8 +269,7 @@ void TestApiClient::errorStatusKeepsBodyText()
     }
 }
 
-void TestApiClient::transportFailures_data()
-{
+void TestApiClient::transportFailures_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("connection refused") << "refused";
     QTest::newRow("dropped mid-body") << "mid-body";
@@ -288,8 +277,7 @@ void TestApiClient::transportFailures_data()
     QTest::newRow("refresh function throws") << "refresh-throws";
 }
 
-void TestApiClient::transportFailures()
-{
+void TestApiClient::transportFailures() {
     QFETCH(QString, kind);
     TestHttpServer server;
     QUrl base = server.baseUrl();
@@ -326,8 +314,7 @@ void TestApiClient::transportFailures()
     }
 }
 
-void TestApiClient::unsupportedMethod()
-{
+void TestApiClient::unsupportedMethod() {
     TestHttpServer server;
     ApiClient client(server.baseUrl());
     try {
@@ -339,8 +326,7 @@ void TestApiClient::unsupportedMethod()
     QVERIFY(server.requests().isEmpty());
 }
 
-void TestApiClient::deleteAndPatch()
-{
+void TestApiClient::deleteAndPatch() {
     TestHttpServer server;
     server.setFallback([](const auto &) { return ScriptedResponse::empty(204); });
     ApiClient client(server.baseUrl());
@@ -354,8 +340,7 @@ void TestApiClient::deleteAndPatch()
     QCOMPARE(server.requests().at(1).body, QByteArray(R"({"k":"v"})"));
 }
 
-void TestApiClient::largeAndGarbageAnswers()
-{
+void TestApiClient::largeAndGarbageAnswers() {
     TestHttpServer server;
     QByteArray garbage(4096, '\0');
     for (int i = 0; i < garbage.size(); ++i)

@@ -9,27 +9,23 @@ class TestEnv : public QObject {
     Q_OBJECT
 
 private slots:
-    void builtSettingsAreComplete()
-    {
+    void builtSettingsAreComplete() {
         Env::validate();
         QCOMPARE(Env::appVersion(), QString("1.0.6"));
         QVERIFY(Env::storageBaseUrl().endsWith("/music-files"));
     }
 
-    void missingSettingsAreNamedInOrder_data()
-    {
+    void missingSettingsAreNamedInOrder_data() {
         QTest::addColumn<Settings>("settings");
         QTest::addColumn<QString>("expectedPrefix");
 
-        QTest::newRow("one empty") << Settings{{"A", "x"}, {"B", ""}}
-                                   << "Missing environment variables: B. ";
-        QTest::newRow("two empty, in checking order")
-            << Settings{{"A", ""}, {"B", "x"}, {"C", ""}}
-            << "Missing environment variables: A, C. ";
+        QTest::newRow("one empty")
+            << Settings{{"A", "x"}, {"B", ""}} << "Missing environment variables: B. ";
+        QTest::newRow("two empty, in checking order") << Settings{{"A", ""}, {"B", "x"}, {"C", ""}}
+                                                      << "Missing environment variables: A, C. ";
     }
 
-    void missingSettingsAreNamedInOrder()
-    {
+    void missingSettingsAreNamedInOrder() {
         QFETCH(Settings, settings);
         QFETCH(QString, expectedPrefix);
         try {
