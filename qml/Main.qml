@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Orvane
 
-// AIApp: the root view.
+// AIApp: the root view. Shows the router's page: the splash and sign-in pages on their own,
+// every other page inside the shell. Both fade in and out over 300 ms.
 ApplicationWindow {
     id: aiApp
     objectName: "AIApp"
@@ -14,6 +15,11 @@ ApplicationWindow {
     title: qsTr("Orvane AI")
     color: AppTheme.surface
 
+    readonly property AppRouter router: AppScope.router
+    readonly property alias shell: shellLoader.item
+    readonly property alias standalonePages: standalone
+
+    font.family: AppTheme.fontFamily
     palette.window: AppTheme.surface
     palette.windowText: AppTheme.onSurface
     palette.base: AppTheme.surface
@@ -21,12 +27,41 @@ ApplicationWindow {
     palette.button: AppTheme.primary
     palette.buttonText: AppTheme.onPrimary
     palette.highlight: AppTheme.primary
+    palette.highlightedText: AppTheme.onPrimary
+    palette.placeholderText: AppTheme.textSecondary
+    palette.toolTipBase: AppTheme.background
+    palette.toolTipText: AppTheme.onSurface
 
-    Label {
-        anchors.centerIn: parent
-        text: qsTr("Orvane AI")
-        color: AppTheme.onSurface
-        font.pixelSize: 32
-        font.weight: Font.DemiBold
+    // The splash and sign-in pages (and the not-found page) stand outside the shell.
+    PageHost {
+        id: standalone
+        objectName: "standalonePageHost"
+        anchors.fill: parent
+        router: aiApp.router
+        active: !aiApp.router.inShell
+    }
+
+    // The shell exists only while a shell page is shown: leaving it drops its history.
+    Loader {
+        id: shellLoader
+        objectName: "shellLoader"
+        anchors.fill: parent
+        active: aiApp.router.inShell
+        opacity: 0
+        onLoaded: {
+            opacity = 0
+            shellFade.restart()
+        }
+        sourceComponent: AppShell {
+            router: aiApp.router
+        }
+        NumberAnimation {
+            id: shellFade
+            target: shellLoader
+            property: "opacity"
+            to: 1
+            duration: 300
+            easing.type: Easing.InOutQuad
+        }
     }
 }

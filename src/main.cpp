@@ -1,9 +1,10 @@
 #include "app/app_scope.h"
 #include "app/bootstrap.h"
+#include "core/theme/app_theme.h"
 #include "services/window/tray_controller.h"
 #include "services/window/window_manager.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -14,7 +15,8 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    // QApplication rather than QGuiApplication: the tray icon's menu is a widget.
+    QApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
     QGuiApplication::setApplicationName(QStringLiteral("Orvane"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orvane AI"));
@@ -28,6 +30,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    orvane::AppTheme::applyDark();
     orvane::AppScope scope(&windowManager, &trayController);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

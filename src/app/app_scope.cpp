@@ -1,7 +1,16 @@
 #include "app/app_scope.h"
 
 #include "app/env.h"
+#include "data/datasources/catalog_remote_data_source.h"
+#include "data/repositories/catalog_repository_impl.h"
 #include "services/api/api_client.h"
+#include "services/audio/player_controller.h"
+#include "services/auth/secure_token_store.h"
+// shell, router, update
+#include "app/routes/app_router.h"
+#include "services/update/installer_launcher.h"
+#include "services/update/update_check.h"
+#include "services/update/update_service.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -45,8 +54,195 @@ QString AppScope::supportEmail() const { return Env::supportEmail(); }
 std::shared_ptr<ApiClient> AppScope::apiClient()
 {
     if (!apiClient_)
-        apiClient_ = std::make_shared<ApiClient>(QUrl(Env::apiBaseUrl()));
+        apiClient_ = makeApiClient();
     return apiClient_;
+}
+
+// --- session and language ---
+
+namespace {
+
+// A free coroutine: its arguments live in its own frame, not in a lambda that may go first.
+QCoro::Task<std::optional<QString>> refreshThrough(QPointer<AuthController> auth)
+{
+    if (!auth)
+        co_return std::nullopt;
+    co_return co_await auth->refreshIfPossible();
+}
+
+} // namespace
+
+void AppScope::setSessionOptions(SessionOptions options)
+{
+    Q_ASSERT(!authController_ && !localeController_);
+    sessionOptions_ = std::move(options);
+}
+
+QUrl AppScope::sessionApiBaseUrl() const
+{
+    if (sessionOptions_.apiBaseUrl.isValid())
+        return sessionOptions_.apiBaseUrl;
+    return QUrl(Env::apiBaseUrl());
+}
+
+std::shared_ptr<ApiClient> AppScope::makeApiClient()
+{
+    AuthController *auth = authController();
+    // The getter answers the token this client was built with; a new token builds a new client.
+    apiClientToken_ = auth->state().accessToken;
+    QPointer<AuthController> session(auth);
+    return std::make_shared<ApiClient>(
+        sessionApiBaseUrl(), [token = apiClientToken_] { return token; },
+        [session] { return refreshThrough(session); });
+}
+
+AuthController *AppScope::authController()
+{
+    if (!authController_) {
+        auto store = sessionOptions_.tokenStore;
+        if (!store) {
+            SecureTokenStore::Options options;
+            options.settingsFile = sessionOptions_.settingsFile;
+            store = std::make_shared<SecureTokenStore>(options);
+        }
+        authController_ = std::make_unique<AuthController>(store, sessionApiBaseUrl());
+        QJSEngine::setObjectOwnership(authController_.get(), QJSEngine::CppOwnership);
+        // Restoring may already have finished (a store that answers at once).
+        apiClientToken_ = authController_->state().accessToken;
+        lastAuthStatus_ = authController_->isAuthenticated();
+        lastUserId_ = authController_->state().userId;
+        connect(authController_.get(), &AuthController::stateChanged, this,
+                &AppScope::onAuthStateChanged);
+    }
+    return authController_.get();
+}
+
+void AppScope::onAuthStateChanged()
+{
+    const AuthStateData &state = authController_->state();
+    // Only a new access token replaces the transport; e-mail or status changes do not.
+    if (state.accessToken != apiClientToken_) {
+        apiClientToken_ = state.accessToken;
+        if (apiClient_)
+            apiClient_ = makeApiClient();
+        emit apiClientChanged();
+    }
+    if (state.userId != lastUserId_) {
+        lastUserId_ = state.userId;
+        emit userIdChanged();
+    }
+    if (state.isAuthenticated() != lastAuthStatus_) {
+        lastAuthStatus_ = state.isAuthenticated();
+        emit authStatusChanged();
+    }
+}
+
+bool AppScope::authStatus() { return authController()->isAuthenticated(); }
+
+QString AppScope::userId() { return authController()->userId(); }
+
+// --- catalogue data ---
+
+std::shared_ptr<CatalogRemoteDataSource> AppScope::catalogDataSource()
+{
+    if (!catalogWired_) {
+        catalogWired_ = true;
+        connect(this, &AppScope::apiClientChanged, this, &AppScope::replaceCatalog);
+        connect(this, &AppScope::userIdChanged, this, &AppScope::replaceCatalog);
+    }
+    if (!catalogDataSource_) {
+        // The user id is fixed for the instance's life: a new user gets a new instance.
+        const QString user = userId();
+        const std::optional<QString> fixedUserId =
+            user.isEmpty() ? std::nullopt : std::optional<QString>(user);
+        catalogDataSource_ = std::make_shared<CatalogRemoteDataSource>(
+            apiClient(), [fixedUserId] { return fixedUserId; });
+    }
+    return catalogDataSource_;
+}
+
+std::shared_ptr<CatalogRepository> AppScope::catalogRepository()
+{
+    auto dataSource = catalogDataSource();
+    if (!catalogRepository_)
+        catalogRepository_ = std::make_shared<CatalogRepositoryImpl>(dataSource);
+    return catalogRepository_;
+}
+
+void AppScope::replaceCatalog()
+{
+    // Built again on next use. A sign-in changes both the token and the user id: one
+    // notification covers both.
+    catalogDataSource_.reset();
+    catalogRepository_.reset();
+    if (catalogChangePending_)
+        return;
+    catalogChangePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            catalogChangePending_ = false;
+            emit repositoryChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+// --- playback ---
+
+PlayerController *AppScope::playerController()
+{
+    if (!playerController_ && !playerControllerFailed_) {
+        try {
+            // Plays go to whichever transport is current; history needs a signed-in user.
+            playerController_ = std::make_unique<PlayerController>(
+                [this] { return apiClient(); }, [this] { return !userId().isEmpty(); });
+            QJSEngine::setObjectOwnership(playerController_.get(), QJSEngine::CppOwnership);
+        } catch (const std::exception &e) {
+            playerControllerFailed_ = true;
+            qCCritical(lcPlayer) << "Player: the audio engine did not start:" << e.what();
+        }
+    }
+    return playerController_.get();
+}
+
+LocaleController *AppScope::localeController()
+{
+    if (!localeController_) {
+        LocaleController::Options options;
+        options.settingsFile = sessionOptions_.settingsFile;
+        if (sessionOptions_.systemLocale)
+            options.systemLocale = *sessionOptions_.systemLocale;
+        localeController_ = std::make_unique<LocaleController>(options);
+        QJSEngine::setObjectOwnership(localeController_.get(), QJSEngine::CppOwnership);
+    }
+    return localeController_.get();
+}
+
+// --- shell, router, update ---
+
+AppRouter *AppScope::router()
+{
+    if (!router_)
+        router_ = new AppRouter(this);
+    return router_;
+}
+
+void AppScope::setUpdateService(std::shared_ptr<UpdateService> service)
+{
+    updateService_ = std::move(service);
+}
+
+UpdateCheck *AppScope::updateCheck()
+{
+    if (!updateCheck_) {
+        if (!updateService_) {
+            updateService_ = std::make_shared<UpdateService>(
+                QUrl(Env::webBaseUrl()), Env::appVersion(),
+                std::make_shared<ProcessInstallerLauncher>());
+        }
+        updateCheck_ = new UpdateCheck(updateService_, this);
+    }
+    return updateCheck_;
 }
 
 void AppScope::invalidate(const QString &key) { emit invalidated(key); }

@@ -5,12 +5,26 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+Q_MOC_INCLUDE("app/routes/app_router.h")
+Q_MOC_INCLUDE("services/audio/player_controller.h")
+Q_MOC_INCLUDE("services/update/update_check.h")
+
+#include "services/auth/auth_controller.h"
+#include "services/auth/token_store.h"
+#include "services/localization/locale_controller.h"
+
 class QQmlEngine;
 class QJSEngine;
 
 namespace orvane {
 
 class ApiClient;
+class AppRouter;
+class CatalogRemoteDataSource;
+class CatalogRepository;
+class PlayerController;
+class UpdateCheck;
+class UpdateService;
 class WindowManager;
 class TrayController;
 
@@ -44,12 +58,53 @@ public:
     std::shared_ptr<ApiClient> apiClient();
 
     // --- session and language ---
+    Q_PROPERTY(orvane::AuthController *authController READ authController CONSTANT)
+    Q_PROPERTY(orvane::LocaleController *localeController READ localeController CONSTANT)
+    // The signed-in flag views watch (a non-empty access token).
+    Q_PROPERTY(bool authStatus READ authStatus NOTIFY authStatusChanged)
+
+    // Set before the session is first used: tests inject a token store, the API base URL,
+    // a settings file and the system locale. Unset fields keep the application's defaults.
+    struct SessionOptions {
+        std::shared_ptr<TokenStore> tokenStore; // default: credential store + settings
+        QUrl apiBaseUrl;                        // default: Env::apiBaseUrl()
+        QString settingsFile;                   // default: the application's settings
+        std::optional<QLocale> systemLocale;    // default: QLocale::system()
+    };
+    void setSessionOptions(SessionOptions options);
+
+    // Created on first use, kept for the scope's life.
+    AuthController *authController();
+    LocaleController *localeController();
+    bool authStatus();
+    // The session's user id (empty when signed out); userIdChanged() fires when it changes.
+    QString userId();
+
+    Q_SIGNAL void authStatusChanged();
+    Q_SIGNAL void userIdChanged();
 
     // --- catalogue data ---
+    // The data source and repository of the current session. Both are replaced, dropping the
+    // data source's caches, when the transport or the user id changes; repositoryChanged()
+    // then fires once so live queries reload. Callers keep the old objects alive (shared_ptr)
+    // until their call ends.
+    std::shared_ptr<CatalogRemoteDataSource> catalogDataSource();
+    std::shared_ptr<CatalogRepository> catalogRepository();
 
     // --- playback ---
+    Q_PROPERTY(orvane::PlayerController *playerController READ playerController CONSTANT)
+    // The one player of the application: created on first use, kept for the scope's life;
+    // null only when the audio engine cannot start.
+    PlayerController *playerController();
 
     // --- shell, router, update ---
+    Q_PROPERTY(orvane::AppRouter *router READ router CONSTANT)
+    Q_PROPERTY(orvane::UpdateCheck *updateCheck READ updateCheck CONSTANT)
+    // The one router of the application (created on first use).
+    AppRouter *router();
+    // The once-per-run update check; its service is replaced in tests.
+    UpdateCheck *updateCheck();
+    void setUpdateService(std::shared_ptr<UpdateService> service);
 
     // Live queries of this key reload.
     Q_INVOKABLE void invalidate(const QString &key);
@@ -66,12 +121,32 @@ private:
     std::shared_ptr<ApiClient> apiClient_;
 
     // --- session and language (members) ---
+    void onAuthStateChanged();
+    QUrl sessionApiBaseUrl() const;
+    std::shared_ptr<ApiClient> makeApiClient();
+
+    SessionOptions sessionOptions_;
+    std::unique_ptr<LocaleController> localeController_;
+    std::unique_ptr<AuthController> authController_;
+    std::optional<QString> apiClientToken_; // the token the shared ApiClient was built with
+    std::optional<QString> lastUserId_;
+    bool lastAuthStatus_ = false;
 
     // --- catalogue data (members) ---
+    void replaceCatalog();
+    std::shared_ptr<CatalogRemoteDataSource> catalogDataSource_;
+    std::shared_ptr<CatalogRepository> catalogRepository_;
+    bool catalogWired_ = false;
+    bool catalogChangePending_ = false;
 
     // --- playback (members) ---
+    std::unique_ptr<PlayerController> playerController_;
+    bool playerControllerFailed_ = false;
 
     // --- shell, router, update (members) ---
+    AppRouter *router_ = nullptr;
+    UpdateCheck *updateCheck_ = nullptr;
+    std::shared_ptr<UpdateService> updateService_;
 };
 
 } // namespace orvane

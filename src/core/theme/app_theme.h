@@ -19,6 +19,11 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor onSurface READ onSurface CONSTANT)
     Q_PROPERTY(QColor textSecondary READ textSecondary CONSTANT)
     Q_PROPERTY(QColor divider READ divider CONSTANT)
+    Q_PROPERTY(QColor accentSoft READ accentSoft CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    Q_PROPERTY(int cardRadius READ cardRadius CONSTANT)
+    Q_PROPERTY(double dividerThickness READ dividerThickness CONSTANT)
+    Q_PROPERTY(int titleSize READ titleSize CONSTANT)
 
 public:
     using QObject::QObject;
@@ -36,6 +41,24 @@ public:
     QColor onSurface() const { return Qt::white; }
     QColor textSecondary() const { return QColor::fromRgbF(1, 1, 1, 0.7f); }
     QColor divider() const { return QColor::fromRgbF(1, 1, 1, 0.24f); }
+    // The accent behind a selected item.
+    QColor accentSoft() const
+    {
+        QColor c = QColor::fromRgba(kAccent);
+        c.setAlphaF(0.2f);
+        return c;
+    }
+    QString fontFamily() const { return QString::fromLatin1(kFontFamily); }
+    int cardRadius() const { return 12; }
+    double dividerThickness() const { return 0.5; }
+    int titleSize() const { return 20; }
+
+    static constexpr const char *kFontFamily = "Raleway";
+
+    // The dark theme for the whole application: registers the shipped Raleway faces and makes
+    // them the application font. Answers false when the font could not be loaded (the
+    // platform's default font is used then).
+    static bool applyDark();
 };
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 #include "services/window/window_manager.h"
 
+#include <QEvent>
+
 namespace orvane {
 
 void WindowManager::setMinimumSize(QSize size)
@@ -11,8 +13,13 @@ void WindowManager::setMinimumSize(QSize size)
 
 void WindowManager::attach(QWindow *window)
 {
+    if (window_)
+        window_->removeEventFilter(this);
     window_ = window;
-    if (window_ && minimumSize_.isValid())
+    if (!window_)
+        return;
+    window_->installEventFilter(this);
+    if (minimumSize_.isValid())
         window_->setMinimumSize(minimumSize_);
 }
 
@@ -34,6 +41,25 @@ void WindowManager::hide()
 {
     if (window_)
         window_->hide();
+}
+
+void WindowManager::destroy()
+{
+    if (!window_)
+        return;
+    destroying_ = true;
+    window_->close();
+    destroying_ = false;
+}
+
+bool WindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window_ && event->type() == QEvent::Close && preventClose_ && !destroying_) {
+        event->ignore();
+        emit closeRequested();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace orvane

@@ -7,8 +7,9 @@
 
 namespace orvane {
 
-// The native window's facilities the application relies on: minimum size, show, focus, hide.
-// Holds the settings made before the window exists and applies them once it is attached.
+// The native window's facilities the application relies on: minimum size, show, focus, hide,
+// and a close request that can be turned into a signal instead of closing the window. Holds
+// the settings made before the window exists and applies them once it is attached.
 class WindowManager : public QObject {
     Q_OBJECT
 
@@ -20,15 +21,29 @@ public:
     void setMinimumSize(QSize size);
     QSize minimumSize() const { return minimumSize_; }
 
+    // While set, the window's close button emits closeRequested() and the window stays.
+    void setPreventClose(bool prevent) { preventClose_ = prevent; }
+    bool isPreventClose() const { return preventClose_; }
+
     void attach(QWindow *window);
     QWindow *window() const { return window_; }
 
     void show();
     void focus();
     void hide();
+    // Closes the window for good, whatever setPreventClose says.
+    void destroy();
+
+signals:
+    void closeRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool initialized_ = false;
+    bool preventClose_ = false;
+    bool destroying_ = false;
     QSize minimumSize_;
     QPointer<QWindow> window_;
 };

@@ -1,0 +1,204 @@
+// Playback figures against real libmpv on loopback:
+//  - BM_PlayTracksToPlaying: from playTracks to status "playing" (median of 20 runs);
+//  - BM_PlayingCpuWithBar: CPU of the whole process (all threads) over 10 s of playback with
+//    the player bar on screen, in percent of one core.
+// Run with QT_QPA_PLATFORM=offscreen ORVANE_AUDIO_OUTPUT=null (set here when unset).
+#include "app/app_scope.h"
+#include "services/audio/player_controller.h"
+#include "services/auth/memory_token_store.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QQmlApplicationEngine>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtEndian>
+#include <QtQml/qqmlextensionplugin.h>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <sys/resource.h>
+
+Q_IMPORT_QML_PLUGIN(OrvanePlugin)
+
+using namespace orvane;
+
+namespace {
+
+QByteArray makeWav(double seconds) {
+    constexpr int rate = 8000;
+    const int samples = int(seconds * rate);
+    QByteArray out(44 + samples * 2, '\0');
+    char *p = out.data();
+    auto u32 = [](char *at, quint32 v) { qToLittleEndian<quint32>(v, at); };
+    auto u16 = [](char *at, quint16 v) { qToLittleEndian<quint16>(v, at); };
+    memcpy(p, "RIFF", 4);
+    u32(p + 4, quint32(36 + samples * 2));
+    memcpy(p + 8, "WAVEfmt ", 8);
+    u32(p + 16, 16);
+    u16(p + 20, 1);
+    u16(p + 22, 1);
+    u32(p + 24, rate);
+    u32(p + 28, rate * 2);
+    u16(p + 32, 2);
+    u16(p + 34, 16);
+    memcpy(p + 36, "data", 4);
+    u32(p + 40, quint32(samples * 2));
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440.0 * i / rate)),
+                                p + 44 + 2 * i);
+    return out;
+}
+
+// Serves one WAV for any GET, whole (the benchmark never seeks).
+class WavServer : public QTcpServer {
+public:
+    explicit WavServer(QByteArray wav) : wav_(std::move(wav)) {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    buffers_[s] += s->readAll();
+                    if (!buffers_[s].contains("\r\n\r\n"))
+                        return;
+                    buffers_.remove(s);
+                    s->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\nContent-Length: " +
+                             QByteArray::number(wav_.size()) + "\r\nConnection: close\r\n\r\n");
+                    s->write(wav_);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString url(int n) const {
+        return QStringLiteral("http://127.0.0.1:%1/music-files/t%2.wav").arg(serverPort()).arg(n);
+    }
+
+private:
+    QByteArray wav_;
+    QHash<QTcpSocket *, QByteArray> buffers_;
+};
+
+struct Rig {
+    AppScope scope;
+    WavServer server{makeWav(30.0)};
+    PlayerController *player = nullptr;
+    int next = 0;
+
+    Rig() {
+        scope.setSessionOptions({.tokenStore = std::make_shared<MemoryTokenStore>(),
+                                 .apiBaseUrl = QUrl("http://127.0.0.1:9")});
+        player = scope.playerController();
+    }
+    Track track() {
+        Track t;
+        t.id = QStringLiteral("t%1").arg(next);
+        t.title = t.id;
+        t.audioUrl = server.url(next++);
+        return t;
+    }
+};
+
+Rig *g_rig = nullptr;
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return done();
+}
+
+void BM_PlayTracksToPlaying(benchmark::State &state) {
+    PlayerController *player = g_rig->player;
+    for (auto _ : state) {
+        player->clearQueue();
+        const QList<Track> tracks{g_rig->track()};
+        QElapsedTimer t;
+        t.start();
+        player->playTracks(tracks);
+        if (!waitFor([player] { return player->statusName() == QLatin1String("playing"); },
+                     10000)) {
+            state.SkipWithError("never reached playing");
+            break;
+        }
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+    player->clearQueue();
+}
+BENCHMARK(BM_PlayTracksToPlaying)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ReportAggregatesOnly(true);
+
+double cpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void BM_PlayingCpuWithBar(benchmark::State &state) {
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.loadData(R"(
+import QtQuick
+import Orvane
+Window {
+    width: 1280
+    height: 200
+    visible: true
+    color: "black"
+    PlayerBar { width: parent.width; anchors.bottom: parent.bottom }
+}
+)",
+                    QUrl(QStringLiteral("qrc:/qt/qml/Orvane/bench_inline.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        state.SkipWithError("the bar did not load");
+        return;
+    }
+    PlayerController *player = g_rig->player;
+    for (auto _ : state) {
+        player->playTracks(QList<Track>{g_rig->track()});
+        if (!waitFor([player] { return player->statusName() == QLatin1String("playing"); },
+                     10000)) {
+            state.SkipWithError("never reached playing");
+            break;
+        }
+        waitFor([] { return false; }, 1000); // settle
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        waitFor([] { return false; }, 10000);
+        const double cpu = cpuSeconds() - cpu0;
+        const double seconds = double(wall.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
+        state.counters["still_playing"] = player->statusName() == QLatin1String("playing");
+    }
+    player->clearQueue();
+}
+BENCHMARK(BM_PlayingCpuWithBar)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ORVANE_AUDIO_OUTPUT"))
+        qputenv("ORVANE_AUDIO_OUTPUT", "null");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Rig rig;
+    g_rig = &rig;
+    benchmark::RunSpecifiedBenchmarks();
+    g_rig = nullptr;
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Orvane
+
+// The player bar along the bottom of the shell: idle, or the current track with controls.
+Rectangle {
+    id: root
+
+    property var controller: AppScope.playerController
+    readonly property bool active: controller !== null && controller !== undefined
+                                   && controller.hasCurrentTrack
+    // The liked state and its toggle come from the library state once it exists.
+    property bool liked: false
+    signal likeToggled(var track)
+
+    implicitHeight: 88
+    color: AppTheme.surface
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.08)
+    }
+
+    IdlePlayerView {
+        objectName: "idlePlayerView"
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        visible: !root.active
+    }
+
+    Loader {
+        id: activeLoader
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        active: root.active
+        sourceComponent: ActivePlayerView {
+            objectName: "activePlayerView"
+            controller: root.controller
+            liked: root.liked
+            onLikeToggled: t => root.likeToggled(t)
+            onQueueRequested: queueDialog.open()
+        }
+    }
+
+    QueueDialog {
+        id: queueDialog
+        objectName: "queueDialog"
+        controller: root.controller
+    }
+}

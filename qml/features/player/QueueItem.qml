@@ -1,0 +1,69 @@
+import QtQuick
+import Orvane
+
+// One queue entry: position, title (bold when current), artist line and a remove button.
+// Tapping the entry itself does nothing.
+Item {
+    id: root
+
+    property int index: 0
+    property var track
+    property bool current: false
+
+    signal removeRequested(int index)
+
+    readonly property var artist: track && track.artist !== undefined ? track.artist : null
+    readonly property var band: track && track.band !== undefined ? track.band : null
+
+    implicitHeight: 56
+
+    Text {
+        id: number
+        anchors.left: parent.left
+        anchors.leftMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 28
+        text: root.index + 1
+        color: AppTheme.textSecondary
+        font.pixelSize: 13
+    }
+
+    Column {
+        anchors.left: number.right
+        anchors.leftMargin: 8
+        anchors.right: remove.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        Text {
+            objectName: "queueItemTitle"
+            width: parent.width
+            text: root.track ? root.track.title : ""
+            color: AppTheme.onSurface
+            font.pixelSize: 14
+            font.weight: root.current ? Font.Bold : Font.Medium
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Text {
+            width: parent.width
+            text: root.artist ? root.artist.name : root.band ? root.band.name : "Unknown artist"
+            color: AppTheme.textSecondary
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+
+    PlayerIconButton {
+        id: remove
+        objectName: "queueItemRemove"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        iconName: "close"
+        iconSize: 18
+        tip: "Remove"
+        onClicked: root.removeRequested(root.index)
+    }
+}

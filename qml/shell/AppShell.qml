@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// The frame around every screen but the splash and sign-in screens: the sidebar and the
+// content panel (Back/Forward above the current page) side by side, the player bar along the
+// whole bottom. It keeps the navigation history, carries the playback shortcuts and shows
+// session errors.
+FocusScope {
+    id: shell
+    objectName: "AppShell"
+
+    property AppRouter router: AppScope.router
+    readonly property alias history: navigationHistory
+    readonly property alias shortcuts: shellShortcuts
+    readonly property alias sidebar: sidebarView
+    readonly property alias pageHost: pages
+    readonly property alias snackBar: snack
+    readonly property var auth: AppScope.authController ?? null
+    readonly property var player: AppScope.playerController ?? null
+    readonly property string userEmail: auth ? auth.userEmail : ""
+
+    readonly property var navigationItems: [
+        { label: qsTr("Home"), path: "/", icon: "home" },
+        { label: qsTr("Search"), path: "/search", icon: "search" },
+        { label: qsTr("Your Library"), path: "/library", icon: "library" },
+        { label: qsTr("Browse"), path: "/genres", icon: "explore" },
+        { label: qsTr("Recent"), path: "/recent", icon: "history" },
+        { label: qsTr("Releases"), path: "/releases", icon: "releases" },
+        { label: "Launchpad", path: "/ai-studio", icon: "rocket" },
+        { label: "Subscription", path: "/billing", icon: "premium" }
+    ]
+
+    function go(path) { if (router) router.go(path) }
+    function signOut() { if (auth) auth.signOut() }
+
+    function showSessionError() {
+        if (!auth || auth.status !== "error" || !auth.errorMessage)
+            return
+        snack.hide()
+        snack.show(auth.errorMessage)
+        auth.clearError()
+    }
+
+    focus: true
+    Component.onCompleted: {
+        forceActiveFocus()
+        showSessionError()
+    }
+
+    Keys.onPressed: (event) => {
+        event.accepted = shellShortcuts.handleKeyPress(event.key, event.isAutoRepeat,
+                                                       Window.activeFocusItem)
+    }
+
+    NavigationHistory {
+        id: navigationHistory
+        router: shell.router
+    }
+
+    ShellShortcuts {
+        id: shellShortcuts
+        player: shell.player
+    }
+
+    Connections {
+        target: shell.auth
+        ignoreUnknownSignals: true
+        function onStateChanged() { shell.showSessionError() }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.surface
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Sidebar {
+                id: sidebarView
+                Layout.fillHeight: true
+                Layout.preferredWidth: implicitWidth
+                items: shell.navigationItems
+                selectedIndex: ShellRules.selectedNavigationIndex(shell.router ? shell.router.path
+                                                                               : "/")
+                userEmail: shell.userEmail
+                userDisplayName: shell.userEmail
+                compact: Responsive.isCompact(shell.width)
+                forceCollapsed: Responsive.forceSidebarCollapsed(shell.width)
+                onSelect: (index) => shell.go(shell.navigationItems[index].path)
+                onSignInRequested: shell.go("/auth/sign-in")
+                onSignOutRequested: shell.signOut()
+                onNavigate: (path) => shell.go(path)
+            }
+
+            Rectangle {
+                id: content
+                objectName: "shellContent"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.topMargin: 8
+                Layout.rightMargin: 8
+                Layout.bottomMargin: 8
+                radius: 12
+                color: AppTheme.background
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.08)
+                clip: true
+
+                HistoryNavControls {
+                    id: navControls
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.topMargin: 8
+                    anchors.leftMargin: 12
+                    history: navigationHistory
+                }
+
+                PageHost {
+                    id: pages
+                    objectName: "shellPageHost"
+                    anchors.top: navControls.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.topMargin: 4
+                    router: shell.router
+                    active: shell.router !== null && shell.router.inShell
+                }
+
+                SessionSnackBar {
+                    id: snack
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 16
+                    width: implicitWidth
+                    z: 10
+                }
+            }
+        }
+
+        Loader {
+            id: playerBar
+            objectName: "playerBarSlot"
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            source: ShellRules.optionalModuleFile("features/player/PlayerBar.qml")
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// The router's page for a location no route matches.
+Rectangle {
+    id: page
+    objectName: "NotFoundPage"
+
+    property string location
+
+    color: AppTheme.surface
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 12
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Page not found")
+            color: AppTheme.onSurface
+            font.pixelSize: 28
+            font.weight: Font.DemiBold
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: page.location
+            color: AppTheme.textSecondary
+        }
+        ShellFilledButton {
+            objectName: "notFoundHomeButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Home")
+            onClicked: AppScope.router.go("/")
+        }
+    }
+}

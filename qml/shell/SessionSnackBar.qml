@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Controls
+import Orvane
+
+// A short message at the bottom of the content; a new message replaces the current one.
+Rectangle {
+    id: bar
+    objectName: "SessionSnackBar"
+
+    property string message
+    property int timeoutMs: 4000
+
+    function show(text) {
+        hideTimer.stop()
+        message = text
+        visible = true
+        hideTimer.start()
+    }
+    function hide() {
+        hideTimer.stop()
+        visible = false
+    }
+
+    visible: false
+    radius: 8
+    color: "#323232"
+    implicitWidth: Math.min(560, label.implicitWidth + 32)
+    implicitHeight: label.implicitHeight + 24
+
+    Text {
+        id: label
+        objectName: "snackBarText"
+        anchors.fill: parent
+        anchors.margins: 12
+        text: bar.message
+        color: AppTheme.onSurface
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 14
+        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    Timer {
+        id: hideTimer
+        interval: bar.timeoutMs
+        onTriggered: bar.visible = false
+    }
+}

@@ -1,0 +1,98 @@
+#include "core/async/query_base.h"
+
+#include "app/app_scope.h"
+#include "core/errors/app_exception.h"
+#include "core/errors/failure.h"
+
+#include <QPointer>
+
+namespace orvane {
+
+namespace {
+
+QString textOf(std::exception_ptr e) {
+    try {
+        if (e)
+            std::rethrow_exception(e);
+    } catch (const Failure &f) {
+        return f.toString();
+    } catch (...) {
+        return errorText(std::current_exception());
+    }
+    return {};
+}
+
+} // namespace
+
+QueryBase::QueryBase(QObject *parent)
+    : QObject(parent) {
+    if (AppScope *scope = AppScope::instance()) {
+        connect(scope, &AppScope::repositoryChanged, this, &QueryBase::refresh);
+        connect(scope, &AppScope::invalidated, this, [this](const QString &k) {
+            if (k == key())
+                refresh();
+        });
+    }
+    // Created from C++: load once the creator has set the parameters (next event loop turn).
+    scheduleLoad();
+}
+
+QueryBase::~QueryBase() = default;
+
+QString QueryBase::error() const {
+    return state_.hasError() ? textOf(state_.errorObject()) : QString();
+}
+
+void QueryBase::classBegin() {
+    inQmlSetup_ = true;
+}
+
+void QueryBase::componentComplete() {
+    inQmlSetup_ = false;
+    scheduleLoad();
+}
+
+void QueryBase::parametersChanged() {
+    scheduleLoad();
+}
+
+void QueryBase::scheduleLoad() {
+    if (loadQueued_ || inQmlSetup_)
+        return;
+    loadQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            loadQueued_ = false;
+            if (!inQmlSetup_)
+                refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void QueryBase::refresh() {
+    if (inQmlSetup_ || !ready())
+        return;
+    const quint64 generation = ++generation_;
+    state_ = state_.reloading();
+    emit changed();
+    run(generation); // fire and forget: run() turns every outcome into state
+}
+
+QCoro::Task<> QueryBase::run(quint64 generation) {
+    QPointer<QueryBase> self(this);
+    AsyncValue<QVariant> outcome;
+    try {
+        QVariant value = co_await fetch();
+        outcome = AsyncValue<QVariant>::data(std::move(value));
+    } catch (...) {
+        outcome = AsyncValue<QVariant>::error(std::current_exception());
+    }
+    // The page may have gone, or a newer load may have started, while this one ran.
+    if (!self || generation != generation_)
+        co_return;
+    state_ = std::move(outcome);
+    emit changed();
+}
+
+} // namespace orvane

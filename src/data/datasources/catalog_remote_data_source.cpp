@@ -1,0 +1,898 @@
+#include "data/datasources/catalog_remote_data_source.h"
+
+#include "core/errors/app_exception.h"
+#include "data/dtos/json_read.h"
+#include "data/utils/storage_path_resolver.h"
+#include "services/api/api_client.h"
+
+#include <QCoroNetworkReply>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <algorithm>
+
+namespace orvane {
+
+using namespace jsonread;
+
+namespace {
+
+constexpr int kSearchLimit = 25;
+constexpr int kPlatformPlaylistLimit = 100;
+constexpr int kMultipartTimeoutMs = 10 * 60 * 1000; // uploads of whole albums take a while
+
+// Identifiers go into paths as one segment: a stray "/", "?" or ".." cannot reach another
+// endpoint with the user's token.
+QString seg(const QString &id) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+JsonOut str(const QString &s) {
+    return JsonOut(s.toStdString());
+}
+
+bool nonEmpty(const std::optional<QString> &s) {
+    return s && !s->isEmpty();
+}
+
+// Liked tracks and followed artists: a list, or an object carrying it under "items" or "data".
+QList<JsonValue> envelopeObjects(const JsonValue &answer) {
+    if (answer.isArray())
+        return objects(answer);
+    if (answer.isObject()) {
+        const JsonValue inner = pick(answer, {"items", "data"});
+        if (inner.isAbsent())
+            return {};
+        return requireListObjects(inner, "items");
+    }
+    return {};
+}
+
+template <typename T, typename Read>
+QList<T> readAll(const QList<JsonValue> &items, Read read) {
+    QList<T> out;
+    out.reserve(items.size());
+    for (const auto &item : items)
+        out.append(read(item));
+    return out;
+}
+
+bool containsLower(const QString &haystack, const QString &lowerNeedle) {
+    return haystack.contains(lowerNeedle, Qt::CaseInsensitive);
+}
+
+// Awaits every started task, then rethrows the first failure: no request outlives the call.
+template <typename T>
+QCoro::Task<std::pair<std::optional<T>, std::exception_ptr>> settle(QCoro::Task<T> task) {
+    try {
+        co_return std::pair<std::optional<T>, std::exception_ptr>{co_await std::move(task),
+                                                                  nullptr};
+    } catch (...) {
+        co_return std::pair<std::optional<T>, std::exception_ptr>{std::nullopt,
+                                                                  std::current_exception()};
+    }
+}
+
+void rethrowFirst(const QList<std::exception_ptr> &errors) {
+    for (const auto &e : errors) {
+        if (e)
+            std::rethrow_exception(e);
+    }
+}
+
+} // namespace
+
+struct CatalogRemoteDataSource::TrackIndex {
+    QList<TrackDto> tracks;
+    QHash<QString, qsizetype> lastById;
+};
+
+CatalogRemoteDataSource::CatalogRemoteDataSource(std::shared_ptr<ApiClient> client,
+                                                 UserIdGetter currentUserId)
+    : client_(std::move(client))
+    , currentUserId_(std::move(currentUserId)) {}
+
+CatalogRemoteDataSource::~CatalogRemoteDataSource() = default;
+
+// --- caches ---
+
+QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::RawList>>
+CatalogRemoteDataSource::_rawList(std::shared_ptr<const RawList> &slot, QString path) {
+    if (slot)
+        co_return slot;
+    const JsonValue answer = co_await client_->get(path);
+    auto list = std::make_shared<RawList>();
+    list->items = requireListObjects(answer, "list");
+    list->firstById.reserve(list->items.size());
+    for (qsizetype i = 0; i < list->items.size(); ++i) {
+        const auto id = any(list->items[i]["id"]);
+        if (id && !list->firstById.contains(*id))
+            list->firstById.insert(*id, i);
+    }
+    slot = list;
+    co_return list;
+}
+
+QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchTracksRaw() {
+    const auto before = tracks_;
+    auto list = co_await _rawList(tracks_, QStringLiteral("/api/v1/tracks/"));
+    if (tracks_ != before)
+        trackIndex_.reset();
+    co_return list->items;
+}
+
+QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::TrackIndex>>
+CatalogRemoteDataSource::_trackIndex() {
+    co_await _fetchTracksRaw();
+    if (trackIndex_)
+        co_return trackIndex_;
+    const auto raw = tracks_;
+    auto index = std::make_shared<TrackIndex>();
+    index->tracks = readAll<TrackDto>(raw->items, &TrackDto::fromMap);
+    index->lastById.reserve(index->tracks.size());
+    for (qsizetype i = 0; i < index->tracks.size(); ++i)
+        index->lastById.insert(index->tracks[i].id, i); // the last of equal ids wins
+    if (tracks_ == raw)
+        trackIndex_ = index;
+    co_return index;
+}
+
+std::shared_ptr<const QHash<QString, QList<qsizetype>>> CatalogRemoteDataSource::_tracksByAlbum() {
+    if (tracksByAlbum_ && tracksByAlbumSource_ == tracks_)
+        return tracksByAlbum_;
+    auto index = std::make_shared<QHash<QString, QList<qsizetype>>>();
+    if (tracks_) {
+        for (qsizetype i = 0; i < tracks_->items.size(); ++i) {
+            if (const auto albumId = any(pick(tracks_->items[i], {"album_id", "albumId"})))
+                (*index)[*albumId].append(i);
+        }
+    }
+    tracksByAlbum_ = index;
+    tracksByAlbumSource_ = tracks_;
+    return index;
+}
+
+QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::_fetchTracks() {
+    const auto index = co_await _trackIndex();
+    co_return index->tracks;
+}
+
+QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchAlbumsRaw(bool forceRefresh) {
+    if (forceRefresh) {
+        albums_.reset();
+        albumsRead_.reset();
+    }
+    const auto before = albums_;
+    auto list = co_await _rawList(albums_, QStringLiteral("/api/v1/albums/"));
+    if (albums_ != before)
+        albumsRead_.reset();
+    co_return list->items;
+}
+
+QCoro::Task<QList<AlbumSummaryDto>> CatalogRemoteDataSource::_fetchAlbums() {
+    const auto items = co_await _fetchAlbumsRaw();
+    if (!albumsRead_)
+        albumsRead_ = std::make_shared<const QList<AlbumSummaryDto>>(
+            readAll<AlbumSummaryDto>(items, &AlbumSummaryDto::fromListMap));
+    co_return *albumsRead_;
+}
+
+QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::_fetchArtists() {
+    const auto before = artists_;
+    const auto list = co_await _rawList(artists_, QStringLiteral("/api/v1/artists/"));
+    if (artists_ != before || !artistsRead_)
+        artistsRead_ = std::make_shared<const QList<ArtistSummaryDto>>(
+            readAll<ArtistSummaryDto>(list->items, &ArtistSummaryDto::fromMap));
+    co_return *artistsRead_;
+}
+
+QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::_fetchBands() {
+    const auto before = bands_;
+    const auto list = co_await _rawList(bands_, QStringLiteral("/api/v1/bands/"));
+    if (bands_ != before || !bandsRead_)
+        bandsRead_ = std::make_shared<const QList<BandSummaryDto>>(
+            readAll<BandSummaryDto>(list->items, &BandSummaryDto::fromListMap));
+    co_return *bandsRead_;
+}
+
+QCoro::Task<QList<ArtistMemberDto>> CatalogRemoteDataSource::_fetchBandMembers(QString id) {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/bands/") + seg(id) +
+                                                   QStringLiteral("/members"));
+    co_return readAll<ArtistMemberDto>(requireListObjects(answer, "members"),
+                                       &ArtistMemberDto::fromMap);
+}
+
+QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchAllPlaylists() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/playlists/"));
+    co_return requireListObjects(answer, "playlists");
+}
+
+QString CatalogRemoteDataSource::_requireUserId() const {
+    const std::optional<QString> id = currentUserId_ ? currentUserId_() : std::nullopt;
+    if (!id || id->isEmpty())
+        throw AppException(QStringLiteral("User not authenticated"));
+    return *id;
+}
+
+// --- matching helpers ---
+
+namespace {
+
+bool flatMatch(const CatalogRemoteDataSource::RawList *cache, const QString &id,
+               std::initializer_list<std::string_view> keys, const QString &wanted) {
+    if (!cache)
+        return false;
+    const auto it = cache->firstById.constFind(id);
+    if (it == cache->firstById.cend())
+        return false;
+    const auto value = any(pick(cache->items[*it], keys));
+    return value && *value == wanted;
+}
+
+} // namespace
+
+bool CatalogRemoteDataSource::albumMatchArtist(const AlbumSummaryDto &album,
+                                               const QString &artistId) const {
+    return flatMatch(albums_.get(), album.id, {"artist_id", "artistId"}, artistId);
+}
+
+bool CatalogRemoteDataSource::albumMatchGenre(const AlbumSummaryDto &album,
+                                              const QString &genreId) const {
+    return flatMatch(albums_.get(), album.id, {"genre_id", "genreId"}, genreId);
+}
+
+bool CatalogRemoteDataSource::artistMatchGenre(const ArtistSummaryDto &artist,
+                                               const QString &genreId) const {
+    return flatMatch(artists_.get(), artist.id, {"genre_id", "genreId"}, genreId);
+}
+
+// --- reading ---
+
+QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::fetchAiArtists(int limit) {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/artists/"));
+    QList<ArtistSummaryDto> out;
+    for (const auto &item : requireListObjects(answer, "artists")) {
+        ArtistSummaryDto a = ArtistSummaryDto::fromMap(item);
+        if (a.isAi && !a.isGroup && out.size() < limit)
+            out.append(std::move(a));
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<GenreDto>> CatalogRemoteDataSource::fetchGenres(int limit) {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/genres/"));
+    auto all = readAll<GenreDto>(requireListObjects(answer, "genres"), &GenreDto::fromMap);
+    if (limit >= 0 && all.size() > limit)
+        all.resize(limit);
+    co_return all;
+}
+
+QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::fetchTrendingTracks(int limit) {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/popular?limit=") +
+                                                   QString::number(limit));
+    co_return readAll<TrackDto>(requireListObjects(answer, "tracks"), &TrackDto::fromMap);
+}
+
+QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::fetchMadeForYou() {
+    const JsonValue answer =
+        co_await client_->get(QStringLiteral("/api/v1/tracks/popular?limit=10"));
+    co_return readAll<TrackDto>(requireListObjects(answer, "tracks"), &TrackDto::fromMap);
+}
+
+QCoro::Task<ReleaseFeedDto>
+CatalogRemoteDataSource::fetchReleaseFeed(int albumLimit, bool forceRefresh, int trackLimit) {
+    const auto albums = co_await _fetchAlbumsRaw(forceRefresh);
+    ReleaseFeedDto feed;
+    feed.albums = readAll<AlbumReleaseDto>(albums, &AlbumReleaseDto::fromMap);
+    if (albumLimit >= 0 && feed.albums.size() > albumLimit)
+        feed.albums.resize(albumLimit);
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/new?limit=") +
+                                                   QString::number(trackLimit));
+    feed.newTracks = readAll<TrackDto>(requireListObjects(answer, "tracks"), &TrackDto::fromMap);
+    co_return feed;
+}
+
+QCoro::Task<QList<PlaylistSummaryDto>> CatalogRemoteDataSource::fetchPlatformPlaylists() {
+    const auto all = co_await _fetchAllPlaylists();
+    QList<PlaylistSummaryDto> out;
+    for (const auto &item : all) {
+        if (boolean(pick(item, {"is_platform", "isPlatform"}), "is_platform").value_or(false))
+            out.append(PlaylistSummaryDto::fromMap(item));
+    }
+    if (out.size() > kPlatformPlaylistLimit)
+        out.resize(kPlatformPlaylistLimit);
+    co_return out;
+}
+
+QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::searchArtists(QString query) {
+    const auto all = co_await _fetchArtists();
+    const QString q = query.toLower();
+    QList<ArtistSummaryDto> out;
+    for (const auto &a : all) {
+        if (out.size() >= kSearchLimit)
+            break;
+        if (containsLower(a.name, q))
+            out.append(a);
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::searchBands(QString query) {
+    const auto all = co_await _fetchBands();
+    const QString q = query.toLower();
+    QList<BandSummaryDto> out;
+    for (const auto &b : all) {
+        if (out.size() >= kSearchLimit)
+            break;
+        if (containsLower(b.name, q))
+            out.append(b);
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<AlbumSummaryDto>> CatalogRemoteDataSource::searchAlbums(QString query) {
+    const auto all = co_await _fetchAlbums();
+    const QString q = query.toLower();
+    QList<AlbumSummaryDto> out;
+    for (const auto &a : all) {
+        if (out.size() >= kSearchLimit)
+            break;
+        if (containsLower(a.title, q))
+            out.append(a);
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::searchTracks(QString query) {
+    const auto index = co_await _trackIndex();
+    const QString q = query.toLower();
+    QList<TrackDto> out;
+    for (const auto &t : index->tracks) {
+        if (out.size() >= kSearchLimit)
+            break;
+        if (containsLower(t.title, q) || (t.artist && containsLower(t.artist->name, q)))
+            out.append(t);
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<PlaylistSummaryDto>> CatalogRemoteDataSource::searchPlaylists(QString query) {
+    const auto all = co_await _fetchAllPlaylists();
+    const QString q = query.toLower();
+    QList<PlaylistSummaryDto> out;
+    for (const auto &item : all) {
+        PlaylistSummaryDto p = PlaylistSummaryDto::fromMap(item);
+        if (containsLower(p.title, q))
+            out.append(std::move(p));
+        if (out.size() >= kSearchLimit)
+            break;
+    }
+    co_return out;
+}
+
+QCoro::Task<TrackDetailDto> CatalogRemoteDataSource::fetchTrackDetail(QString id) {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/") + seg(id));
+    co_return TrackDetailDto::fromMap(requireObject(answer, "track"));
+}
+
+QCoro::Task<AlbumDetailDto> CatalogRemoteDataSource::fetchAlbum(QString id) {
+    const JsonValue album =
+        requireObject(co_await client_->get(QStringLiteral("/api/v1/albums/") + seg(id)), "album");
+
+    AlbumDetailDto d;
+    d.album.id = any(album["id"]).value_or(id);
+    d.album.title = text(album["title"], "title").value_or(QStringLiteral("Album"));
+    d.album.imageUrl =
+        StoragePathResolver::albumImage(text(pick(album, {"imageUrl", "image_url"}), "imageUrl"));
+
+    const auto rawTracks = co_await _fetchTracksRaw();
+    const auto byAlbum = _tracksByAlbum();
+    for (qsizetype i : byAlbum->value(id))
+        d.tracks.append(TrackDto::fromMap(rawTracks[i]));
+    if (d.tracks.isEmpty()) {
+        // Tracks that name their album only through a nested album object.
+        const auto all = co_await _fetchTracks();
+        for (const auto &t : all) {
+            if (t.album && t.album->id == id)
+                d.tracks.append(t);
+        }
+    }
+
+    if (const auto artistId = any(album["artist_id"])) {
+        const auto artists = co_await _fetchArtists();
+        const auto it = std::find_if(artists.cbegin(), artists.cend(),
+                                     [&](const ArtistSummaryDto &a) { return a.id == *artistId; });
+        d.artist = it != artists.cend()
+                       ? *it
+                       : ArtistSummaryDto::shortArtist(*artistId, QStringLiteral("Unknown artist"),
+                                                       true, false);
+    } else {
+        d.artist = ArtistSummaryDto::shortArtist(QString(), QStringLiteral("Unknown"), true, false);
+    }
+
+    d.releaseDate = parseDate(pick(album, {"releaseDate", "release_date"}));
+    d.description = text(album["description"], "description");
+    d.trackCount = int(d.tracks.size());
+    d.totalDuration = totalDuration(d.tracks);
+    co_return d;
+}
+
+QCoro::Task<ArtistDetailDto> CatalogRemoteDataSource::fetchArtistDetail(QString id) {
+    // The three requests run together; the page fails as a whole on any failure.
+    auto artistTask = settle(client_->get(QStringLiteral("/api/v1/artists/") + seg(id)));
+    auto popularTask = settle(client_->get(QStringLiteral("/api/v1/tracks/popular?artist_id=") +
+                                           seg(id) + QStringLiteral("&limit=10")));
+    auto upcomingTask =
+        settle(client_->get(QStringLiteral("/api/v1/tracks/upcoming?artist_id=") + seg(id)));
+    auto artist = co_await std::move(artistTask);
+    auto popular = co_await std::move(popularTask);
+    auto upcoming = co_await std::move(upcomingTask);
+    rethrowFirst({artist.second, popular.second, upcoming.second});
+
+    ArtistDetailDto d = ArtistDetailDto::fromMap(requireObject(*artist.first, "artist"));
+    d.popularTracks =
+        readAll<TrackDto>(requireListObjects(*popular.first, "popular tracks"), &TrackDto::fromMap);
+    d.upcomingTracks = readAll<TrackDto>(requireListObjects(*upcoming.first, "upcoming tracks"),
+                                         &TrackDto::fromMap);
+    const auto albums = co_await _fetchAlbums();
+    for (const auto &a : albums) {
+        if (albumMatchArtist(a, id))
+            d.albums.append(a);
+    }
+    co_return d;
+}
+
+QCoro::Task<BandDetailDto> CatalogRemoteDataSource::fetchBandDetail(QString id) {
+    auto bandTask = settle(client_->get(QStringLiteral("/api/v1/bands/") + seg(id)));
+    auto popularTask = settle(client_->get(QStringLiteral("/api/v1/tracks/popular?band_id=") +
+                                           seg(id) + QStringLiteral("&limit=10")));
+    auto band = co_await std::move(bandTask);
+    auto popular = co_await std::move(popularTask);
+    rethrowFirst({band.second, popular.second});
+
+    BandDetailDto d = BandDetailDto::fromMap(requireObject(*band.first, "band"), id);
+    d.popularTracks =
+        readAll<TrackDto>(requireListObjects(*popular.first, "popular tracks"), &TrackDto::fromMap);
+    d.members = co_await _fetchBandMembers(id);
+    const auto albums = co_await _fetchAlbumsRaw();
+    for (const auto &a : albums) {
+        const auto bandId = any(pick(a, {"band_id", "bandId"}));
+        if (bandId && *bandId == id)
+            d.albums.append(AlbumSummaryDto::fromListMap(a));
+    }
+    co_return d;
+}
+
+QCoro::Task<GenreDetailDto> CatalogRemoteDataSource::fetchGenreDetail(QString id) {
+    auto genreTask = settle(client_->get(QStringLiteral("/api/v1/genres/") + seg(id)));
+    auto topTask = settle(client_->get(QStringLiteral("/api/v1/tracks/popular?genre_id=") +
+                                       seg(id) + QStringLiteral("&limit=20")));
+    auto genre = co_await std::move(genreTask);
+    auto top = co_await std::move(topTask);
+    rethrowFirst({genre.second, top.second});
+
+    GenreDetailDto d;
+    d.genre = GenreDto::fromMap(requireObject(*genre.first, "genre"));
+    d.topTracks =
+        readAll<TrackDto>(requireListObjects(*top.first, "top tracks"), &TrackDto::fromMap);
+    const auto artists = co_await _fetchArtists();
+    for (const auto &a : artists) {
+        if (artistMatchGenre(a, id))
+            d.artists.append(a);
+    }
+    const auto albums = co_await _fetchAlbums();
+    for (const auto &a : albums) {
+        if (albumMatchGenre(a, id))
+            d.albums.append(a);
+    }
+    d.bands = co_await _fetchBands();
+    co_return d;
+}
+
+QCoro::Task<PlaylistDetailDto> CatalogRemoteDataSource::fetchPlaylist(QString id) {
+    JsonValue playlist;
+    try {
+        playlist = requireObject(
+            co_await client_->get(QStringLiteral("/api/v1/playlists/") + seg(id)), "playlist");
+    } catch (const AppException &e) {
+        throw AppException(
+            QStringLiteral("Failed to load playlist"),
+            e.cause() ? e.cause()
+                      : std::optional<AppExceptionCause>(TransportErrorCause{e.message(), 0}));
+    } catch (const std::exception &e) {
+        throw AppException(QStringLiteral("Failed to load playlist"),
+                           TransportErrorCause{QString::fromUtf8(e.what()), 0});
+    }
+    QList<JsonValue> released;
+    if (auto tracks = list(playlist["tracks"], "tracks")) {
+        const QDateTime now = QDateTime::currentDateTime();
+        for (const auto &t : objects(*tracks)) {
+            const auto date = parseDate(pick(t, {"releaseDate", "release_date"}));
+            if (!date || *date <= now)
+                released.append(t);
+        }
+    }
+    co_return PlaylistDetailDto::fromMap(playlist, released);
+}
+
+QCoro::Task<QList<LikedTrackDto>> CatalogRemoteDataSource::fetchLikedTracks() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/likes/tracks"));
+    const QList<JsonValue> elements = envelopeObjects(answer);
+    const auto index = co_await _trackIndex();
+    QList<LikedTrackDto> out;
+    out.reserve(elements.size());
+    for (const auto &e : elements) {
+        const auto trackId = any(pick(e, {"track_id", "trackId"}));
+        const auto it = trackId ? index->lastById.constFind(*trackId) : index->lastById.cend();
+        out.append(LikedTrackDto::fromMap(
+            e, it != index->lastById.cend() ? index->tracks[*it] : TrackDto::placeholder(trackId)));
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<RecentlyPlayedDto>> CatalogRemoteDataSource::fetchRecentlyPlayed(int limit) {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/recently-played/"));
+    const QList<JsonValue> elements = requireListObjects(answer, "recently played");
+    const auto index = co_await _trackIndex();
+    QList<RecentlyPlayedDto> out;
+    for (const auto &e : elements) {
+        const auto trackId = any(pick(e, {"track_id", "trackId"}));
+        const auto it = trackId ? index->lastById.constFind(*trackId) : index->lastById.cend();
+        RecentlyPlayedDto entry = RecentlyPlayedDto::fromMap(
+            e, it != index->lastById.cend() ? index->tracks[*it] : TrackDto::placeholder(trackId));
+        if (entry.track.isReleased())
+            out.append(std::move(entry));
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RecentlyPlayedDto &a, const RecentlyPlayedDto &b) {
+                         return a.playedAt > b.playedAt;
+                     });
+    if (limit >= 0 && out.size() > limit)
+        out.resize(limit);
+    co_return out;
+}
+
+QCoro::Task<QList<FollowedArtistDto>> CatalogRemoteDataSource::fetchFollowedArtists() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/follows/artists"));
+    co_return readAll<FollowedArtistDto>(envelopeObjects(answer), &FollowedArtistDto::fromMap);
+}
+
+QCoro::Task<QList<LibraryPlaylistDto>> CatalogRemoteDataSource::fetchLibraryPlaylists() {
+    const QString userId = _requireUserId();
+    const auto all = co_await _fetchAllPlaylists();
+    QList<LibraryPlaylistDto> out;
+    for (const auto &p : all) {
+        const auto owner = any(pick(p, {"user_id", "userId"}));
+        if (owner && *owner == userId)
+            out.append(LibraryPlaylistDto::fromOwnedMap(p));
+    }
+    const JsonValue saved = co_await client_->get(QStringLiteral("/api/v1/likes/playlists"));
+    for (const auto &e : requireListObjects(saved, "saved playlists"))
+        out.append(LibraryPlaylistDto::fromLikedMap(e, userId));
+    co_return out;
+}
+
+// --- library writes ---
+
+QCoro::Task<> CatalogRemoteDataSource::likeTrack(QString trackId) {
+    JsonOut body = JsonOut::object();
+    body["track_id"] = str(trackId);
+    co_await client_->post(QStringLiteral("/api/v1/likes/tracks"), body);
+}
+
+QCoro::Task<> CatalogRemoteDataSource::unlikeTrack(QString trackId) {
+    co_await client_->del(QStringLiteral("/api/v1/likes/tracks/") + seg(trackId));
+}
+
+QCoro::Task<> CatalogRemoteDataSource::followArtist(QString artistId) {
+    JsonOut body = JsonOut::object();
+    body["artist_id"] = str(artistId);
+    co_await client_->post(QStringLiteral("/api/v1/follows/artists"), body);
+}
+
+QCoro::Task<> CatalogRemoteDataSource::unfollowArtist(QString artistId) {
+    co_await client_->del(QStringLiteral("/api/v1/follows/artists/") + seg(artistId));
+}
+
+QCoro::Task<> CatalogRemoteDataSource::savePlaylist(QString playlistId) {
+    JsonOut body = JsonOut::object();
+    body["playlist_id"] = str(playlistId);
+    co_await client_->post(QStringLiteral("/api/v1/likes/playlists"), body);
+}
+
+QCoro::Task<> CatalogRemoteDataSource::unsavePlaylist(QString playlistId) {
+    co_await client_->del(QStringLiteral("/api/v1/likes/playlists/") + seg(playlistId));
+}
+
+QCoro::Task<QString> CatalogRemoteDataSource::createPlaylist(QString title,
+                                                             std::optional<QString> description,
+                                                             bool isPublic) {
+    const QString userId = _requireUserId();
+    JsonOut body = JsonOut::object();
+    body["title"] = str(title);
+    body["description"] = description ? str(*description) : JsonOut(nullptr);
+    body["is_public"] = isPublic;
+    body["user_id"] = str(userId);
+    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/playlists/"), body);
+    co_return any(answer["id"]).value_or(QString());
+}
+
+QCoro::Task<> CatalogRemoteDataSource::addTrackToPlaylist(QString playlistId, QString trackId) {
+    JsonOut body = JsonOut::object();
+    body["playlist_id"] = str(playlistId);
+    body["track_id"] = str(trackId);
+    body["position"] = 0;
+    co_await client_->post(
+        QStringLiteral("/api/v1/playlists/") + seg(playlistId) + QStringLiteral("/tracks"), body);
+}
+
+QCoro::Task<> CatalogRemoteDataSource::removeTrackFromPlaylist(QString playlistId,
+                                                               QString trackId) {
+    co_await client_->del(QStringLiteral("/api/v1/playlists/") + seg(playlistId) +
+                          QStringLiteral("/tracks/") + seg(trackId));
+}
+
+// --- creator studio ---
+
+QCoro::Task<ArtistSummaryDto> CatalogRemoteDataSource::createArtistProfile(ArtistProfileInput in) {
+    JsonOut body = JsonOut::object();
+    body["name"] = str(in.name);
+    body["is_ai"] = in.isAi;
+    body["is_group"] = false;
+    body["moderation_status"] = "PENDING";
+    const QString bio = in.bio.value_or(QString()).trimmed();
+    if (!bio.isEmpty())
+        body["bio"] = str(bio);
+    if (nonEmpty(in.genreId))
+        body["genre_id"] = str(*in.genreId);
+    if (nonEmpty(in.imageUrl))
+        body["image_url"] = str(*in.imageUrl);
+    if (nonEmpty(in.coverUrl))
+        body["cover_url"] = str(*in.coverUrl);
+    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/artists/"), body);
+    co_return ArtistSummaryDto::fromMap(requireObject(answer, "artist"));
+}
+
+QCoro::Task<BandSummaryDto> CatalogRemoteDataSource::createBandProfile(BandProfileInput in) {
+    JsonOut body = JsonOut::object();
+    body["name"] = str(in.name);
+    const QString bio = in.bio.value_or(QString()).trimmed();
+    if (!bio.isEmpty())
+        body["bio"] = str(bio);
+    if (nonEmpty(in.genreId))
+        body["genre_id"] = str(*in.genreId);
+    if (nonEmpty(in.imageUrl))
+        body["image_url"] = str(*in.imageUrl);
+    if (nonEmpty(in.originCity))
+        body["origin_city"] = str(*in.originCity);
+    if (nonEmpty(in.originCountry))
+        body["origin_country"] = str(*in.originCountry);
+    if (in.activeFrom)
+        body["active_from"] = *in.activeFrom;
+    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/bands/"), body);
+    co_return BandSummaryDto::fromMap(requireObject(answer, "band"));
+}
+
+QCoro::Task<> CatalogRemoteDataSource::addBandMember(BandMemberInput in) {
+    JsonOut body = JsonOut::object();
+    body["artist_id"] = str(in.artistId);
+    if (nonEmpty(in.role))
+        body["role"] = str(*in.role);
+    co_await client_->post(
+        QStringLiteral("/api/v1/bands/") + seg(in.bandId) + QStringLiteral("/members"), body);
+}
+
+QCoro::Task<JsonValue> CatalogRemoteDataSource::createAlbum(AlbumInput in) {
+    JsonOut body = JsonOut::object();
+    body["title"] = str(in.title);
+    body["artist_id"] = str(in.artistId);
+    if (nonEmpty(in.genreId))
+        body["genre_id"] = str(*in.genreId);
+    if (in.releaseDate)
+        body["release_date"] = str(*in.releaseDate);
+    if (nonEmpty(in.bandId))
+        body["band_id"] = str(*in.bandId);
+    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/albums/"), body);
+    co_return requireObject(answer, "album");
+}
+
+QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::fetchMyArtists() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/artists/my"));
+    co_return readAll<ArtistSummaryDto>(requireListObjects(answer, "my artists"),
+                                        &ArtistSummaryDto::fromMap);
+}
+
+QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::fetchMyBands() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/bands/my"));
+    co_return readAll<BandSummaryDto>(requireListObjects(answer, "my bands"),
+                                      &BandSummaryDto::fromMap);
+}
+
+QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::fetchMyTracks() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/my"));
+    co_return readAll<TrackDto>(requireListObjects(answer, "my tracks"), &TrackDto::fromMap);
+}
+
+QCoro::Task<QList<PendingEditDto>> CatalogRemoteDataSource::fetchMyPendingEdits() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/pending-edits/my"));
+    co_return readAll<PendingEditDto>(requireListObjects(answer, "pending edits"),
+                                      &PendingEditDto::fromMap);
+}
+
+// --- multipart ---
+
+QNetworkAccessManager *CatalogRemoteDataSource::_network() {
+    if (!network_) {
+        network_ = std::make_unique<QNetworkAccessManager>();
+        network_->setTransferTimeout(kMultipartTimeoutMs);
+    }
+    return network_.get();
+}
+
+namespace {
+
+// A file name inside a quoted header parameter: quotes and line breaks escaped the way
+// browsers do, so a name cannot end the parameter or add a header.
+QByteArray quotedFileName(const QString &name) {
+    QByteArray out = name.toUtf8();
+    out.replace('"', "%22");
+    out.replace('\r', "%0D");
+    out.replace('\n', "%0A");
+    return out;
+}
+
+QByteArray quotedName(const QString &name) {
+    return quotedFileName(name);
+}
+
+} // namespace
+
+QCoro::Task<JsonValue> CatalogRemoteDataSource::_postMultipart(QString path,
+                                                               std::optional<QUrlQuery> query,
+                                                               QList<MultipartPart> parts,
+                                                               QString failurePrefix) {
+    const std::optional<QString> token = client_->accessToken();
+    QUrl url = client_->baseUrl().resolved(QUrl(path));
+    if (query)
+        url.setQuery(*query);
+
+    QNetworkRequest request(url);
+    if (token && !token->isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+
+    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto &p : parts) {
+        QHttpPart part;
+        QByteArray disposition = "form-data; name=\"" + quotedName(p.name) + '"';
+        if (p.filename) {
+            disposition += "; filename=\"" + quotedFileName(*p.filename) + '"';
+            part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        }
+        part.setRawHeader("Content-Disposition", disposition);
+        part.setBody(p.data);
+        multiPart->append(part);
+    }
+
+    std::unique_ptr<QNetworkReply> reply(_network()->post(request, multiPart));
+    multiPart->setParent(reply.get());
+    co_await qCoro(reply.get()).waitForFinished();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int error = int(reply->error());
+    const bool transportError = (error >= 1 && error <= 199) || (error >= 301 && error <= 399);
+    if (transportError || !status.isValid())
+        throw HttpClientError(reply->errorString().toStdString());
+    const QString body = QString::fromUtf8(reply->readAll());
+    const int code = status.toInt();
+    if (code >= 400)
+        throw AppException(failurePrefix + QString::number(code) + QStringLiteral(" — ") + body);
+    co_return requireObject(JsonValue::parse(body.toUtf8()), "answer");
+}
+
+QCoro::Task<QString> CatalogRemoteDataSource::uploadFile(UploadFileInput in) {
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("folder"), in.folder);
+    query.addQueryItem(QStringLiteral("min_width"), QString::number(in.minWidth));
+    query.addQueryItem(QStringLiteral("min_height"), QString::number(in.minHeight));
+    QList<MultipartPart> parts;
+    parts.append(MultipartPart{QStringLiteral("file"), in.bytes, in.filename});
+    const JsonValue answer =
+        co_await _postMultipart(QStringLiteral("/api/v1/storage/upload"), query, std::move(parts),
+                                QStringLiteral("Upload failed: HTTP "));
+    QString path = text(answer["path"], "path").value_or(QString());
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        path = path.mid(slash + 1);
+    co_return path;
+}
+
+QCoro::Task<TrackDto> CatalogRemoteDataSource::submitTrackRelease(TrackReleaseInput in) {
+    QList<MultipartPart> parts;
+    auto field = [&](const char *name, const QString &value) {
+        parts.append(MultipartPart{QString::fromLatin1(name), value.toUtf8(), std::nullopt});
+    };
+    field("title", in.title);
+    field("duration", QString::number(in.duration));
+    field("artist_id", in.artistId);
+    field("is_explicit", in.isExplicit ? QStringLiteral("true") : QStringLiteral("false"));
+    if (nonEmpty(in.genreId))
+        field("genre_id", *in.genreId);
+    if (in.releaseDate)
+        field("release_date", *in.releaseDate);
+    const QString lyrics = in.lyrics.value_or(QString()).trimmed();
+    if (!lyrics.isEmpty())
+        field("lyrics", lyrics);
+    if (nonEmpty(in.musicAuthor))
+        field("music_author", *in.musicAuthor);
+    if (nonEmpty(in.lyricsAuthor))
+        field("lyrics_author", *in.lyricsAuthor);
+    if (in.coverBytes && in.coverFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
+    parts.append(MultipartPart{QStringLiteral("audio_file"), in.audioBytes, in.audioFileName});
+    const JsonValue answer =
+        co_await _postMultipart(QStringLiteral("/api/v1/tracks/submit"), std::nullopt,
+                                std::move(parts), QStringLiteral("Submit failed: HTTP "));
+    co_return TrackDto::fromMap(answer);
+}
+
+QCoro::Task<JsonValue> CatalogRemoteDataSource::submitAlbumTracks(AlbumTracksInput in) {
+    if (in.audioFileNames.size() < in.audioBytes.size())
+        throw std::invalid_argument("submitAlbumTracks: fewer file names than audio files");
+    QList<MultipartPart> parts;
+    parts.append(
+        MultipartPart{QStringLiteral("tracks_meta"), in.tracksMeta.toUtf8(), std::nullopt});
+    if (in.coverBytes && in.coverFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
+    for (qsizetype i = 0; i < in.audioBytes.size(); ++i)
+        parts.append(
+            MultipartPart{QStringLiteral("audio_files"), in.audioBytes[i], in.audioFileNames[i]});
+    co_return co_await _postMultipart(
+        QStringLiteral("/api/v1/albums/") + seg(in.albumId) + QStringLiteral("/tracks"),
+        std::nullopt, std::move(parts), QStringLiteral("Album submit failed: HTTP "));
+}
+
+QCoro::Task<TrackDto> CatalogRemoteDataSource::resubmitTrack(TrackResubmitInput in) {
+    QList<MultipartPart> parts;
+    auto field = [&](const char *name, const QString &value) {
+        parts.append(MultipartPart{QString::fromLatin1(name), value.toUtf8(), std::nullopt});
+    };
+    field("title", in.title);
+    if (in.genreId)
+        field("genre_id", *in.genreId);
+    field("is_explicit", in.isExplicit ? QStringLiteral("true") : QStringLiteral("false"));
+    field("lyrics", in.lyrics);
+    if (in.coverBytes && in.coverFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
+    if (in.audioBytes && in.audioFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("audio_file"), *in.audioBytes, *in.audioFileName});
+    const JsonValue answer = co_await _postMultipart(
+        QStringLiteral("/api/v1/tracks/") + seg(in.trackId) + QStringLiteral("/resubmit"),
+        std::nullopt, std::move(parts), QStringLiteral("Resubmit failed: HTTP "));
+    co_return TrackDto::fromMap(answer);
+}
+
+QCoro::Task<PendingEditDto> CatalogRemoteDataSource::createPendingEdit(PendingEditInput in) {
+    QList<MultipartPart> parts;
+    parts.append(
+        MultipartPart{QStringLiteral("entity_type"), in.entityType.toUtf8(), std::nullopt});
+    parts.append(MultipartPart{QStringLiteral("entity_id"), in.entityId.toUtf8(), std::nullopt});
+    parts.append(
+        MultipartPart{QStringLiteral("changes_json"), toJsonBytes(in.changes), std::nullopt});
+    if (in.imageBytes && in.imageFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("image_file"), *in.imageBytes, *in.imageFileName});
+    const JsonValue answer = co_await _postMultipart(
+        QStringLiteral("/api/v1/pending-edits/"), std::nullopt, std::move(parts),
+        QStringLiteral("Failed to create pending edit: HTTP "));
+    co_return PendingEditDto::fromMap(answer);
+}
+
+} // namespace orvane

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/json/json_value.h"
+#include "data/dtos/album_detail_dto.h"
+#include "data/dtos/artist_detail_dto.h"
+#include "data/dtos/band_detail_dto.h"
+#include "data/dtos/genre_dto.h"
+#include "data/dtos/library_dto.h"
+#include "data/dtos/pending_edit_dto.h"
+#include "data/dtos/playlist_dto.h"
+#include "data/dtos/release_feed_dto.h"
+#include "data/dtos/track_dto.h"
+#include "domain/repositories/catalog_inputs.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class QNetworkAccessManager;
+class QUrlQuery;
+
+namespace orvane {
+
+class ApiClient;
+
+// One text field or file part of a multipart request.
+struct MultipartPart {
+    QString name;
+    QByteArray data;
+    std::optional<QString> filename; // a file part when set
+};
+
+// A multipart exchange that failed below HTTP (refused, reset, timed out): the HTTP client's
+// own error, not wrapped as "Network error".
+class HttpClientError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The only component that talks to the catalogue endpoints. The service has few filtered
+// endpoints, so the full track, album, artist and band lists are fetched once per instance,
+// kept, and filtered here. An instance lives as long as one access token and one user id.
+// Hold it by shared_ptr and keep it alive until a call's task has finished.
+class CatalogRemoteDataSource {
+public:
+    using UserIdGetter = std::function<std::optional<QString>()>;
+
+    CatalogRemoteDataSource(std::shared_ptr<ApiClient> client, UserIdGetter currentUserId);
+    ~CatalogRemoteDataSource();
+    CatalogRemoteDataSource(const CatalogRemoteDataSource &) = delete;
+    CatalogRemoteDataSource &operator=(const CatalogRemoteDataSource &) = delete;
+
+    const std::shared_ptr<ApiClient> &client() const { return client_; }
+
+    // --- reading ---
+    QCoro::Task<QList<ArtistSummaryDto>> fetchAiArtists(int limit);
+    QCoro::Task<QList<GenreDto>> fetchGenres(int limit);
+    QCoro::Task<QList<TrackDto>> fetchTrendingTracks(int limit);
+    QCoro::Task<QList<TrackDto>> fetchMadeForYou();
+    QCoro::Task<ReleaseFeedDto> fetchReleaseFeed(int albumLimit, bool forceRefresh, int trackLimit);
+    QCoro::Task<QList<PlaylistSummaryDto>> fetchPlatformPlaylists();
+    QCoro::Task<QList<ArtistSummaryDto>> searchArtists(QString query);
+    QCoro::Task<QList<BandSummaryDto>> searchBands(QString query);
+    QCoro::Task<QList<AlbumSummaryDto>> searchAlbums(QString query);
+    QCoro::Task<QList<TrackDto>> searchTracks(QString query);
+    QCoro::Task<QList<PlaylistSummaryDto>> searchPlaylists(QString query);
+    QCoro::Task<TrackDetailDto> fetchTrackDetail(QString id);
+    QCoro::Task<AlbumDetailDto> fetchAlbum(QString id);
+    QCoro::Task<ArtistDetailDto> fetchArtistDetail(QString id);
+    QCoro::Task<BandDetailDto> fetchBandDetail(QString id);
+    QCoro::Task<GenreDetailDto> fetchGenreDetail(QString id);
+    QCoro::Task<PlaylistDetailDto> fetchPlaylist(QString id);
+    QCoro::Task<QList<LikedTrackDto>> fetchLikedTracks();
+    QCoro::Task<QList<RecentlyPlayedDto>> fetchRecentlyPlayed(int limit);
+    QCoro::Task<QList<FollowedArtistDto>> fetchFollowedArtists();
+    QCoro::Task<QList<LibraryPlaylistDto>> fetchLibraryPlaylists();
+
+    // --- library writes ---
+    QCoro::Task<> likeTrack(QString trackId);
+    QCoro::Task<> unlikeTrack(QString trackId);
+    QCoro::Task<> followArtist(QString artistId);
+    QCoro::Task<> unfollowArtist(QString artistId);
+    QCoro::Task<> savePlaylist(QString playlistId);
+    QCoro::Task<> unsavePlaylist(QString playlistId);
+    QCoro::Task<QString> createPlaylist(QString title, std::optional<QString> description,
+                                        bool isPublic);
+    QCoro::Task<> addTrackToPlaylist(QString playlistId, QString trackId);
+    QCoro::Task<> removeTrackFromPlaylist(QString playlistId, QString trackId);
+
+    // --- creator studio ---
+    QCoro::Task<QString> uploadFile(UploadFileInput input);
+    QCoro::Task<ArtistSummaryDto> createArtistProfile(ArtistProfileInput input);
+    QCoro::Task<BandSummaryDto> createBandProfile(BandProfileInput input);
+    QCoro::Task<> addBandMember(BandMemberInput input);
+    QCoro::Task<JsonValue> createAlbum(AlbumInput input);
+    QCoro::Task<TrackDto> submitTrackRelease(TrackReleaseInput input);
+    QCoro::Task<JsonValue> submitAlbumTracks(AlbumTracksInput input);
+    QCoro::Task<TrackDto> resubmitTrack(TrackResubmitInput input);
+    QCoro::Task<PendingEditDto> createPendingEdit(PendingEditInput input);
+    QCoro::Task<QList<ArtistSummaryDto>> fetchMyArtists();
+    QCoro::Task<QList<BandSummaryDto>> fetchMyBands();
+    QCoro::Task<QList<TrackDto>> fetchMyTracks();
+    QCoro::Task<QList<PendingEditDto>> fetchMyPendingEdits();
+
+    // --- matching helpers (flat keys of the cached raw objects only) ---
+    bool albumMatchArtist(const AlbumSummaryDto &album, const QString &artistId) const;
+    bool albumMatchGenre(const AlbumSummaryDto &album, const QString &genreId) const;
+    bool artistMatchGenre(const ArtistSummaryDto &artist, const QString &genreId) const;
+
+    // --- caches ---
+    QCoro::Task<QList<JsonValue>> _fetchTracksRaw();
+    QCoro::Task<QList<TrackDto>> _fetchTracks();
+    QCoro::Task<QList<JsonValue>> _fetchAlbumsRaw(bool forceRefresh = false);
+    QCoro::Task<QList<AlbumSummaryDto>> _fetchAlbums();
+    QCoro::Task<QList<ArtistSummaryDto>> _fetchArtists();
+    QCoro::Task<QList<BandSummaryDto>> _fetchBands();
+    QCoro::Task<QList<ArtistMemberDto>> _fetchBandMembers(QString id);
+    QCoro::Task<QList<JsonValue>> _fetchAllPlaylists();
+    QString _requireUserId() const;
+
+    // Raw objects of a cached full list, with the first index of each "id" for matching.
+    struct RawList {
+        QList<JsonValue> items;
+        QHash<QString, qsizetype> firstById;
+    };
+
+private:
+    struct TrackIndex;
+
+    QCoro::Task<std::shared_ptr<const RawList>> _rawList(std::shared_ptr<const RawList> &slot,
+                                                         QString path);
+    QCoro::Task<std::shared_ptr<const TrackIndex>> _trackIndex();
+    // Positions in the track cache by the flat album key, built on first use.
+    std::shared_ptr<const QHash<QString, QList<qsizetype>>> _tracksByAlbum();
+    QCoro::Task<JsonValue> _postMultipart(QString path, std::optional<QUrlQuery> query,
+                                          QList<MultipartPart> parts, QString failurePrefix);
+    QNetworkAccessManager *_network();
+
+    std::shared_ptr<ApiClient> client_;
+    UserIdGetter currentUserId_;
+    // Caches hold the raw objects; the read records are kept beside them because reading is
+    // deterministic, so a repeat read would give the same records (or the same error).
+    std::shared_ptr<const RawList> tracks_;
+    std::shared_ptr<const RawList> albums_;
+    std::shared_ptr<const RawList> artists_;
+    std::shared_ptr<const RawList> bands_;
+    std::shared_ptr<const TrackIndex> trackIndex_;
+    std::shared_ptr<const QHash<QString, QList<qsizetype>>> tracksByAlbum_;
+    std::shared_ptr<const RawList> tracksByAlbumSource_;
+    std::shared_ptr<const QList<AlbumSummaryDto>> albumsRead_;
+    std::shared_ptr<const QList<ArtistSummaryDto>> artistsRead_;
+    std::shared_ptr<const QList<BandSummaryDto>> bandsRead_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+} // namespace orvane

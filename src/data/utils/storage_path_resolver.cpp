@@ -1,0 +1,89 @@
+#include "data/utils/storage_path_resolver.h"
+
+#include "app/env.h"
+
+namespace orvane {
+
+QString StoragePathResolver::baseUrl() {
+    static const QString base = [] {
+        QString b = Env::storageBaseUrl();
+        if (b.endsWith(QLatin1Char('/')))
+            b.chop(1);
+        return b;
+    }();
+    return base;
+}
+
+QString StoragePathResolver::sizeName(ImageSize size) {
+    switch (size) {
+    case ImageSize::sm:
+        return QStringLiteral("sm");
+    case ImageSize::md:
+        return QStringLiteral("md");
+    case ImageSize::lg:
+        return QStringLiteral("lg");
+    case ImageSize::original:
+        break;
+    }
+    return QStringLiteral("original");
+}
+
+bool StoragePathResolver::_isAbsolute(const QString &path) {
+    return path.startsWith(QLatin1String("http://")) || path.startsWith(QLatin1String("https://"));
+}
+
+StoragePathResolver::Path StoragePathResolver::_publicUrl(const Path &path, const QString &suffix,
+                                                          const QString &folder) {
+    if (!path || path->isEmpty())
+        return std::nullopt;
+    if (_isAbsolute(*path))
+        return path;
+    QString p = *path;
+    if (!p.contains(QLatin1Char('/')))
+        p.prepend(folder);
+    if (!suffix.isEmpty()) {
+        const QString lastSegment = p.mid(p.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!lastSegment.contains(QLatin1Char('.')) && !p.toLower().endsWith(suffix.toLower()))
+            p.append(suffix);
+    }
+    if (p.startsWith(QLatin1Char('/')))
+        p.remove(0, 1);
+    return baseUrl() + QLatin1Char('/') + p;
+}
+
+StoragePathResolver::Path StoragePathResolver::_imageUrl(const Path &path, const QString &folder,
+                                                         ImageSize size) {
+    Path url = _publicUrl(path, QString(), folder);
+    if (!url || size == ImageSize::original)
+        return url;
+    QString u = *url;
+    const qsizetype segmentStart = u.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = u.lastIndexOf(QLatin1Char('.'));
+    if (dot >= segmentStart)
+        u.truncate(dot);
+    return u + QLatin1Char('_') + sizeName(size) + QLatin1String(".webp");
+}
+
+StoragePathResolver::Path StoragePathResolver::artistImage(const Path &path, ImageSize size) {
+    return _imageUrl(path, QStringLiteral("artists/"), size);
+}
+StoragePathResolver::Path StoragePathResolver::bandImage(const Path &path, ImageSize size) {
+    return _imageUrl(path, QStringLiteral("bands/"), size);
+}
+StoragePathResolver::Path StoragePathResolver::albumImage(const Path &path, ImageSize size) {
+    return _imageUrl(path, QStringLiteral("albums/"), size);
+}
+StoragePathResolver::Path StoragePathResolver::trackImage(const Path &path, ImageSize size) {
+    return _imageUrl(path, QStringLiteral("songs/"), size);
+}
+StoragePathResolver::Path StoragePathResolver::genreImage(const Path &path) {
+    return _imageUrl(path, QStringLiteral("genres/"), ImageSize::original);
+}
+StoragePathResolver::Path StoragePathResolver::playlistImage(const Path &path) {
+    return _imageUrl(path, QStringLiteral("playlists/"), ImageSize::original);
+}
+StoragePathResolver::Path StoragePathResolver::trackAudio(const Path &path) {
+    return _publicUrl(path, QStringLiteral(".mp3"), QStringLiteral("songs/"));
+}
+
+} // namespace orvane

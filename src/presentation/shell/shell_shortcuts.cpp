@@ -1,0 +1,147 @@
+#include "presentation/shell/shell_shortcuts.h"
+
+#include <QMetaMethod>
+#include <QQuickItem>
+#include <QVariant>
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+// Calls a player method by name, converting the argument to the parameter's own type so the
+// player may take milliseconds as int, qint64 or double.
+bool invoke(QObject *target, const char *name, const QVariant &argument = {})
+{
+    const QMetaObject *meta = target->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.name() != name)
+            continue;
+        const int wanted = argument.isValid() ? 1 : 0;
+        if (method.parameterCount() != wanted)
+            continue;
+        if (!wanted)
+            return method.invoke(target, Qt::DirectConnection);
+        QVariant converted = argument;
+        if (!converted.convert(method.parameterMetaType(0)))
+            return false;
+        return method.invoke(target, Qt::DirectConnection,
+                             QGenericArgument(method.parameterMetaType(0).name(), converted.constData()));
+    }
+    return false;
+}
+
+} // namespace
+
+void ShellShortcuts::setPlayer(QObject *player)
+{
+    if (player_ == player)
+        return;
+    player_ = player;
+    emit playerChanged();
+}
+
+std::optional<ShellShortcuts::Action> ShellShortcuts::actionForKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Space:
+    case Qt::Key_K:
+        return Action::TogglePlayPause;
+    case Qt::Key_J:
+        return Action::SeekBack10;
+    case Qt::Key_L:
+        return Action::SeekForward10;
+    case Qt::Key_Left:
+        return Action::SeekBack5;
+    case Qt::Key_Right:
+        return Action::SeekForward5;
+    case Qt::Key_Up:
+        return Action::VolumeUp;
+    case Qt::Key_Down:
+        return Action::VolumeDown;
+    case Qt::Key_S:
+        return Action::ToggleShuffle;
+    case Qt::Key_R:
+        return Action::CycleLoopMode;
+    case Qt::Key_M:
+        return Action::ToggleMute;
+    default:
+        return std::nullopt;
+    }
+}
+
+qint64 ShellShortcuts::seekTarget(qint64 positionMs, qint64 offsetMs, qint64 durationMs)
+{
+    qint64 target = positionMs + offsetMs;
+    if (target < 0)
+        target = 0;
+    if (durationMs > 0 && target > durationMs)
+        target = durationMs;
+    return target;
+}
+
+double ShellShortcuts::steppedVolume(double volume, double step)
+{
+    return std::clamp(volume + step, 0.0, 1.0);
+}
+
+double ShellShortcuts::mutedVolume(double volume) { return volume > 0 ? 0.0 : kUnmuteVolume; }
+
+bool ShellShortcuts::isInTextField(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem()) {
+        if (i->inherits("QQuickTextInput") || i->inherits("QQuickTextEdit"))
+            return true;
+    }
+    return false;
+}
+
+bool ShellShortcuts::handleKeyPress(int key, bool autoRepeat, QQuickItem *focusItem)
+{
+    if (autoRepeat || isInTextField(focusItem))
+        return false;
+    const std::optional<Action> action = actionForKey(key);
+    if (!action)
+        return false;
+    perform(*action);
+    return true;
+}
+
+bool ShellShortcuts::perform(Action action)
+{
+    QObject *p = player_;
+    if (!p)
+        return false;
+    const auto seekBy = [p](qint64 offsetMs) {
+        const qint64 position = p->property("position").toLongLong();
+        const qint64 duration = p->property("duration").toLongLong();
+        return invoke(p, "seek", QVariant::fromValue(seekTarget(position, offsetMs, duration)));
+    };
+    const auto volume = [p] { return p->property("volume").toDouble(); };
+    switch (action) {
+    case Action::TogglePlayPause:
+        return invoke(p, "togglePlayPause");
+    case Action::SeekBack10:
+        return seekBy(-10000);
+    case Action::SeekForward10:
+        return seekBy(10000);
+    case Action::SeekBack5:
+        return seekBy(-5000);
+    case Action::SeekForward5:
+        return seekBy(5000);
+    case Action::VolumeUp:
+        return invoke(p, "setVolume", steppedVolume(volume(), kVolumeStep));
+    case Action::VolumeDown:
+        return invoke(p, "setVolume", steppedVolume(volume(), -kVolumeStep));
+    case Action::ToggleShuffle:
+        return invoke(p, "toggleShuffle");
+    case Action::CycleLoopMode:
+        return invoke(p, "cycleLoopMode");
+    case Action::ToggleMute:
+        return invoke(p, "setVolume", mutedVolume(volume()));
+    }
+    return false;
+}
+
+} // namespace orvane

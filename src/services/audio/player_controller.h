@@ -1,0 +1,132 @@
+#pragma once
+
+#include "services/audio/audio_player.h"
+#include "services/audio/player_state.h"
+
+#include <QList>
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QObject>
+#include <QTimer>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlayer)
+
+namespace orvane {
+
+class ApiClient;
+
+// The one playback engine of the application: keeps the queue of tracks in step with the audio
+// player's sequence, publishes PlayerState, counts listening time, reports plays after 30
+// counted seconds and records started tracks in the signed-in user's history.
+// No operation throws.
+class PlayerController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The player controller comes from AppScope")
+    Q_PROPERTY(QVariantList queue READ qmlQueue NOTIFY queueChanged)
+    Q_PROPERTY(int queueLength READ queueLength NOTIFY queueChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY stateChanged)
+    Q_PROPERTY(QVariant currentTrack READ qmlCurrentTrack NOTIFY stateChanged)
+    Q_PROPERTY(bool hasCurrentTrack READ hasCurrentTrack NOTIFY stateChanged)
+    Q_PROPERTY(QString status READ statusName NOTIFY stateChanged)
+    Q_PROPERTY(qint64 position READ positionMs NOTIFY stateChanged)
+    Q_PROPERTY(qint64 bufferedPosition READ bufferedPositionMs NOTIFY stateChanged)
+    Q_PROPERTY(qint64 duration READ durationMs NOTIFY stateChanged)
+    Q_PROPERTY(bool shuffleEnabled READ shuffleEnabled NOTIFY stateChanged)
+    Q_PROPERTY(QString loopMode READ loopModeText NOTIFY stateChanged)
+    Q_PROPERTY(double volume READ volume NOTIFY stateChanged)
+    Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
+
+public:
+    using ApiClientGetter = std::function<std::shared_ptr<ApiClient>()>;
+    using SignedInCheck = std::function<bool()>;
+
+    // `listenTick` is the listening counter's period: one second, shorter only in tests.
+    // Throws std::runtime_error when the audio engine cannot be created.
+    PlayerController(ApiClientGetter apiClient, SignedInCheck signedIn,
+                     std::chrono::milliseconds listenTick = std::chrono::seconds(1),
+                     QObject *parent = nullptr);
+    ~PlayerController() override;
+
+    const PlayerState &state() const { return state_; }
+    std::optional<Track> currentTrack() const;
+    AudioPlayer *audioPlayer() const { return _audioPlayer.get(); }
+
+    void playTracks(const QList<Track> &tracks, int startIndex = 0);
+    void addToQueue(const QList<Track> &tracks);
+    // From QML: lists of track records.
+    Q_INVOKABLE void playTracks(const QVariantList &tracks, int startIndex = 0);
+    Q_INVOKABLE void addToQueue(const QVariantList &tracks);
+    Q_INVOKABLE void removeFromQueue(int index);
+    Q_INVOKABLE void clearQueue();
+    Q_INVOKABLE void togglePlayPause();
+    Q_INVOKABLE void seek(qint64 positionMs);
+    Q_INVOKABLE void skipToNext();
+    Q_INVOKABLE void skipToPrevious();
+    Q_INVOKABLE void setVolume(double volume);
+    Q_INVOKABLE void cycleLoopMode();
+    Q_INVOKABLE void toggleShuffle();
+
+    QVariantList qmlQueue() const;
+    int queueLength() const { return int(state_.queue.size()); }
+    int currentIndex() const { return state_.currentIndex; }
+    QVariant qmlCurrentTrack() const;
+    bool hasCurrentTrack() const { return state_.currentTrack().has_value(); }
+    QString statusName() const { return playbackStatusName(state_.status); }
+    qint64 positionMs() const { return state_.position.count(); }
+    qint64 bufferedPositionMs() const { return state_.bufferedPosition.count(); }
+    qint64 durationMs() const { return state_.duration.count(); }
+    bool shuffleEnabled() const { return state_.shuffleEnabled; }
+    QString loopModeText() const { return loopModeName(state_.loopMode); }
+    double volume() const { return state_.volume; }
+    QString errorText() const { return state_.error.value_or(QString()); }
+
+signals:
+    void stateChanged();
+    // Also emitted when the queue's entries change, so lists are not rebuilt on every
+    // position update.
+    void queueChanged();
+
+private:
+    void setState(PlayerState next);
+    QList<Track> _playableTracks(const QList<Track> &tracks) const;
+    static QList<AudioSource> _sourcesFor(const QList<Track> &tracks);
+
+    void _onPlayerStateChanged(AudioPlayer::ProcessingState state, bool playing);
+    void _onPositionChanged(qint64 ms);
+    void _onBufferedPositionChanged(qint64 ms);
+    void _onDurationChanged(qint64 ms);
+    void _onIndexChanged(int index);
+    void _onShuffleChanged(bool enabled);
+    void _onLoopModeChanged(AudioPlayer::LoopMode mode);
+    void _onPlaybackError(const QString &message);
+
+    void _resetListenTimer();
+    void _startListenTimer();
+    void _stopListenTimer();
+    void _onListenTick();
+    void _sendPlayCount();
+    void _recordRecentlyPlayed();
+
+    ApiClientGetter apiClient_;
+    SignedInCheck signedIn_;
+    std::chrono::milliseconds listenTick_;
+    PlayerState state_;
+    std::unique_ptr<AudioPlayer> _audioPlayer;
+    QList<QMetaObject::Connection> _subscriptions;
+    bool _playlist = false; // whether the player holds a sequence of ours (the first playTracks)
+    QList<Track> _queue;
+    std::unique_ptr<QTimer> _listenTimer;
+    int _listenedSeconds = 0;
+    std::optional<QString> _listenTrackId;
+    bool _playCountSent = false;
+};
+
+} // namespace orvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orvane {
+
+enum class AuthStatus {
+    unknown,         // the stored session has not been read yet
+    loading,         // a sign-in, sign-up or sign-out is running
+    authenticated,
+    unauthenticated,
+    error,           // the last sign-in, sign-up or sign-out failed
+};
+
+QString authStatusName(AuthStatus status);
+
+// The fields a copyWith call sets; an unset field keeps its value. clearTokens drops both
+// tokens, e-mail and user id; clearError drops the error; both win over given values.
+struct AuthStateChange {
+    std::optional<AuthStatus> status;
+    std::optional<QString> accessToken;
+    std::optional<QString> refreshToken;
+    std::optional<QString> userEmail;
+    std::optional<QString> userId;
+    std::optional<QString> errorMessage;
+    bool clearTokens = false;
+    bool clearError = false;
+};
+
+// The session as views see it. Immutable: replaced whole through copyWith.
+struct AuthStateData {
+    AuthStatus status = AuthStatus::unknown;
+    std::optional<QString> accessToken;
+    std::optional<QString> refreshToken;
+    std::optional<QString> userEmail;
+    std::optional<QString> userId;
+    std::optional<QString> errorMessage;
+
+    // Signed in means holding a non-empty access token, whatever the status says.
+    bool isAuthenticated() const { return accessToken && !accessToken->isEmpty(); }
+
+    AuthStateData copyWith(const AuthStateChange &change) const;
+
+    bool operator==(const AuthStateData &) const = default;
+};
+
+} // namespace orvane

@@ -1,0 +1,188 @@
+// The player bar and queue dialog, offscreen, driven by the application's real player
+// controller (libmpv, null output) playing a served WAV.
+#include "../../integration/audio/audio_fixture.h"
+
+#include "app/app_scope.h"
+#include "fixtures/qml_harness.h"
+#include "services/audio/player_controller.h"
+#include "services/auth/memory_token_store.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+constexpr int kTimeout = 30000;
+
+const QByteArray kScene = R"(
+import QtQuick
+import Orvane
+
+Window {
+    width: 1200
+    height: 600
+    visible: true
+    color: "black"
+
+    PlayerBar {
+        objectName: "bar"
+        width: parent.width
+        anchors.bottom: parent.bottom
+    }
+    ActivePlayerView {
+        objectName: "fixedView"
+        y: 200
+        width: 1100
+        height: 72
+        controller: null
+        durationMs: 3725000
+        positionMs: 0
+    }
+    DurationLabel {
+        objectName: "durationLabel"
+        y: 300
+        seconds: 3725
+    }
+}
+)";
+
+template <typename T = QQuickItem>
+T *find(QObject *root, const char *name) {
+    return root ? root->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+}
+
+} // namespace
+
+class TestPlayerBar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void barFollowsThePlayer();
+    void formatsLongDurations();
+    void queueDialog();
+
+private:
+    struct Scene {
+        test::TestHttpServer server;
+        AppScope scope;
+        std::unique_ptr<test::QmlHarness> qml;
+        QObject *root = nullptr;
+
+        Scene() {
+            scope.setSessionOptions({.tokenStore = std::make_shared<MemoryTokenStore>(),
+                                     .apiBaseUrl = server.baseUrl()});
+            qml = std::make_unique<test::QmlHarness>();
+            root = qml->loadText(kScene);
+        }
+    };
+};
+
+void TestPlayerBar::barFollowsThePlayer() {
+    Scene s;
+    QVERIFY(s.root);
+    QObject *bar = find(s.root, "bar");
+    QVERIFY(bar);
+    QVERIFY(find(bar, "idlePlayerView")->isVisible());
+    QVERIFY(!find(bar, "activePlayerView"));
+
+    PlayerController *player = s.scope.playerController();
+    QVERIFY(player);
+    Track track = test::makeTrack("t0", test::serveWav(s.server, "t0", 6.0));
+    track.title = QStringLiteral("Night <b>Drive</b>");
+    player->playTracks(QList<Track>{track});
+
+    QObject *active = find(bar, "activePlayerView");
+    QVERIFY(active);
+    QVERIFY(!find(bar, "idlePlayerView")->isVisible());
+    QCOMPARE(find(active, "titleLink")->property("text").toString(), track.title);
+    QCOMPARE(find(active, "artistLine")->property("text").toString(), QString("Unknown artist"));
+    QCOMPARE(find(active, "artistLine")->property("linked").toBool(), false);
+    // Duration not known yet: the slider is off and both times read zero.
+    QCOMPARE(player->durationMs(), 0);
+    QCOMPARE(find(active, "progressSlider")->property("enabled").toBool(), false);
+    QCOMPARE(find(active, "positionText")->property("text").toString(), QString("00:00"));
+    QCOMPARE(find(active, "durationText")->property("text").toString(), QString("00:00"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("playing"), kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(find(active, "progressSlider")->property("enabled").toBool(),
+                             kTimeout);
+    QCOMPARE(find(active, "durationText")->property("text").toString(), QString("00:06"));
+    QVERIFY(find(active, "playingIndicator")->isVisible());
+    QCOMPARE(find(active, "likeButton")->property("tip").toString(), QString("Add to liked"));
+
+    // Clearing the queue brings the idle view back.
+    player->clearQueue();
+    QCOMPARE(player->currentIndex(), -1);
+    QTRY_VERIFY(find(bar, "idlePlayerView")->isVisible());
+    QVERIFY(!find(bar, "activePlayerView"));
+    QVERIFY2(s.qml->warnings().isEmpty(), qPrintable(s.qml->warnings().join('\n')));
+}
+
+void TestPlayerBar::formatsLongDurations() {
+    Scene s;
+    QVERIFY(s.root);
+    QObject *view = find(s.root, "fixedView");
+    view->setProperty("track", QVariant::fromValue(test::makeTrack("t9", QString())));
+    QCOMPARE(find(view, "durationText")->property("text").toString(), QString("62:05"));
+    QCOMPARE(find(view, "positionText")->property("text").toString(), QString("00:00"));
+    QCOMPARE(find(s.root, "durationLabel")->property("text").toString(), QString("1:02:05"));
+    QVERIFY(find(view, "progressSlider")->property("enabled").toBool());
+
+    // A position past the end fills the whole bar.
+    view->setProperty("positionMs", 4'000'000);
+    QQuickItem *fill = find(view, "progressFill");
+    QCOMPARE(fill->width(), fill->parentItem()->width());
+    QVERIFY(fill->width() > 0);
+
+    // An error shows in the bar.
+    view->setProperty("errorText", QStringLiteral("Cannot play this track: loading failed"));
+    QVERIFY(find(view, "errorText")->isVisible());
+    QVERIFY2(s.qml->warnings().isEmpty(), qPrintable(s.qml->warnings().join('\n')));
+}
+
+void TestPlayerBar::queueDialog() {
+    Scene s;
+    QVERIFY(s.root);
+    QObject *bar = find(s.root, "bar");
+    QObject *dialog = find<QObject>(bar, "queueDialog");
+    QVERIFY(dialog);
+    QMetaObject::invokeMethod(dialog, "open");
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QVERIFY(find(dialog, "emptyQueue")->isVisible());
+    QCOMPARE(find(dialog, "queueClearButton")->property("enabled").toBool(), false);
+
+    PlayerController *player = s.scope.playerController();
+    QList<Track> tracks;
+    for (int i = 0; i < 3; ++i)
+        tracks.append(test::makeTrack(QString("t%1").arg(i),
+                                      test::serveWav(s.server, QString("t%1").arg(i), 4.0)));
+    player->playTracks(tracks, 1);
+    QCOMPARE(find(dialog, "queueClearButton")->property("enabled").toBool(), true);
+    QVERIFY(!find(dialog, "emptyQueue")->isVisible());
+
+    auto boldTitles = [&] {
+        QStringList bold;
+        for (QQuickItem *t : dialog->findChildren<QQuickItem *>("queueItemTitle"))
+            if (t->property("font").value<QFont>().weight() == QFont::Bold)
+                bold.append(t->property("text").toString());
+        return bold;
+    };
+    QTRY_COMPARE(dialog->findChildren<QQuickItem *>("queueItemTitle").size(), 3);
+    QCOMPARE(boldTitles(), QStringList{"Track t1"});
+
+    // Removing the current entry moves the marking to the one that takes its place.
+    player->removeFromQueue(1);
+    QTRY_COMPARE(dialog->findChildren<QQuickItem *>("queueItemTitle").size(), 2);
+    QCOMPARE(boldTitles(), QStringList{"Track t2"});
+
+    QMetaObject::invokeMethod(find<QObject>(dialog, "queueClearButton"), "clicked");
+    QTRY_VERIFY(find(dialog, "emptyQueue")->isVisible());
+    QCOMPARE(find(dialog, "queueClearButton")->property("enabled").toBool(), false);
+    QCOMPARE(player->statusName(), QString("idle"));
+    QVERIFY2(s.qml->warnings().isEmpty(), qPrintable(s.qml->warnings().join('\n')));
+}
+
+QTEST_MAIN(TestPlayerBar)
+#include "tst_player_bar.moc"

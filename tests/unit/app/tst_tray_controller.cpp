@@ -1,0 +1,155 @@
+// Close-to-tray: the close button hides the window while a tray icon exists, and ends the
+// application when none could be made; init runs once; the icon file is found or copied.
+#include "services/window/tray_controller.h"
+#include "services/window/window_manager.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+using namespace orvane;
+
+class TestTrayController : public QObject {
+    Q_OBJECT
+
+    static void requestClose(QWindow &window)
+    {
+        // What the title bar's close button sends.
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+private slots:
+    void runsUnderQApplication()
+    {
+        // The tray menu is a widget: without QApplication there is never a tray icon.
+        QVERIFY(qobject_cast<QApplication *>(QCoreApplication::instance()));
+    }
+
+    void withoutATrayClosingEndsTheApplication()
+    {
+        WindowManager manager;
+        QWindow window;
+        manager.attach(&window);
+        window.show();
+        TrayController tray(&manager);
+        tray.setTrayAvailable([] { return false; });
+        int exits = 0;
+        tray.setExitApplication([&] { ++exits; });
+        tray.init();
+        QVERIFY(tray.isInitialized());
+        QVERIFY(!tray.trayIcon());
+        requestClose(window);
+        QCOMPARE(exits, 1);
+        QVERIFY(!window.isVisible());
+    }
+
+    void beforeInitTheWindowClosesNormally()
+    {
+        WindowManager manager;
+        QWindow window;
+        manager.attach(&window);
+        window.show();
+        requestClose(window);
+        QVERIFY(!window.isVisible());
+    }
+
+    void withATrayClosingHidesAndTheTrayRestores()
+    {
+        WindowManager manager;
+        QWindow window;
+        manager.attach(&window);
+        window.show();
+        TrayController tray(&manager);
+        tray.setTrayAvailable([] { return true; });
+        int exits = 0;
+        tray.setExitApplication([&] { ++exits; });
+        tray.init();
+        QVERIFY(tray.trayIcon());
+        if (!tray.trayIcon()->isVisible())
+            QSKIP("This platform shows no tray icon even when asked to");
+        requestClose(window);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(exits, 0);
+
+        tray.onTrayActivated(QSystemTrayIcon::Trigger);
+        QVERIFY(window.isVisible());
+        window.hide();
+        tray.onTrayActivated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(window.isVisible());
+        window.hide();
+        tray.onTrayActivated(QSystemTrayIcon::Context); // the menu opens by itself
+        QVERIFY(!window.isVisible());
+
+        const QList<QAction *> actions = tray.menu()->actions();
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.at(0)->text(), QString("Open"));
+        QVERIFY(actions.at(1)->isSeparator());
+        QCOMPARE(actions.at(2)->text(), QString("Quit Orvane Music"));
+        actions.at(0)->trigger();
+        QVERIFY(window.isVisible());
+        actions.at(2)->trigger();
+        QCOMPARE(exits, 1);
+        QVERIFY(!tray.trayIcon());
+        QVERIFY(!window.isVisible());
+    }
+
+    void initTwiceCreatesOneIcon()
+    {
+        WindowManager manager;
+        TrayController tray(&manager);
+        tray.setTrayAvailable([] { return true; });
+        tray.setExitApplication([] {});
+        tray.init();
+        QSystemTrayIcon *first = tray.trayIcon();
+        QVERIFY(first);
+        tray.init();
+        QCOMPARE(tray.trayIcon(), first);
+        QCOMPARE(tray.findChildren<QSystemTrayIcon *>().size(), 1);
+        QCOMPARE(tray.menu()->actions().size(), 3);
+    }
+
+    void iconPathPrefersTheFileBesideTheExecutable()
+    {
+        QTemporaryDir exeDir;
+        QTemporaryDir tempDir;
+        QFile beside(exeDir.filePath("app_icon.ico"));
+        QVERIFY(beside.open(QIODevice::WriteOnly));
+        beside.write("ico");
+        beside.close();
+        QCOMPARE(TrayController::resolveIconPath(exeDir.path(), tempDir.path()), beside.fileName());
+        QVERIFY(!QFile::exists(tempDir.filePath("orvane_tray.ico")));
+    }
+
+    void iconIsCopiedToTheTemporaryDirectory()
+    {
+        QTemporaryDir exeDir;
+        QTemporaryDir tempDir;
+        const QString copy = tempDir.filePath("orvane_tray.ico");
+        QFile stale(copy);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("an old, longer file that must be overwritten");
+        stale.close();
+        QCOMPARE(TrayController::resolveIconPath(exeDir.path(), tempDir.path()), copy);
+        QFile shipped(TrayController::kIconResource);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QFile written(copy);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), shipped.readAll());
+        QVERIFY(!QIcon(copy).isNull());
+    }
+
+    void unwritableTemporaryDirectoryGivesNoPath()
+    {
+        QTemporaryDir exeDir;
+        QCOMPARE(TrayController::resolveIconPath(exeDir.path(), "/nonexistent/dir"), QString());
+    }
+};
+
+QTEST_MAIN(TestTrayController)
+#include "tst_tray_controller.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace orvane::platform {
+
+// Everything the service can be told at start: command-line options override the optional
+// settings file "settings.json" in the data directory (see README.md).
+struct Settings {
+    quint16 port = 47800;
+    QString dataDir;
+    quint64 seed = 1;
+    int catalogueSize = 200;
+    qint64 tokenLifetimeSeconds = 3600;
+    qint64 refreshLifetimeSeconds = 30 * 24 * 3600;
+    QString signingKeyFile;    // empty: "signing.key" in the data directory, made at first start
+    QByteArray updateManifest; // JSON object text; empty: the built-in manifest
+    int moderationDelaySeconds = 5; // -1: submissions stay pending
+    int faultLatencyMs = 0;
+    double faultErrorRate = 0.0; // share of API answers replaced by a 503
+    double faultDropRate = 0.0;  // share of API requests whose connection is dropped
+    qint64 imageUploadCap = 10 * 1024 * 1024;
+    qint64 audioUploadCap = 100 * 1024 * 1024;
+    QString baseUrl; // "http://127.0.0.1:<port>", known once listening
+
+    // Parses the command line (program name first). On a usage error returns false with a text.
+    bool parse(const QStringList &arguments, QString *error);
+};
+
+} // namespace orvane::platform
