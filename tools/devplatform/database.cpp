@@ -52,6 +52,7 @@ const char *const kSchema[] = {
     "CREATE INDEX IF NOT EXISTS tracks_album ON tracks (album_id)",
     "CREATE INDEX IF NOT EXISTS tracks_artist ON tracks (artist_id)",
     "CREATE INDEX IF NOT EXISTS tracks_owner ON tracks (owner_id)",
+    "CREATE INDEX IF NOT EXISTS tracks_status_plays ON tracks (moderation_status, play_count)",
     R"(CREATE TABLE IF NOT EXISTS playlists (
         id INTEGER PRIMARY KEY, title TEXT NOT NULL, description TEXT, image TEXT,
         is_public INTEGER NOT NULL DEFAULT 1, is_platform INTEGER NOT NULL DEFAULT 0,

@@ -129,8 +129,12 @@ void registerLibraryRoutes(Platform &p) {
 
     // Saved playlists: a bare list, each element with its playlist object.
     r.add("GET", QStringLiteral("/api/v1/likes/playlists"), Access::User, [&p](Request &req) {
+        // The playlist columns plus the moment it was saved.
+        const QString select = QString(kPlaylistSelect)
+                                   .replace(QStringLiteral(" FROM playlists p"),
+                                            QStringLiteral(", s.created_at FROM playlists p"));
         QSqlQuery q = p.db().exec(
-            kPlaylistSelect +
+            select +
                 QStringLiteral("JOIN playlist_saves s ON s.playlist_id = p.id "
                                "WHERE s.user_id = ? AND ") +
                 playlistVisible(*req.userId) + QStringLiteral(" ORDER BY s.created_at DESC"),
@@ -141,6 +145,7 @@ void registerLibraryRoutes(Platform &p) {
             w.beginObject().key("playlist");
             writePlaylist(w, q);
             w.field("playlist_id", q.value(0).toLongLong());
+            w.field("created_at", q.value(10).toString());
             w.endObject();
         }
         w.endArray();

@@ -182,62 +182,91 @@ void TestPlatformApi::refusesBadInputWithJsonErrors_data() {
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<bool>("signedIn");
     QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("contentType");
 
-    QTest::newRow("malformed JSON") << QByteArray("POST") << "/api/v1/auth/signin"
-                                    << QByteArray("{\"email\": ") << false << 400;
+    QTest::newRow("malformed JSON")
+        << QByteArray("POST") << "/api/v1/auth/signin" << QByteArray("{\"email\": ") << false << 400
+        << QByteArray("application/json");
     QTest::newRow("JSON array body")
-        << QByteArray("POST") << "/api/v1/auth/signin" << QByteArray("[1,2]") << false << 422;
-    QTest::newRow("e-mail of wrong type")
-        << QByteArray("POST") << "/api/v1/auth/signup"
-        << QByteArray(R"({"email":5,"password":"x1234567"})") << false << 422;
+        << QByteArray("POST") << "/api/v1/auth/signin" << QByteArray("[1,2]") << false << 422
+        << QByteArray("application/json");
+    QTest::newRow("e-mail of wrong type") << QByteArray("POST") << "/api/v1/auth/signup"
+                                          << QByteArray(R"({"email":5,"password":"x1234567"})")
+                                          << false << 422 << QByteArray("application/json");
     QTest::newRow("bad e-mail") << QByteArray("POST") << "/api/v1/auth/signup"
                                 << QByteArray(R"({"email":"nope","password":"x1234567"})") << false
-                                << 422;
-    QTest::newRow("like without token") << QByteArray("POST") << "/api/v1/likes/tracks"
-                                        << QByteArray(R"({"track_id":5})") << false << 401;
-    QTest::newRow("like unknown track") << QByteArray("POST") << "/api/v1/likes/tracks"
-                                        << QByteArray(R"({"track_id":987654})") << true << 404;
-    QTest::newRow("like with boolean id") << QByteArray("POST") << "/api/v1/likes/tracks"
-                                          << QByteArray(R"({"track_id":true})") << true << 422;
-    QTest::newRow("like with real id") << QByteArray("POST") << "/api/v1/likes/tracks"
-                                       << QByteArray(R"({"track_id":5.5})") << true << 422;
+                                << 422 << QByteArray("application/json");
+    QTest::newRow("like without token")
+        << QByteArray("POST") << "/api/v1/likes/tracks" << QByteArray(R"({"track_id":5})") << false
+        << 401 << QByteArray("application/json");
+    QTest::newRow("like unknown track")
+        << QByteArray("POST") << "/api/v1/likes/tracks" << QByteArray(R"({"track_id":987654})")
+        << true << 404 << QByteArray("application/json");
+    QTest::newRow("like with boolean id")
+        << QByteArray("POST") << "/api/v1/likes/tracks" << QByteArray(R"({"track_id":true})")
+        << true << 422 << QByteArray("application/json");
+    QTest::newRow("like with real id")
+        << QByteArray("POST") << "/api/v1/likes/tracks" << QByteArray(R"({"track_id":5.5})") << true
+        << 422 << QByteArray("application/json");
     QTest::newRow("follow missing id")
-        << QByteArray("POST") << "/api/v1/follows/artists" << QByteArray("{}") << true << 422;
+        << QByteArray("POST") << "/api/v1/follows/artists" << QByteArray("{}") << true << 422
+        << QByteArray("application/json");
     QTest::newRow("track id not a number")
-        << QByteArray("GET") << "/api/v1/tracks/abc" << QByteArray() << false << 404;
-    QTest::newRow("unknown album")
-        << QByteArray("GET") << "/api/v1/albums/424242" << QByteArray() << false << 404;
+        << QByteArray("GET") << "/api/v1/tracks/abc" << QByteArray() << false << 404
+        << QByteArray("application/json");
+    QTest::newRow("unknown album") << QByteArray("GET") << "/api/v1/albums/424242" << QByteArray()
+                                   << false << 404 << QByteArray("application/json");
     QTest::newRow("bad limit") << QByteArray("GET") << "/api/v1/tracks/popular?limit=lots"
-                               << QByteArray() << false << 422;
-    QTest::newRow("unknown route")
-        << QByteArray("GET") << "/api/v1/nothing-here" << QByteArray() << false << 404;
+                               << QByteArray() << false << 422 << QByteArray("application/json");
+    QTest::newRow("unknown route") << QByteArray("GET") << "/api/v1/nothing-here" << QByteArray()
+                                   << false << 404 << QByteArray("application/json");
     QTest::newRow("wrong method") << QByteArray("DELETE") << "/api/v1/genres/" << QByteArray()
-                                  << false << 405;
+                                  << false << 405 << QByteArray("application/json");
     QTest::newRow("media path trick")
         << QByteArray("GET") << "/music-files/songs/..%2F..%2Fplatform.db" << QByteArray() << false
-        << 404;
+        << 404 << QByteArray("application/json");
     QTest::newRow("media unknown file")
         << QByteArray("GET") << "/music-files/songs/track_999999.wav" << QByteArray() << false
-        << 404;
+        << 404 << QByteArray("application/json");
     QTest::newRow("media signing key")
-        << QByteArray("GET") << "/music-files/signing.key" << QByteArray() << false << 404;
+        << QByteArray("GET") << "/music-files/signing.key" << QByteArray() << false << 404
+        << QByteArray("application/json");
     QTest::newRow("playlist of another user")
         << QByteArray("POST") << "/api/v1/playlists/{other}/tracks"
-        << QByteArray(R"({"track_id":5})") << true << 403;
-    QTest::newRow("playlist for another user")
-        << QByteArray("POST") << "/api/v1/playlists/"
-        << QByteArray(R"({"title":"x","user_id":"999"})") << true << 403;
+        << QByteArray(R"({"track_id":5})") << true << 403 << QByteArray("application/json");
+    QTest::newRow("playlist for another user") << QByteArray("POST") << "/api/v1/playlists/"
+                                               << QByteArray(R"({"title":"x","user_id":"999"})")
+                                               << true << 403 << QByteArray("application/json");
     QTest::newRow("checkout unknown plan")
         << QByteArray("POST") << "/api/v1/billing/subscriptions/checkout"
-        << QByteArray(R"({"plan_code":"gold"})") << true << 404;
+        << QByteArray(R"({"plan_code":"gold"})") << true << 404 << QByteArray("application/json");
     QTest::newRow("checkout free plan")
         << QByteArray("POST") << "/api/v1/billing/subscriptions/checkout"
-        << QByteArray(R"({"plan_code":"free"})") << true << 422;
+        << QByteArray(R"({"plan_code":"free"})") << true << 422 << QByteArray("application/json");
     QTest::newRow("album for another's artist")
         << QByteArray("POST") << "/api/v1/albums/" << QByteArray(R"({"title":"x","artist_id":1})")
-        << true << 403;
-    QTest::newRow("upload not multipart") << QByteArray("POST") << "/api/v1/storage/upload"
-                                          << QByteArray(R"({"file":"x"})") << true << 415;
+        << true << 403 << QByteArray("application/json");
+    QTest::newRow("upload not multipart")
+        << QByteArray("POST") << "/api/v1/storage/upload" << QByteArray(R"({"file":"x"})") << true
+        << 415 << QByteArray("application/json");
+    const QByteArray multipart = "multipart/form-data; boundary=xyz";
+    QTest::newRow("truncated multipart")
+        << QByteArray("POST") << "/api/v1/storage/upload?folder=albums"
+        << QByteArray("--xyz\r\nContent-Disposition: form-data; name=\"file\"; "
+                      "filename=\"a.png\"\r\n\r\nabc")
+        << true << 400 << multipart;
+    QTest::newRow("multipart without file")
+        << QByteArray("POST") << "/api/v1/storage/upload?folder=albums" << QByteArray("--xyz--\r\n")
+        << true << 422 << multipart;
+    QTest::newRow("multipart without boundary")
+        << QByteArray("POST") << "/api/v1/tracks/submit" << QByteArray("--xyz--\r\n") << true << 400
+        << QByteArray("multipart/form-data");
+    QTest::newRow("submit for another's artist")
+        << QByteArray("POST") << "/api/v1/tracks/submit"
+        << QByteArray("--xyz\r\nContent-Disposition: form-data; name=\"title\"\r\n\r\nT\r\n"
+                      "--xyz\r\nContent-Disposition: form-data; name=\"artist_id\"\r\n\r\n1\r\n"
+                      "--xyz--\r\n")
+        << true << 403 << multipart;
 }
 
 void TestPlatformApi::refusesBadInputWithJsonErrors() {
@@ -246,9 +275,11 @@ void TestPlatformApi::refusesBadInputWithJsonErrors() {
     QFETCH(QByteArray, payload);
     QFETCH(bool, signedIn);
     QFETCH(int, status);
+    QFETCH(QByteArray, contentType);
     path.replace(QStringLiteral("{other}"), otherPlaylist_);
     const int before = http_->get(QStringLiteral("/api/v1/tracks/")).json().array().size();
-    const HttpAnswer a = http_->send(method, path, payload, signedIn ? token_ : QByteArray());
+    const HttpAnswer a =
+        http_->send(method, path, payload, signedIn ? token_ : QByteArray(), contentType);
     QCOMPARE(a.status, status);
     QVERIFY2(a.json().object().value(QStringLiteral("detail")).isString(), a.body.constData());
     // Still serving, and nothing changed.

@@ -40,6 +40,7 @@ private slots:
     void expiredAccessTokensAreRefused();
     void settingsFileAndSigningKeyFileAreUsed();
     void refusesAMissingSigningKeyFile();
+    void submissionsStayPendingWhenModerationIsOff();
     void faultInjection_data();
     void faultInjection();
 };
@@ -147,6 +148,24 @@ void TestPlatformLifecycle::refusesAMissingSigningKeyFile() {
     PlatformProcess p({QStringLiteral("--signing-key-file"), QStringLiteral("/nonexistent/key")});
     QVERIFY(!p.start());
     QVERIFY(p.output().contains("signing key"));
+}
+
+void TestPlatformLifecycle::submissionsStayPendingWhenModerationIsOff() {
+    PlatformProcess p({QStringLiteral("--moderation-delay"), QStringLiteral("-1")});
+    QVERIFY(p.start());
+    HttpClient http(p.baseUrl());
+    const QByteArray token = http.signIn(QStringLiteral("waiting@example.org"));
+    QCOMPARE(http.post(QStringLiteral("/api/v1/artists/"), body({{"name", "Patient One"}}), token)
+                 .status,
+             201);
+    const QJsonArray mine = http.get(QStringLiteral("/api/v1/artists/my"), token).json().array();
+    QCOMPARE(mine.size(), 1);
+    const QJsonObject artist = mine[0].toObject();
+    QCOMPARE(artist.value(QStringLiteral("moderation_status")).toString() +
+                 artist.value(QStringLiteral("moderationStatus")).toString(),
+             QStringLiteral("PENDING"));
+    // Pending records are the creator's own: the public list does not show them.
+    QCOMPARE(http.get(QStringLiteral("/api/v1/artists/")).json().array().size(), 20);
 }
 
 void TestPlatformLifecycle::faultInjection_data() {
