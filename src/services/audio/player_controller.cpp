@@ -215,6 +215,7 @@ void PlayerController::addToQueue(const QVariantList &tracks) {
 void PlayerController::removeFromQueue(int index) {
     if (!_playlist || index < 0 || index >= _queue.size())
         return;
+    const int current = state_.currentIndex; // before the player reports its own
     const QList<Track> before = _queue;
     QList<Track> next = _queue;
     next.removeAt(index);
@@ -231,7 +232,6 @@ void PlayerController::removeFromQueue(int index) {
         clearQueue();
         return;
     }
-    const int current = state_.currentIndex;
     int newIndex = current;
     if (index < current)
         newIndex = current - 1;

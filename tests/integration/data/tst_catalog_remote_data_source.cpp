@@ -1,0 +1,660 @@
+// The catalogue data source against a real HTTP server on loopback: what goes on the wire,
+// the caches, and the page compositions.
+#include "core/errors/app_exception.h"
+#include "data/datasources/catalog_remote_data_source.h"
+#include "data/dtos/json_read.h"
+#include "fixtures/await.h"
+#include "fixtures/test_http_server.h"
+#include "services/api/api_client.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+using namespace orvane;
+using orvane::test::RecordedRequest;
+using orvane::test::ScriptedResponse;
+using orvane::test::TestHttpServer;
+
+using Call = std::function<QCoro::Task<>(CatalogRemoteDataSource &)>;
+Q_DECLARE_METATYPE(Call)
+
+namespace {
+
+template <typename T>
+T run(QCoro::Task<T> &&task) {
+    return orvane::test::await(std::move(task));
+}
+
+// The field names of a multipart body, in order ("name" or "name:filename").
+QStringList partNames(const QByteArray &body) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(Content-Disposition: form-data; name="([^"]*)"(?:; filename="([^"]*)")?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    auto it = re.globalMatch(QString::fromUtf8(body));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        names << (m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + ":" + m.captured(2));
+    }
+    return names;
+}
+
+// The text of one multipart field.
+QString partText(const QByteArray &body, const QString &name) {
+    const QByteArray marker = "name=\"" + name.toUtf8() + "\"";
+    const qsizetype at = body.indexOf(marker);
+    if (at < 0)
+        return QStringLiteral("<absent>");
+    const qsizetype start = body.indexOf("\r\n\r\n", at) + 4;
+    const qsizetype end = body.indexOf("\r\n--", start);
+    return QString::fromUtf8(body.mid(start, end - start));
+}
+
+QString errorOf(std::function<void()> call) {
+    try {
+        call();
+    } catch (const AppException &e) {
+        return e.message();
+    } catch (const JsonReadError &) {
+        return QStringLiteral("<read error>");
+    } catch (const std::exception &e) {
+        return QStringLiteral("<other> ") + QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+} // namespace
+
+class TestCatalogRemoteDataSource : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestHttpServer> server;
+    std::optional<QString> token;
+    std::optional<QString> user;
+
+    std::shared_ptr<CatalogRemoteDataSource> makeSource() {
+        auto client = std::make_shared<ApiClient>(server->baseUrl(), [this] { return token; });
+        return std::make_shared<CatalogRemoteDataSource>(client, [this] { return user; });
+    }
+
+private slots:
+    void init() {
+        server = std::make_unique<TestHttpServer>();
+        server->setFallback([](const RecordedRequest &) {
+            return ScriptedResponse::json(R"({"id":"new"})");
+        });
+        token = QStringLiteral("tok");
+        user = QStringLiteral("u1");
+    }
+
+    void writes_data() {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+
+        QTest::newRow("likeTrack") << Call([](auto &ds) { return ds.likeTrack("t1"); }) << QByteArray("POST")
+                                   << "/api/v1/likes/tracks" << QByteArray(R"({"track_id":"t1"})");
+        QTest::newRow("unlikeTrack") << Call([](auto &ds) { return ds.unlikeTrack("t1"); })
+                                     << QByteArray("DELETE") << "/api/v1/likes/tracks/t1" << QByteArray();
+        QTest::newRow("followArtist") << Call([](auto &ds) { return ds.followArtist("a1"); })
+                                      << QByteArray("POST") << "/api/v1/follows/artists"
+                                      << QByteArray(R"({"artist_id":"a1"})");
+        QTest::newRow("unfollowArtist") << Call([](auto &ds) { return ds.unfollowArtist("a1"); })
+                                        << QByteArray("DELETE") << "/api/v1/follows/artists/a1" << QByteArray();
+        QTest::newRow("savePlaylist") << Call([](auto &ds) { return ds.savePlaylist("p1"); })
+                                      << QByteArray("POST") << "/api/v1/likes/playlists"
+                                      << QByteArray(R"({"playlist_id":"p1"})");
+        QTest::newRow("unsavePlaylist") << Call([](auto &ds) { return ds.unsavePlaylist("p1"); })
+                                        << QByteArray("DELETE") << "/api/v1/likes/playlists/p1" << QByteArray();
+        QTest::newRow("createPlaylist without description")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   co_await ds.createPlaylist("Mix", std::nullopt, false);
+               })
+            << QByteArray("POST") << "/api/v1/playlists/"
+            << QByteArray(R"({"title":"Mix","description":null,"is_public":false,"user_id":"u1"})");
+        QTest::newRow("addTrackToPlaylist always at 0")
+            << Call([](auto &ds) { return ds.addTrackToPlaylist("p1", "t9"); }) << QByteArray("POST")
+            << "/api/v1/playlists/p1/tracks"
+            << QByteArray(R"({"playlist_id":"p1","track_id":"t9","position":0})");
+        QTest::newRow("removeTrackFromPlaylist")
+            << Call([](auto &ds) { return ds.removeTrackFromPlaylist("p1", "t9"); })
+            << QByteArray("DELETE") << "/api/v1/playlists/p1/tracks/t9" << QByteArray();
+        QTest::newRow("createArtistProfile leaves out blanks")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   co_await ds.createArtistProfile(
+                       ArtistProfileInput{"   ", std::nullopt, "", "img.png", true, "Nova"});
+               })
+            << QByteArray("POST") << "/api/v1/artists/"
+            << QByteArray(
+                   R"({"name":"Nova","is_ai":true,"is_group":false,"moderation_status":"PENDING","image_url":"img.png"})");
+        QTest::newRow("createArtistProfile full")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   co_await ds.createArtistProfile(
+                       ArtistProfileInput{" Bio ", "c.png", "g1", "i.png", false, "Nova"});
+               })
+            << QByteArray("POST") << "/api/v1/artists/"
+            << QByteArray(
+                   R"({"name":"Nova","is_ai":false,"is_group":false,"moderation_status":"PENDING","bio":"Bio","genre_id":"g1","image_url":"i.png","cover_url":"c.png"})");
+        QTest::newRow("createBandProfile")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   co_await ds.createBandProfile(
+                       BandProfileInput{2021, " x ", "g", "", "Crew", "Oslo", std::nullopt});
+               })
+            << QByteArray("POST") << "/api/v1/bands/"
+            << QByteArray(R"({"name":"Crew","bio":"x","genre_id":"g","origin_city":"Oslo","active_from":2021})");
+        QTest::newRow("addBandMember without role")
+            << Call([](auto &ds) { return ds.addBandMember(BandMemberInput{"a1", "b1", ""}); })
+            << QByteArray("POST") << "/api/v1/bands/b1/members" << QByteArray(R"({"artist_id":"a1"})");
+        QTest::newRow("createAlbum")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   co_await ds.createAlbum(AlbumInput{"a1", "b1", "", "2025-01-02", "LP"});
+               })
+            << QByteArray("POST") << "/api/v1/albums/"
+            << QByteArray(R"({"title":"LP","artist_id":"a1","release_date":"2025-01-02","band_id":"b1"})");
+        QTest::newRow("identifiers stay one path segment")
+            << Call([](auto &ds) { return ds.unlikeTrack("../admin"); }) << QByteArray("DELETE")
+            << "/api/v1/likes/tracks/../admin" << QByteArray();
+    }
+    void writes() {
+        QFETCH(Call, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        auto ds = makeSource();
+        run(call(*ds));
+        QCOMPARE(server->requests().size(), 1);
+        const RecordedRequest &r = server->requests().first();
+        QCOMPARE(r.method, method);
+        QCOMPARE(r.path, path);
+        QCOMPARE(r.query, QString());
+        QCOMPARE(r.body, body);
+        QCOMPARE(r.header("Authorization"), QByteArray("Bearer tok"));
+    }
+
+    void createPlaylistAnswersTheNewId() {
+        server->on("POST", "/api/v1/playlists/", ScriptedResponse::json(R"({"id":77})"));
+        auto ds = makeSource();
+        QCOMPARE(run(ds->createPlaylist("Mix", QStringLiteral("d"), true)), QStringLiteral("77"));
+        QCOMPARE(server->requests().first().body,
+                 QByteArray(R"({"title":"Mix","description":"d","is_public":true,"user_id":"u1"})"));
+    }
+
+    void signedOutSendsNothing() {
+        user.reset();
+        auto ds = makeSource();
+        QCOMPARE(errorOf([&] { run(ds->fetchLibraryPlaylists()); }),
+                 QStringLiteral("User not authenticated"));
+        QCOMPARE(errorOf([&] { run(ds->createPlaylist("x", std::nullopt, true)); }),
+                 QStringLiteral("User not authenticated"));
+        user = QString();
+        QCOMPARE(errorOf([&] { run(ds->fetchLibraryPlaylists()); }),
+                 QStringLiteral("User not authenticated"));
+        QCOMPARE(server->requests().size(), 0);
+    }
+
+    void libraryPlaylists() {
+        server->on("GET", "/api/v1/playlists/", ScriptedResponse::json(R"([
+            {"id":"p1","title":"Own","user_id":"u1"},{"id":"p2","title":"Other","user_id":"u2"},
+            {"id":"p3","title":"Own too","userId":"u1"}])"));
+        server->on("GET", "/api/v1/likes/playlists", ScriptedResponse::json(R"([
+            {"playlist":{"id":"p2","title":"Other","user_id":"u2"}},
+            {"playlist":{"id":"p1","title":"Own","user_id":"u1"}}])"));
+        auto ds = makeSource();
+        const auto entries = run(ds->fetchLibraryPlaylists());
+        QStringList seen;
+        for (const auto &e : entries)
+            seen << e.playlist.id + (e.isOwned ? "+" : "-");
+        QCOMPARE(seen, QStringList({"p1+", "p3+", "p2-", "p1+"}));
+    }
+
+    void multipartParts_data() {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("parts");
+
+        QTest::newRow("uploadFile")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   co_await ds.uploadFile(UploadFileInput{"PNG", "a.png", "artists", 300, 400});
+               })
+            << "/api/v1/storage/upload" << QStringList{"file:a.png"};
+        QTest::newRow("submitTrackRelease with cover")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   TrackReleaseInput in;
+                   in.artistId = "a1";
+                   in.audioBytes = "RIFF";
+                   in.audioFileName = "s.wav";
+                   in.coverBytes = QByteArray("PNG");
+                   in.coverFileName = QStringLiteral("c.png");
+                   in.duration = 215;
+                   in.genreId = QStringLiteral("g1");
+                   in.isExplicit = true;
+                   in.lyrics = QStringLiteral("  la la  ");
+                   in.lyricsAuthor = QStringLiteral("L");
+                   in.musicAuthor = QStringLiteral("M");
+                   in.releaseDate = QStringLiteral("2025-01-01");
+                   in.title = "Song";
+                   co_await ds.submitTrackRelease(in);
+               })
+            << "/api/v1/tracks/submit"
+            << QStringList{"title",       "duration",     "artist_id",     "is_explicit",
+                           "genre_id",    "release_date", "lyrics",        "music_author",
+                           "lyrics_author", "cover_file:c.png", "audio_file:s.wav"};
+        QTest::newRow("submitTrackRelease minimal")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   TrackReleaseInput in;
+                   in.artistId = "a1";
+                   in.audioBytes = "RIFF";
+                   in.audioFileName = "s.wav";
+                   in.lyrics = QStringLiteral("   ");
+                   in.coverBytes = QByteArray("PNG"); // no name: no cover part
+                   in.title = "Song";
+                   co_await ds.submitTrackRelease(in);
+               })
+            << "/api/v1/tracks/submit"
+            << QStringList{"title", "duration", "artist_id", "is_explicit", "audio_file:s.wav"};
+        QTest::newRow("submitAlbumTracks")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   co_await ds.submitAlbumTracks(AlbumTracksInput{
+                       "al1", {"1.wav", "2.wav", "3.wav"}, {"A", "B", "C"}, QByteArray("P"),
+                       QStringLiteral("c.png"), R"([{"title":"x"}])"});
+               })
+            << "/api/v1/albums/al1/tracks"
+            << QStringList{"tracks_meta", "cover_file:c.png", "audio_files:1.wav",
+                           "audio_files:2.wav", "audio_files:3.wav"};
+        QTest::newRow("resubmitTrack text only")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   TrackResubmitInput in;
+                   in.genreId = QString(""); // sent as it is
+                   in.lyrics = "";
+                   in.title = "Again";
+                   in.trackId = "t5";
+                   co_await ds.resubmitTrack(in);
+               })
+            << "/api/v1/tracks/t5/resubmit"
+            << QStringList{"title", "genre_id", "is_explicit", "lyrics"};
+        QTest::newRow("resubmitTrack with files")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   TrackResubmitInput in;
+                   in.audioBytes = QByteArray("A");
+                   in.audioFileName = QStringLiteral("a.wav");
+                   in.coverBytes = QByteArray("C");
+                   in.coverFileName = QStringLiteral("c.png");
+                   in.lyrics = "x";
+                   in.title = "Again";
+                   in.trackId = "t5";
+                   co_await ds.resubmitTrack(in);
+               })
+            << "/api/v1/tracks/t5/resubmit"
+            << QStringList{"title", "is_explicit", "lyrics", "cover_file:c.png", "audio_file:a.wav"};
+        QTest::newRow("createPendingEdit")
+            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                   PendingEditInput in;
+                   in.changes["bio"] = "new";
+                   in.changes["name"] = "N";
+                   in.entityId = "12";
+                   in.entityType = "artist";
+                   in.imageBytes = QByteArray("I");
+                   in.imageFileName = QStringLiteral("i.png");
+                   co_await ds.createPendingEdit(in);
+               })
+            << "/api/v1/pending-edits/"
+            << QStringList{"entity_type", "entity_id", "changes_json", "image_file:i.png"};
+    }
+    void multipartParts() {
+        QFETCH(Call, call);
+        QFETCH(QString, path);
+        QFETCH(QStringList, parts);
+        auto ds = makeSource();
+        run(call(*ds));
+        QCOMPARE(server->requests().size(), 1);
+        const RecordedRequest &r = server->requests().first();
+        QCOMPARE(r.method, QByteArray("POST"));
+        QCOMPARE(r.path, path);
+        QCOMPARE(partNames(r.body), parts);
+        QCOMPARE(r.header("Authorization"), QByteArray("Bearer tok"));
+        QVERIFY(r.header("Content-Type").startsWith("multipart/form-data"));
+    }
+
+    void multipartValues() {
+        auto ds = makeSource();
+        TrackReleaseInput in;
+        in.artistId = "a1";
+        in.audioBytes = "RIFF";
+        in.audioFileName = "s.wav";
+        in.duration = 215;
+        in.lyrics = QStringLiteral("  la la  ");
+        in.title = "Song";
+        run(ds->submitTrackRelease(in));
+        const QByteArray body = server->requests().first().body;
+        QCOMPARE(partText(body, "duration"), QStringLiteral("215"));
+        QCOMPARE(partText(body, "is_explicit"), QStringLiteral("false"));
+        QCOMPARE(partText(body, "lyrics"), QStringLiteral("la la"));
+        QVERIFY(body.contains("Content-Type: application/octet-stream"));
+
+        server->clearRequests();
+        PendingEditInput edit;
+        edit.changes["name"] = "N";
+        edit.changes["bio"] = "B";
+        edit.entityId = "7";
+        edit.entityType = "band";
+        run(ds->createPendingEdit(edit));
+        QCOMPARE(partText(server->requests().first().body, "changes_json"),
+                 QStringLiteral(R"({"name":"N","bio":"B"})"));
+    }
+
+    void upload_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("path keeps the file name")
+            << QByteArray(R"({"path":"artists/2024/abc.png"})") << 200 << "abc.png";
+        QTest::newRow("bare name") << QByteArray(R"({"path":"abc.png"})") << 200 << "abc.png";
+        QTest::newRow("no path") << QByteArray(R"({})") << 200 << "";
+        QTest::newRow("error status") << QByteArray("too large") << 413
+                                      << "!Upload failed: HTTP 413 — too large";
+        QTest::newRow("answer not an object") << QByteArray("[]") << 200 << "!<read error>";
+    }
+    void upload() {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, status);
+        QFETCH(QString, expected);
+        server->on("POST", "/api/v1/storage/upload",
+                   ScriptedResponse::text(answer, "application/json", status));
+        auto ds = makeSource();
+        QString actual;
+        const QString error = errorOf([&] {
+            actual = run(ds->uploadFile(UploadFileInput{"PNG", "a.png", "albums", 300, 400}));
+        });
+        QCOMPARE(error.isEmpty() ? actual : "!" + error, expected);
+        QCOMPARE(server->requests().first().query,
+                 QStringLiteral("folder=albums&min_width=400&min_height=300"));
+    }
+
+    void multipartWithoutTokenIsNotRetried() {
+        token.reset();
+        server->on("POST", "/api/v1/pending-edits/", ScriptedResponse::text("no", "text/plain", 401));
+        auto ds = makeSource();
+        PendingEditInput in;
+        in.entityId = "1";
+        in.entityType = "artist";
+        QCOMPARE(errorOf([&] { run(ds->createPendingEdit(in)); }),
+                 QStringLiteral("Failed to create pending edit: HTTP 401 — no"));
+        QCOMPARE(server->requests().size(), 1);
+        QVERIFY(!server->requests().first().hasHeader("Authorization"));
+    }
+
+    void multipartConnectionDropIsTheClientsError() {
+        ScriptedResponse drop;
+        drop.dropConnection = true;
+        server->on("POST", "/api/v1/storage/upload", drop);
+        auto ds = makeSource();
+        bool clientError = false;
+        try {
+            run(ds->uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1}));
+        } catch (const HttpClientError &) {
+            clientError = true;
+        } catch (...) {
+        }
+        QVERIFY(clientError);
+    }
+
+    void trackCacheServesTwoUses() {
+        server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(R"([
+            {"id":1,"title":"Rock On","artist":{"id":"a","name":"X"}},
+            {"id":2,"title":"Calm","artist":{"id":"b","name":"Rockers"}},
+            {"id":3,"title":"Other"}, "junk"])"));
+        auto ds = makeSource();
+        const auto first = run(ds->searchTracks("rock"));
+        const auto second = run(ds->searchTracks("calm"));
+        QCOMPARE(first.size(), 2); // by title and by artist name
+        QCOMPARE(second.size(), 1);
+        QCOMPARE(server->requestsTo("/api/v1/tracks/").size(), 1);
+    }
+
+    void failedFillIsTriedAgain() {
+        server->on("GET", "/api/v1/artists/", ScriptedResponse::json("oops", 500));
+        server->on("GET", "/api/v1/artists/", ScriptedResponse::json(R"([{"id":1,"name":"Rock Planet"}])"));
+        auto ds = makeSource();
+        QCOMPARE(errorOf([&] { run(ds->searchArtists("rock")); }), QStringLiteral("HTTP 500: oops"));
+        const auto found = run(ds->searchArtists("ROCK"));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().name, QStringLiteral("Rock Planet"));
+        QCOMPARE(server->requestsTo("/api/v1/artists/").size(), 2);
+    }
+
+    void searchCapsAt25() {
+        QByteArray list = "[";
+        for (int i = 0; i < 40; ++i)
+            list += (i ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) + R"(,"title":"Song"})";
+        list += "]";
+        server->on("GET", "/api/v1/albums/", ScriptedResponse::json(list));
+        auto ds = makeSource();
+        QCOMPARE(run(ds->searchAlbums("song")).size(), 25);
+    }
+
+    void albumPage_data() {
+        QTest::addColumn<QByteArray>("album");
+        QTest::addColumn<QByteArray>("tracks");
+        QTest::addColumn<QString>("expected");
+        const QByteArray artists = "";
+        QTest::newRow("tracks by album_id, artist found")
+            << QByteArray(R"({"id":"al1","title":"LP","artist_id":"a1","release_date":"2024-02-03"})")
+            << QByteArray(R"([{"id":"t1","album_id":"al1","duration":100},{"id":"t2","albumId":"al1","duration":"20"},{"id":"t3","album_id":"x"}])")
+            << "al1|LP|a1:Ada|t1,t2|2|120|dated";
+        QTest::newRow("second pass over nested albums")
+            << QByteArray(R"({"title":"LP","artist_id":"zz"})")
+            << QByteArray(R"([{"id":"t1","album":{"id":"al1"}},{"id":"t2","album":{"id":"other"}}])")
+            << "al1|LP|zz:Unknown artist|t1|1|0|undated";
+        QTest::newRow("album without artist id")
+            << QByteArray(R"({"id":"al1"})") << QByteArray(R"([])")
+            << "al1|Album|:Unknown|||0|0|undated";
+    }
+    void albumPage() {
+        QFETCH(QByteArray, album);
+        QFETCH(QByteArray, tracks);
+        QFETCH(QString, expected);
+        server->on("GET", "/api/v1/albums/al1", ScriptedResponse::json(album));
+        server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(tracks));
+        server->on("GET", "/api/v1/artists/", ScriptedResponse::json(R"([{"id":"a1","name":"Ada"}])"));
+        auto ds = makeSource();
+        const AlbumDetail d = run(ds->fetchAlbum("al1")).toEntity();
+        QStringList ids;
+        for (const auto &t : d.tracks)
+            ids << t.id;
+        const QString actual = QStringList{d.id,
+                                           d.title,
+                                           d.artist.id + ":" + d.artist.name,
+                                           ids.join(','),
+                                           QString::number(d.trackCount),
+                                           QString::number(d.totalDuration.count()),
+                                           d.releaseDate ? "dated" : "undated"}
+                                   .join('|');
+        QCOMPARE(actual, expected);
+    }
+
+    void artistPageStartsItsRequestsTogether() {
+        // The artist answer is slow; the track lists must be asked for while it is pending.
+        QElapsedTimer clock;
+        qint64 artistAsked = -1;
+        QList<qint64> othersAsked;
+        server->on("GET", "/api/v1/artists/a1", [&](const RecordedRequest &) {
+            artistAsked = clock.elapsed();
+            ScriptedResponse r = ScriptedResponse::json(
+                R"({"id":"a1","name":"Ada","genre":{"name":"Pop"},"monthly_listeners":"5"})");
+            r.delayMs = 1500;
+            return r;
+        });
+        server->setFallback([&](const RecordedRequest &r) {
+            if (r.path.startsWith("/api/v1/tracks/"))
+                othersAsked << clock.elapsed();
+            if (r.path == "/api/v1/albums/")
+                return ScriptedResponse::json(
+                    R"([{"id":"al1","artist_id":"a1"},{"id":"al2","artist":{"id":"a1"}},{"id":"al3","artistId":"a1"}])");
+            return ScriptedResponse::json(R"([{"id":"t1"}])");
+        });
+        clock.start();
+        auto ds = makeSource();
+        const ArtistDetail d = run(ds->fetchArtistDetail("a1")).toEntity();
+        QCOMPARE(othersAsked.size(), 2);
+        for (qint64 at : othersAsked)
+            QVERIFY2(at - artistAsked < 1000, "track lists waited for the artist answer");
+        const auto tracksQuery = server->requestsTo("/api/v1/tracks/popular");
+        QCOMPARE(tracksQuery.size(), 1);
+        QCOMPARE(tracksQuery.first().query, QStringLiteral("artist_id=a1&limit=10"));
+        QCOMPARE(server->requestsTo("/api/v1/tracks/upcoming").first().query,
+                 QStringLiteral("artist_id=a1"));
+        QCOMPARE(d.genreName, std::optional<QString>("Pop"));
+        QCOMPARE(d.monthlyListeners, std::optional<qint64>(5));
+        QStringList albums;
+        for (const auto &a : d.albums)
+            albums << a.id;
+        QCOMPARE(albums, QStringList({"al1", "al3"})); // nested artist objects do not match
+    }
+
+    void pageFailsWhenOneRequestFails() {
+        server->on("GET", "/api/v1/artists/a1", ScriptedResponse::json(R"({"id":"a1"})"));
+        server->on("GET", "/api/v1/tracks/upcoming", ScriptedResponse::json("down", 503));
+        auto ds = makeSource();
+        QCOMPARE(errorOf([&] { run(ds->fetchArtistDetail("a1")); }), QStringLiteral("HTTP 503: down"));
+    }
+
+    void bandPageFailsWhenMembersFail() {
+        server->on("GET", "/api/v1/bands/b1", ScriptedResponse::json(R"({"id":"b1","name":"Crew"})"));
+        server->on("GET", "/api/v1/tracks/popular", ScriptedResponse::json("[]"));
+        server->on("GET", "/api/v1/bands/b1/members", ScriptedResponse::json("no", 500));
+        auto ds = makeSource();
+        QCOMPARE(errorOf([&] { run(ds->fetchBandDetail("b1")); }), QStringLiteral("HTTP 500: no"));
+    }
+
+    void bandPage() {
+        server->on("GET", "/api/v1/bands/b1", ScriptedResponse::json(R"({"name":"Crew"})"));
+        server->on("GET", "/api/v1/tracks/popular", ScriptedResponse::json(R"([{"id":"t"}])"));
+        server->on("GET", "/api/v1/bands/b1/members",
+                   ScriptedResponse::json(R"([{"artist_id":1,"artist_name":"Ada","role":"vox"},3])"));
+        server->on("GET", "/api/v1/albums/",
+                   ScriptedResponse::json(R"([{"id":"x","band_id":"b1"},{"id":"y","bandId":"b2"}])"));
+        auto ds = makeSource();
+        const BandDetail d = run(ds->fetchBandDetail("b1")).toEntity();
+        QCOMPARE(d.id, QStringLiteral("b1"));
+        QCOMPARE(d.members.size(), 1);
+        QCOMPARE(d.members.first().artist.name, QStringLiteral("Ada"));
+        QCOMPARE(d.albums.size(), 1);
+        QCOMPARE(d.albums.first().title, QStringLiteral("Album"));
+        QCOMPARE(server->requestsTo("/api/v1/tracks/popular").first().query,
+                 QStringLiteral("band_id=b1&limit=10"));
+    }
+
+    void genrePage() {
+        server->on("GET", "/api/v1/genres/g1", ScriptedResponse::json(R"({"id":"g1","name":"Pop"})"));
+        server->on("GET", "/api/v1/tracks/popular", ScriptedResponse::json(R"([{"id":"t"}])"));
+        server->on("GET", "/api/v1/artists/",
+                   ScriptedResponse::json(R"([{"id":1,"genre_id":"g1"},{"id":2,"genre":{"id":"g1"}}])"));
+        server->on("GET", "/api/v1/albums/",
+                   ScriptedResponse::json(R"([{"id":5,"genreId":"g1"},{"id":6,"genre_id":"g2"}])"));
+        server->on("GET", "/api/v1/bands/", ScriptedResponse::json(R"([{"id":8},{"id":9}])"));
+        auto ds = makeSource();
+        const GenreDetail d = run(ds->fetchGenreDetail("g1")).toEntity();
+        QCOMPARE(d.artists.size(), 1);
+        QCOMPARE(d.albums.size(), 1);
+        QCOMPARE(d.bands.size(), 2); // every band, not narrowed
+        QCOMPARE(server->requestsTo("/api/v1/tracks/popular").first().query,
+                 QStringLiteral("genre_id=g1&limit=20"));
+    }
+
+    void likedTracksEnvelope_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("list") << QByteArray(R"([{"track_id":1},{"trackId":"9"}])")
+                              << QStringList{"1:One", "9:Unknown"};
+        QTest::newRow("data envelope") << QByteArray(R"({"data":[{"track_id":2}]})")
+                                       << QStringList{"2:Two"};
+        QTest::newRow("items envelope wins") << QByteArray(R"({"items":[{"track_id":1}],"data":[]})")
+                                             << QStringList{"1:One"};
+        QTest::newRow("object without list") << QByteArray(R"({"total":0})") << QStringList{};
+        QTest::newRow("text") << QByteArray(R"("nothing")") << QStringList{};
+    }
+    void likedTracksEnvelope() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, expected);
+        server->on("GET", "/api/v1/likes/tracks", ScriptedResponse::json(answer));
+        server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(
+                                                 R"([{"id":1,"title":"Old"},{"id":1,"title":"One"},{"id":2,"title":"Two"}])"));
+        auto ds = makeSource();
+        QStringList actual;
+        for (const auto &e : run(ds->fetchLikedTracks()))
+            actual << e.track.id + ":" + e.track.title;
+        QCOMPARE(actual, expected);
+    }
+
+    void history() {
+        server->on("GET", "/api/v1/recently-played/", ScriptedResponse::json(R"([
+            {"track_id":1,"played_at":"2024-01-01T10:00:00Z"},
+            {"track_id":2,"played_at":"2024-01-03T10:00:00Z"},
+            {"track_id":3,"played_at":"2024-01-04T10:00:00Z"},
+            {"track_id":4,"played_at":"2024-01-02T10:00:00Z"}])"));
+        server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(R"([
+            {"id":1},{"id":2},{"id":3,"releaseDate":"2999-01-01"},{"id":4}])"));
+        auto ds = makeSource();
+        QStringList ids;
+        for (const auto &e : run(ds->fetchRecentlyPlayed(2)))
+            ids << e.track.id;
+        QCOMPARE(ids, QStringList({"2", "4"}));
+    }
+
+    void playlistPage() {
+        server->on("GET", "/api/v1/playlists/p1", ScriptedResponse::json(R"({"id":"p1","track_count":9,
+            "tracks":[{"id":"a","duration":10},{"id":"b","release_date":"2999-01-01"},{"id":"c","duration":5}]})"));
+        server->on("GET", "/api/v1/playlists/gone", ScriptedResponse::json("missing", 404));
+        auto ds = makeSource();
+        const PlaylistDetail p = run(ds->fetchPlaylist("p1")).toEntity();
+        QCOMPARE(p.trackCount, 2);
+        QCOMPARE(p.totalDuration.count(), 15);
+        QCOMPARE(errorOf([&] { run(ds->fetchPlaylist("gone")); }), QStringLiteral("Failed to load playlist"));
+    }
+
+    void aiArtistsAndPlatformPlaylists() {
+        server->on("GET", "/api/v1/artists/", ScriptedResponse::json(R"([
+            {"id":1,"isAI":false},{"id":2,"is_ai":true,"is_group":true},{"id":3,"isAI":true},
+            {"id":4,"is_ai":true},{"id":5,"isAI":true}])"));
+        server->on("GET", "/api/v1/playlists/", ScriptedResponse::json(R"([
+            {"id":1,"is_platform":true},{"id":2},{"id":3,"isPlatform":true},{"id":4,"is_platform":false,"isPlatform":true}])"));
+        auto ds = makeSource();
+        QStringList ids;
+        for (const auto &a : run(ds->fetchAiArtists(2)))
+            ids << a.id;
+        QCOMPARE(ids, QStringList({"3", "4"}));
+        ids.clear();
+        for (const auto &p : run(ds->fetchPlatformPlaylists()))
+            ids << p.id;
+        QCOMPARE(ids, QStringList({"1", "3"}));
+    }
+
+    void releaseFeedForcesAFreshAlbumList() {
+        server->on("GET", "/api/v1/albums/", ScriptedResponse::json(R"([{"id":1},{"id":2},{"id":3}])"));
+        server->on("GET", "/api/v1/tracks/new", ScriptedResponse::json(R"([{"id":"n"}])"));
+        auto ds = makeSource();
+        const ReleaseFeed feed = run(ds->fetchReleaseFeed(2, false, 5)).toEntity();
+        QCOMPARE(feed.albums.size(), 2);
+        QCOMPARE(feed.newTracks.size(), 1);
+        QCOMPARE(server->requestsTo("/api/v1/tracks/new").first().query, QStringLiteral("limit=5"));
+        run(ds->fetchReleaseFeed(2, false, 5));
+        QCOMPARE(server->requestsTo("/api/v1/albums/").size(), 1);
+        run(ds->fetchReleaseFeed(2, true, 5));
+        QCOMPARE(server->requestsTo("/api/v1/albums/").size(), 2);
+    }
+
+    void wronglyTypedElementFailsTheList() {
+        server->on("GET", "/api/v1/tracks/popular",
+                   ScriptedResponse::json(R"([{"id":1,"title":"ok"},{"id":2,"title":42}])"));
+        auto ds = makeSource();
+        QCOMPARE(errorOf([&] { run(ds->fetchTrendingTracks(10)); }), QStringLiteral("<read error>"));
+        QCOMPARE(server->requestsTo("/api/v1/tracks/popular").first().query, QStringLiteral("limit=10"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogRemoteDataSource)
+#include "tst_catalog_remote_data_source.moc"

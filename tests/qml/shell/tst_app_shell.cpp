@@ -1,0 +1,330 @@
+// The shell as the user meets it: the sidebar's three forms by window width, the selection,
+// Back/Forward, the user area, the session-error snack bar, and the playback shortcuts with
+// their text-field guard. Set ORVANE_SHOT_DIR to keep a picture of each sidebar form.
+#include "app/app_scope.h"
+#include "app/routes/app_router.h"
+#include "fixtures/qml_harness.h"
+#include "fixtures/test_http_server.h"
+#include "services/auth/memory_token_store.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace orvane;
+
+class RecordingPlayer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(qint64 position MEMBER position)
+    Q_PROPERTY(qint64 duration MEMBER duration)
+    Q_PROPERTY(double volume MEMBER volume)
+
+public:
+    qint64 position = 0;
+    qint64 duration = 0;
+    double volume = 1.0;
+    QStringList calls;
+    QList<qint64> seeks;
+
+    Q_INVOKABLE void togglePlayPause() { calls << "togglePlayPause"; }
+    Q_INVOKABLE void seek(qint64 ms)
+    {
+        calls << "seek";
+        seeks << ms;
+        position = ms;
+    }
+    Q_INVOKABLE void setVolume(double v)
+    {
+        calls << "setVolume";
+        volume = v;
+    }
+    Q_INVOKABLE void toggleShuffle() { calls << "toggleShuffle"; }
+    Q_INVOKABLE void cycleLoopMode() { calls << "cycleLoopMode"; }
+};
+
+class TestAppShell : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppScope> scope_;
+    std::unique_ptr<test::QmlHarness> qml_;
+    QQuickWindow *window_ = nullptr;
+
+    // A scope whose session starts from the given stored values.
+    void open(QHash<QString, QString> stored = {}, QUrl api = QUrl("http://127.0.0.1:9"))
+    {
+        scope_ = std::make_unique<AppScope>();
+        AppScope::SessionOptions options;
+        options.tokenStore = std::make_shared<MemoryTokenStore>(std::move(stored));
+        options.apiBaseUrl = api;
+        scope_->setSessionOptions(options);
+        qml_ = std::make_unique<test::QmlHarness>();
+        window_ = qml_->loadMain();
+        QVERIFY(window_);
+        scope_->router()->go("/");
+        QTRY_VERIFY(shell());
+        QTRY_VERIFY(window_->isExposed());
+    }
+
+    QQuickItem *shell() const
+    {
+        return window_->contentItem()->findChild<QQuickItem *>("AppShell");
+    }
+    QQuickItem *find(const char *name) const
+    {
+        return window_->contentItem()->findChild<QQuickItem *>(name);
+    }
+    QObject *shortcuts() const { return shell()->property("shortcuts").value<QObject *>(); }
+    QObject *history() const { return shell()->property("history").value<QObject *>(); }
+
+    void resize(int width)
+    {
+        window_->resize(width, 900);
+        QTRY_COMPARE(int(shell()->width()), width);
+        QCoreApplication::processEvents();
+    }
+
+    void shoot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("ORVANE_SHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(400);
+        QDir().mkpath(dir);
+        window_->grabWindow().save(QDir(dir).filePath(name));
+    }
+
+    void expectClean()
+    {
+        QVERIFY2(qml_->warnings().isEmpty(), qPrintable(qml_->warnings().join('\n')));
+    }
+
+private slots:
+    void cleanup()
+    {
+        qml_.reset();
+        scope_.reset();
+        window_ = nullptr;
+    }
+
+    void sidebarForms_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("sidebarWidth");
+        QTest::addColumn<bool>("toggle");
+        QTest::addColumn<int>("iconSize");
+        QTest::addColumn<int>("logoSize");
+        QTest::addColumn<bool>("signInPrompt");
+        QTest::newRow("1000 tablet: collapsed, small") << 1000 << 80 << false << 22 << 26 << false;
+        QTest::newRow("1100: forced collapsed") << 1100 << 80 << false << 24 << 30 << false;
+        QTest::newRow("1120: expandable") << 1120 << 260 << true << 24 << 30 << true;
+        QTest::newRow("1280: expanded") << 1280 << 260 << true << 24 << 30 << true;
+    }
+    void sidebarForms()
+    {
+        QFETCH(int, width);
+        QFETCH(int, sidebarWidth);
+        QFETCH(bool, toggle);
+        QFETCH(int, iconSize);
+        QFETCH(int, logoSize);
+        QFETCH(bool, signInPrompt);
+        open();
+        resize(width);
+        QQuickItem *sidebar = find("Sidebar");
+        QTRY_COMPARE(int(sidebar->width()), sidebarWidth);
+        QCOMPARE(find("sidebarToggle")->isVisible(), toggle);
+        QCOMPARE(find("brandLogo")->width(), qreal(logoSize));
+        QCOMPARE(find("brandLabel")->isVisible(), sidebarWidth == 260);
+        QQuickItem *home = find("sidebarItem_/");
+        QVERIFY(home);
+        QCOMPARE(home->findChild<QQuickItem *>("sidebarItemIcon")->width(), qreal(iconSize));
+        QCOMPARE(find("SignInPrompt")->isVisible(), signInPrompt);
+        QCOMPARE(find("legalAboutLink")->isVisible(), sidebarWidth == 260);
+        QCOMPARE(find("legalAboutButton")->isVisible(), sidebarWidth == 80);
+        shoot(QStringLiteral("sidebar_%1.png").arg(width));
+        expectClean();
+    }
+
+    void toggleCollapsesAndExpands()
+    {
+        open();
+        resize(1280);
+        QQuickItem *sidebar = find("Sidebar");
+        QTRY_COMPARE(int(sidebar->width()), 260);
+        QQuickItem *toggle = find("sidebarToggle");
+        QTest::mouseClick(window_, Qt::LeftButton, {},
+                          toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2))
+                              .toPoint());
+        QTRY_COMPARE(int(sidebar->width()), 80);
+        QVERIFY(find("sidebarToggle")->isVisible()); // still there to expand again
+        QVERIFY(!find("SignInPrompt")->isVisible());
+        // A user-collapsed sidebar stays collapsed across pages.
+        scope_->router()->go("/library");
+        QTest::qWait(50);
+        QCOMPARE(int(sidebar->width()), 80);
+        toggle = find("sidebarToggle");
+        QTest::mouseClick(window_, Qt::LeftButton, {},
+                          toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2))
+                              .toPoint());
+        QTRY_COMPARE(int(sidebar->width()), 260);
+        expectClean();
+    }
+
+    void selectionFollowsTheLocation_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("index");
+        QTest::newRow("album page selects Home") << "/album/7" << 0;
+        QTest::newRow("wizard selects Launchpad") << "/ai-studio/wizard" << 6;
+        QTest::newRow("genre selects Browse") << "/genres/g" << 3;
+        QTest::newRow("search with a tab") << "/search?tab=albums" << 1;
+    }
+    void selectionFollowsTheLocation()
+    {
+        QFETCH(QString, location);
+        QFETCH(int, index);
+        open();
+        scope_->router()->go(location);
+        QTRY_COMPARE(find("Sidebar")->property("selectedIndex").toInt(), index);
+        expectClean();
+    }
+
+    void clickingAnItemGoesToItsPath()
+    {
+        open();
+        resize(1280);
+        QQuickItem *library = find("sidebarItem_/library");
+        QTest::mouseClick(window_, Qt::LeftButton, {},
+                          library->mapToScene(QPointF(20, library->height() / 2)).toPoint());
+        QCOMPARE(scope_->router()->location(), QString("/library"));
+        QTRY_COMPARE(find("Sidebar")->property("selectedIndex").toInt(), 2);
+    }
+
+    void backAndForwardButtons()
+    {
+        open();
+        QQuickItem *back = find("historyBackButton");
+        QQuickItem *forward = find("historyForwardButton");
+        QTRY_COMPARE(history()->property("historyIndex").toInt(), 0);
+        QVERIFY(!back->isEnabled());
+        QVERIFY(!forward->isEnabled());
+        scope_->router()->go("/search");
+        QTRY_VERIFY(back->isEnabled());
+        QVERIFY(!forward->isEnabled());
+        QTest::mouseClick(window_, Qt::LeftButton, {},
+                          back->mapToScene(QPointF(back->width() / 2, back->height() / 2))
+                              .toPoint());
+        QCOMPARE(scope_->router()->location(), QString("/"));
+        QTRY_VERIFY(forward->isEnabled());
+        QVERIFY(!back->isEnabled());
+        QCOMPARE(history()->property("history").toStringList(), (QStringList{"/", "/search"}));
+        expectClean();
+    }
+
+    void leavingTheShellStartsANewHistory()
+    {
+        open();
+        scope_->router()->go("/search");
+        QTRY_COMPARE(history()->property("historyIndex").toInt(), 1);
+        scope_->router()->go("/auth/sign-in");
+        QTRY_VERIFY(!shell());
+        scope_->router()->go("/library");
+        QTRY_VERIFY(shell());
+        QTRY_COMPARE(history()->property("history").toStringList(), QStringList{"/library"});
+    }
+
+    void signedInUserGetsTheProfileCard()
+    {
+        open({{"auth.accessToken", "access-1"},
+              {"auth.refreshToken", "refresh-1"},
+              {"auth.userEmail", "ann@example.com"},
+              {"auth.userId", "u1"}});
+        resize(1280);
+        QTRY_VERIFY(find("UserProfileCard") && find("UserProfileCard")->isVisible());
+        QVERIFY(!find("SignInPrompt")->isVisible());
+        QCOMPARE(find("profileEmail")->property("text").toString(), QString("ann@example.com"));
+        QCOMPARE(find("profileName")->property("text").toString(), QString("ann@example.com"));
+        QQuickItem *card = find("UserProfileCard");
+        QMetaObject::invokeMethod(card, "choose", Q_ARG(QVariant, "billing"));
+        QCOMPARE(scope_->router()->location(), QString("/billing"));
+        QMetaObject::invokeMethod(card, "choose", Q_ARG(QVariant, "profile"));
+        QCOMPARE(scope_->router()->location(), QString("/account"));
+        // Collapsed: the sign-out button instead of the card.
+        resize(1100);
+        QTRY_VERIFY(find("sidebarSignOutButton")->isVisible());
+        QVERIFY(!find("UserProfileCard")->isVisible());
+        expectClean();
+    }
+
+    void sessionErrorsShowInTheSnackBar()
+    {
+        test::TestHttpServer api;
+        api.on("POST", "/api/v1/auth/signin",
+               test::ScriptedResponse::json("{\"detail\":\"Bad credentials\"}", 401));
+        open({}, api.baseUrl());
+        QObject *auth = scope_->property("authController").value<QObject *>();
+        QVERIFY(auth);
+        QMetaObject::invokeMethod(auth, "signIn", Q_ARG(QString, "a@b.c"), Q_ARG(QString, "pw"));
+        QQuickItem *snack = find("SessionSnackBar");
+        QTRY_VERIFY(snack->isVisible());
+        QVERIFY(snack->property("message").toString().contains("401"));
+        QTRY_VERIFY(auth->property("status").toString() != "error"); // cleared
+        qml_->clearWarnings();
+    }
+
+    void shortcutsReachThePlayer()
+    {
+        open();
+        // The shell drives the application's player controller.
+        QCOMPARE(shortcuts()->property("player").value<QObject *>(),
+                 scope_->property("playerController").value<QObject *>());
+        RecordingPlayer player;
+        shortcuts()->setProperty("player", QVariant::fromValue<QObject *>(&player));
+        QTRY_COMPARE(window_->activeFocusItem(), shell());
+
+        player.position = 4000;
+        player.duration = 200000;
+        QTest::keyClick(window_, Qt::Key_J);
+        player.position = 195000;
+        QTest::keyClick(window_, Qt::Key_L);
+        player.duration = 0;
+        QTest::keyClick(window_, Qt::Key_L);
+        QCOMPARE(player.seeks, (QList<qint64>{0, 200000, 205000}));
+
+        player.volume = 0.4;
+        QTest::keyClick(window_, Qt::Key_M);
+        QCOMPARE(player.volume, 0.0);
+        QTest::keyClick(window_, Qt::Key_M);
+        QCOMPARE(player.volume, 0.7);
+
+        QTest::keyClick(window_, Qt::Key_Space);
+        QCOMPARE(player.calls.last(), QString("togglePlayPause"));
+        expectClean();
+    }
+
+    void spaceInATextFieldTypesASpace()
+    {
+        open();
+        RecordingPlayer player;
+        shortcuts()->setProperty("player", QVariant::fromValue<QObject *>(&player));
+        QQmlComponent component(&qml_->engine());
+        component.setData("import QtQuick.Controls\nTextField { width: 200 }", QUrl());
+        auto *field = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(field, qPrintable(component.errorString()));
+        field->setParentItem(find("shellContent"));
+        field->forceActiveFocus();
+        QTRY_COMPARE(window_->activeFocusItem(), field);
+        QTest::keyClick(window_, Qt::Key_A);
+        QTest::keyClick(window_, Qt::Key_Space);
+        QTest::keyClick(window_, Qt::Key_Up); // not taken by the field, still no volume step
+        QTest::keyClick(window_, Qt::Key_M, Qt::ShiftModifier);
+        QCOMPARE(field->property("text").toString(), QString("a M"));
+        QVERIFY(player.calls.isEmpty());
+        delete field;
+        expectClean();
+    }
+};
+
+QTEST_MAIN(TestAppShell)
+#include "tst_app_shell.moc"
