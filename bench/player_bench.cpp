@@ -33,8 +33,12 @@ QByteArray makeWav(double seconds) {
     const int samples = int(seconds * rate);
     QByteArray out(44 + samples * 2, '\0');
     char *p = out.data();
-    auto u32 = [](char *at, quint32 v) { qToLittleEndian<quint32>(v, at); };
-    auto u16 = [](char *at, quint16 v) { qToLittleEndian<quint16>(v, at); };
+    auto u32 = [](char *at, quint32 v) {
+        qToLittleEndian<quint32>(v, at);
+    };
+    auto u16 = [](char *at, quint16 v) {
+        qToLittleEndian<quint16>(v, at);
+    };
     memcpy(p, "RIFF", 4);
     u32(p + 4, quint32(36 + samples * 2));
     memcpy(p + 8, "WAVEfmt ", 8);
@@ -56,7 +60,8 @@ QByteArray makeWav(double seconds) {
 // Serves one WAV for any GET, whole (the benchmark never seeks).
 class WavServer : public QTcpServer {
 public:
-    explicit WavServer(QByteArray wav) : wav_(std::move(wav)) {
+    explicit WavServer(QByteArray wav)
+        : wav_(std::move(wav)) {
         listen(QHostAddress::LocalHost, 0);
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket *s = nextPendingConnection()) {
@@ -105,12 +110,27 @@ struct Rig {
 
 Rig *g_rig = nullptr;
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+// Runs the event loop until `done` holds after a player update, or the time is up.
+bool waitFor(PlayerController *player, const std::function<bool()> &done, int timeoutMs) {
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(player, &PlayerController::stateChanged, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    timer.start(timeoutMs);
+    loop.exec();
     return done();
+}
+
+void idleFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void BM_PlayTracksToPlaying(benchmark::State &state) {
@@ -121,8 +141,9 @@ void BM_PlayTracksToPlaying(benchmark::State &state) {
         QElapsedTimer t;
         t.start();
         player->playTracks(tracks);
-        if (!waitFor([player] { return player->statusName() == QLatin1String("playing"); },
-                     10000)) {
+        if (!waitFor(
+                player, [player] { return player->statusName() == QLatin1String("playing"); },
+                10000)) {
             state.SkipWithError("never reached playing");
             break;
         }
@@ -145,9 +166,11 @@ double cpuSeconds() {
 }
 
 void BM_PlayingCpuWithBar(benchmark::State &state) {
+    const bool withBar = state.range(0) != 0;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.loadData(R"(
+    if (withBar)
+        engine.loadData(R"(
 import QtQuick
 import Orvane
 Window {
@@ -155,27 +178,31 @@ Window {
     height: 200
     visible: true
     color: "black"
-    PlayerBar { width: parent.width; anchors.bottom: parent.bottom }
+    PlayerBar { objectName: "bar"; width: parent.width; anchors.bottom: parent.bottom }
 }
 )",
-                    QUrl(QStringLiteral("qrc:/qt/qml/Orvane/bench_inline.qml")));
-    if (engine.rootObjects().isEmpty()) {
+                        QUrl(QStringLiteral("qrc:/qt/qml/Orvane/bench_inline.qml")));
+    if (withBar && engine.rootObjects().isEmpty()) {
         state.SkipWithError("the bar did not load");
         return;
     }
     PlayerController *player = g_rig->player;
+    if (withBar) // the bar follows the scope's player
+        engine.rootObjects().constFirst()->findChild<QObject *>("bar")->setProperty(
+            "controller", QVariant::fromValue<QObject *>(player));
     for (auto _ : state) {
         player->playTracks(QList<Track>{g_rig->track()});
-        if (!waitFor([player] { return player->statusName() == QLatin1String("playing"); },
-                     10000)) {
+        if (!waitFor(
+                player, [player] { return player->statusName() == QLatin1String("playing"); },
+                10000)) {
             state.SkipWithError("never reached playing");
             break;
         }
-        waitFor([] { return false; }, 1000); // settle
+        idleFor(1000); // settle
         const double cpu0 = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        waitFor([] { return false; }, 10000);
+        idleFor(10000);
         const double cpu = cpuSeconds() - cpu0;
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
@@ -184,7 +211,13 @@ Window {
     }
     player->clearQueue();
 }
-BENCHMARK(BM_PlayingCpuWithBar)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// Arg 1: with the bar on screen; 0: the player alone, for comparison.
+BENCHMARK(BM_PlayingCpuWithBar)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -32,8 +32,6 @@ class TrayController;
 // use and tears them down in reverse order. One instance per run (tests make their own).
 class AppScope : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
     Q_PROPERTY(QString webBaseUrl READ webBaseUrl CONSTANT)
     Q_PROPERTY(QString supportEmail READ supportEmail CONSTANT)
@@ -147,6 +145,22 @@ private:
     AppRouter *router_ = nullptr;
     UpdateCheck *updateCheck_ = nullptr;
     std::shared_ptr<UpdateService> updateService_;
+};
+
+// The QML singleton "AppScope". Qt 6.4 builds a default-constructible singleton with its own
+// constructor and never calls create(), which would give QML a second, empty scope; through
+// this foreign wrapper QML gets the application's instance.
+struct AppScopeForeign {
+    Q_GADGET
+    QML_FOREIGN(orvane::AppScope)
+    QML_NAMED_ELEMENT(AppScope)
+    QML_SINGLETON
+
+public:
+    static AppScope *create(QQmlEngine *engine, QJSEngine *js)
+    {
+        return AppScope::create(engine, js);
+    }
 };
 
 } // namespace orvane

@@ -148,7 +148,7 @@ Item {
                     }
                     PlayerIcon {
                         anchors.centerIn: parent
-                        name: "play"
+                        iconName: "play"
                         size: 26
                         color: "#121212"
                         visible: root.status !== "loading" && root.status !== "playing"
@@ -228,7 +228,7 @@ Item {
         }
         PlayerIcon {
             anchors.verticalCenter: parent.verticalCenter
-            name: "volume_down"
+            iconName: "volume_down"
             size: 20
             color: AppTheme.textSecondary
         }

@@ -10,7 +10,7 @@ Rectangle {
 
     PlayerIcon {
         anchors.centerIn: parent
-        name: "music_note"
+        iconName: "music_note"
         size: 28
         color: Qt.rgba(1, 1, 1, 0.7)
     }

@@ -4,10 +4,10 @@ import Orvane
 
 // A tinted player icon by name (assets/icons/player_<name>.svg).
 IconImage {
-    property string name
+    property string iconName
     property int size: 24
 
-    source: name ? "qrc:/qt/qml/Orvane/assets/icons/player_" + name + ".svg" : ""
+    source: iconName ? "qrc:/qt/qml/Orvane/assets/icons/player_" + iconName + ".svg" : ""
     sourceSize: Qt.size(size, size)
     width: size
     height: size

@@ -101,9 +101,9 @@ CatalogRemoteDataSource::~CatalogRemoteDataSource() = default;
 // --- caches ---
 
 QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::RawList>>
-CatalogRemoteDataSource::_rawList(std::shared_ptr<const RawList> &slot, QString path) {
-    if (slot)
-        co_return slot;
+CatalogRemoteDataSource::_rawList(RawSlot slot, QString path) {
+    if (this->*slot)
+        co_return this->*slot;
     const JsonValue answer = co_await client_->get(path);
     auto list = std::make_shared<RawList>();
     list->items = requireListObjects(answer, "list");
@@ -113,13 +113,13 @@ CatalogRemoteDataSource::_rawList(std::shared_ptr<const RawList> &slot, QString 
         if (id && !list->firstById.contains(*id))
             list->firstById.insert(*id, i);
     }
-    slot = list;
+    this->*slot = list;
     co_return list;
 }
 
 QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchTracksRaw() {
     const auto before = tracks_;
-    auto list = co_await _rawList(tracks_, QStringLiteral("/api/v1/tracks/"));
+    auto list = co_await _rawList(&CatalogRemoteDataSource::tracks_, QStringLiteral("/api/v1/tracks/"));
     if (tracks_ != before)
         trackIndex_.reset();
     co_return list->items;
@@ -127,12 +127,12 @@ QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchTracksRaw() {
 
 QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::TrackIndex>>
 CatalogRemoteDataSource::_trackIndex() {
-    co_await _fetchTracksRaw();
+    const QList<JsonValue> items = co_await _fetchTracksRaw();
     if (trackIndex_)
         co_return trackIndex_;
     const auto raw = tracks_;
     auto index = std::make_shared<TrackIndex>();
-    index->tracks = readAll<TrackDto>(raw->items, &TrackDto::fromMap);
+    index->tracks = readAll<TrackDto>(items, &TrackDto::fromMap);
     index->lastById.reserve(index->tracks.size());
     for (qsizetype i = 0; i < index->tracks.size(); ++i)
         index->lastById.insert(index->tracks[i].id, i); // the last of equal ids wins
@@ -167,7 +167,7 @@ QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchAlbumsRaw(bool forc
         albumsRead_.reset();
     }
     const auto before = albums_;
-    auto list = co_await _rawList(albums_, QStringLiteral("/api/v1/albums/"));
+    auto list = co_await _rawList(&CatalogRemoteDataSource::albums_, QStringLiteral("/api/v1/albums/"));
     if (albums_ != before)
         albumsRead_.reset();
     co_return list->items;
@@ -183,7 +183,7 @@ QCoro::Task<QList<AlbumSummaryDto>> CatalogRemoteDataSource::_fetchAlbums() {
 
 QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::_fetchArtists() {
     const auto before = artists_;
-    const auto list = co_await _rawList(artists_, QStringLiteral("/api/v1/artists/"));
+    const auto list = co_await _rawList(&CatalogRemoteDataSource::artists_, QStringLiteral("/api/v1/artists/"));
     if (artists_ != before || !artistsRead_)
         artistsRead_ = std::make_shared<const QList<ArtistSummaryDto>>(
             readAll<ArtistSummaryDto>(list->items, &ArtistSummaryDto::fromMap));
@@ -192,7 +192,7 @@ QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::_fetchArtists() {
 
 QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::_fetchBands() {
     const auto before = bands_;
-    const auto list = co_await _rawList(bands_, QStringLiteral("/api/v1/bands/"));
+    const auto list = co_await _rawList(&CatalogRemoteDataSource::bands_, QStringLiteral("/api/v1/bands/"));
     if (bands_ != before || !bandsRead_)
         bandsRead_ = std::make_shared<const QList<BandSummaryDto>>(
             readAll<BandSummaryDto>(list->items, &BandSummaryDto::fromListMap));

@@ -132,8 +132,8 @@ public:
 private:
     struct TrackIndex;
 
-    QCoro::Task<std::shared_ptr<const RawList>> _rawList(std::shared_ptr<const RawList> &slot,
-                                                         QString path);
+    using RawSlot = std::shared_ptr<const RawList> CatalogRemoteDataSource::*;
+    QCoro::Task<std::shared_ptr<const RawList>> _rawList(RawSlot slot, QString path);
     QCoro::Task<std::shared_ptr<const TrackIndex>> _trackIndex();
     // Positions in the track cache by the flat album key, built on first use.
     std::shared_ptr<const QHash<QString, QList<qsizetype>>> _tracksByAlbum();

@@ -111,8 +111,8 @@ void AudioPlayer::handleEvent(const mpv_event &event) {
             break;
         case kPausedForCache:
             pausedForCache_ = has && *static_cast<int *>(prop->data) != 0;
-            if (current && (state_ == ProcessingState::Ready ||
-                            state_ == ProcessingState::Buffering))
+            if (current &&
+                (state_ == ProcessingState::Ready || state_ == ProcessingState::Buffering))
                 setState(pausedForCache_ ? ProcessingState::Buffering : ProcessingState::Ready);
             break;
         default:
@@ -130,16 +130,15 @@ void AudioPlayer::handleEndFile(int reason, int error, int64_t entryId) {
     if (entryId_ == 0 || entryId != entryId_)
         return;
     if (reason == MPV_END_FILE_REASON_ERROR) {
-        const QString detail = lastEngineError_.isEmpty()
-                                   ? QString::fromUtf8(mpv_error_string(error))
-                                   : lastEngineError_;
-        const QString url =
-            currentIndex_ >= 0 ? sources_.value(currentIndex_).uri.toString() : QString();
-        qCWarning(lcAudio) << "Cannot play" << url << ":" << detail;
+        const QString reasonText = QString::fromUtf8(mpv_error_string(error));
+        qCWarning(lcAudio).noquote()
+            << "Cannot play" << sources_.value(currentIndex_).uri.toString() << ":" << reasonText
+            << lastEngineError_;
         entryId_ = 0;
         loaded_ = false;
         setState(ProcessingState::Idle);
-        emit errorOccurred(QStringLiteral("Cannot play this track: %1").arg(detail));
+        // The engine's own lines name the address; the view gets the short reason.
+        emit errorOccurred(QStringLiteral("Cannot play this track: %1").arg(reasonText));
         return;
     }
     if (reason != MPV_END_FILE_REASON_EOF)
@@ -194,8 +193,7 @@ void AudioPlayer::loadCurrent() {
     if (rc < 0) {
         entryId_ = 0;
         setState(ProcessingState::Idle);
-        emit errorOccurred(
-            QStringLiteral("Cannot play this track: %1").arg(mpv_error_string(rc)));
+        emit errorOccurred(QStringLiteral("Cannot play this track: %1").arg(mpv_error_string(rc)));
         return;
     }
     // "replace" leaves our file as the only playlist entry.

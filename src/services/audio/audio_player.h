@@ -75,7 +75,7 @@ public:
     bool playing() const { return playing_; }
     qint64 position() const { return positionMs_; }
     qint64 bufferedPosition() const { return bufferedMs_; }
-    qint64 duration() const { return durationMs_; } // -1 when unknown
+    qint64 duration() const { return durationMs_; }    // -1 when unknown
     int currentIndex() const { return currentIndex_; } // -1 when none
 
 signals:

@@ -262,8 +262,7 @@ void PlayerController::clearQueue() {
 }
 
 void PlayerController::togglePlayPause() {
-    if (_audioPlayer->processingState() == AudioPlayer::ProcessingState::Idle &&
-        !_queue.isEmpty())
+    if (_audioPlayer->processingState() == AudioPlayer::ProcessingState::Idle && !_queue.isEmpty())
         _audioPlayer->play();
     else if (_audioPlayer->playing())
         _audioPlayer->pause();

@@ -18,8 +18,7 @@ namespace {
 
 // Log lines name the outcome and the HTTP status, never the answer's body: it may echo what
 // the user typed.
-int statusOf(std::exception_ptr error)
-{
+int statusOf(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const AppException &e) {
@@ -30,44 +29,39 @@ int statusOf(std::exception_ptr error)
 }
 
 // Runs an operation nobody awaits; whatever escapes it becomes a log line.
-QCoro::Task<> detached(QCoro::Task<> task, const char *what)
-{
+QCoro::Task<> detached(QCoro::Task<> task, const char *what) {
     try {
         co_await std::move(task);
     } catch (...) {
-        qCWarning(lcAuth) << "Auth:" << what << "failed, status" << statusOf(std::current_exception());
+        qCWarning(lcAuth) << "Auth:" << what << "failed, status"
+                          << statusOf(std::current_exception());
     }
 }
 
 // The sign-in, sign-up and refresh calls carry no token and never retry.
-std::shared_ptr<ApiClient> bareClient(const QUrl &baseUrl)
-{
+std::shared_ptr<ApiClient> bareClient(const QUrl &baseUrl) {
     return std::make_shared<ApiClient>(baseUrl);
 }
 
 } // namespace
 
-AuthController::AuthController(std::shared_ptr<TokenStore> store, QUrl apiBaseUrl,
-                               QObject *parent)
+AuthController::AuthController(std::shared_ptr<TokenStore> store, QUrl apiBaseUrl, QObject *parent)
     : QObject(parent)
     , store_(std::move(store))
-    , apiBaseUrl_(std::move(apiBaseUrl))
-{
+    , apiBaseUrl_(std::move(apiBaseUrl)) {
     detached(restore(), "restoring the session");
 }
 
 AuthController::~AuthController() = default;
 
-void AuthController::setState(AuthStateData next)
-{
+void AuthController::setState(AuthStateData next) {
     if (next == state_)
         return;
     state_ = std::move(next);
     emit stateChanged();
 }
 
-QCoro::Task<> AuthController::restore()
-{
+QCoro::Task<> AuthController::restore() {
     QPointer<AuthController> self(this);
     const auto store = store_;
     const auto accessToken = co_await store->read(AuthKeys::accessToken);
@@ -93,14 +87,12 @@ QCoro::Task<> AuthController::restore()
     }
 }
 
-QCoro::Task<> AuthController::refreshDetached()
-{
+QCoro::Task<> AuthController::refreshDetached() {
     co_await refreshIfPossible();
 }
 
 QCoro::Task<> AuthController::persist(TokenPair pair, std::optional<QString> email,
-                                      std::optional<QString> userId)
-{
+                                      std::optional<QString> userId) {
     const auto store = store_;
     co_await store->write(AuthKeys::accessToken, pair.accessToken);
     co_await store->write(AuthKeys::refreshToken, pair.refreshToken);
@@ -110,30 +102,28 @@ QCoro::Task<> AuthController::persist(TokenPair pair, std::optional<QString> ema
         co_await store->write(AuthKeys::userId, *userId);
 }
 
-void AuthController::signIn(const QString &email, const QString &password)
-{
+void AuthController::signIn(const QString &email, const QString &password) {
     detached(signInAsync(email, password), "sign-in");
 }
 
 void AuthController::signUp(const QString &email, const QString &displayName,
-                            const QString &password)
-{
+                            const QString &password) {
     std::optional<QString> name;
     if (!displayName.isEmpty())
         name = displayName;
     detached(signUpAsync(email, name, password), "sign-up");
 }
 
-void AuthController::signOut() { detached(signOutAsync(), "sign-out"); }
+void AuthController::signOut() {
+    detached(signOutAsync(), "sign-out");
+}
 
-void AuthController::clearError()
-{
+void AuthController::clearError() {
     if (state_.errorMessage)
         setState(state_.copyWith({.clearError = true}));
 }
 
-QCoro::Task<> AuthController::signInAsync(QString email, QString password)
-{
+QCoro::Task<> AuthController::signInAsync(QString email, QString password) {
     QPointer<AuthController> self(this);
     setState(state_.copyWith({.status = AuthStatus::loading, .clearError = true}));
     std::exception_ptr failure;
@@ -142,8 +132,8 @@ QCoro::Task<> AuthController::signInAsync(QString email, QString password)
         JsonOut body = JsonOut::object();
         body["email"] = toStd(email);
         body["password"] = toStd(password);
-        const JsonValue answer = co_await client->post(QStringLiteral("/api/v1/auth/signin"),
-                                                       std::move(body));
+        const JsonValue answer =
+            co_await client->post(QStringLiteral("/api/v1/auth/signin"), std::move(body));
         if (!self)
             co_return;
         const TokenPair pair = TokenPair::fromMap(answer);
@@ -170,8 +160,7 @@ QCoro::Task<> AuthController::signInAsync(QString email, QString password)
 }
 
 QCoro::Task<> AuthController::signUpAsync(QString email, std::optional<QString> displayName,
-                                          QString password)
-{
+                                          QString password) {
     QPointer<AuthController> self(this);
     setState(state_.copyWith({.status = AuthStatus::loading, .clearError = true}));
     std::exception_ptr failure;
@@ -198,8 +187,7 @@ QCoro::Task<> AuthController::signUpAsync(QString email, std::optional<QString> 
     co_await signInAsync(std::move(email), std::move(password));
 }
 
-QCoro::Task<> AuthController::signOutAsync()
-{
+QCoro::Task<> AuthController::signOutAsync() {
     QPointer<AuthController> self(this);
     setState(state_.copyWith({.status = AuthStatus::loading, .clearError = true}));
     std::exception_ptr failure;
@@ -223,8 +211,7 @@ QCoro::Task<> AuthController::signOutAsync()
     qCInfo(lcAuth) << "Auth: signed out";
 }
 
-QCoro::Task<std::optional<QString>> AuthController::refreshIfPossible()
-{
+QCoro::Task<std::optional<QString>> AuthController::refreshIfPossible() {
     if (refreshing_)
         co_return state_.accessToken;
     if (!state_.refreshToken || state_.refreshToken->isEmpty())
@@ -236,8 +223,8 @@ QCoro::Task<std::optional<QString>> AuthController::refreshIfPossible()
         const auto client = bareClient(apiBaseUrl_);
         JsonOut body = JsonOut::object();
         body["refresh_token"] = toStd(*state_.refreshToken);
-        const JsonValue answer = co_await client->post(QStringLiteral("/api/v1/auth/refresh"),
-                                                       std::move(body));
+        const JsonValue answer =
+            co_await client->post(QStringLiteral("/api/v1/auth/refresh"), std::move(body));
         if (!self)
             co_return std::nullopt;
         const TokenPair pair = TokenPair::fromMap(answer);
@@ -261,8 +248,8 @@ QCoro::Task<std::optional<QString>> AuthController::refreshIfPossible()
     refreshing_ = false;
     qCInfo(lcAuth) << "Auth: refresh failed, status" << statusOf(failure);
     // The stored keys stay as they are; only this run's session ends.
-    AuthStateData next = state_.copyWith({.status = AuthStatus::unauthenticated,
-                                          .errorMessage = kSessionExpired});
+    AuthStateData next =
+        state_.copyWith({.status = AuthStatus::unauthenticated, .errorMessage = kSessionExpired});
     next.accessToken.reset();
     next.refreshToken.reset();
     setState(std::move(next));

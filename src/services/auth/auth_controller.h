@@ -34,8 +34,7 @@ public:
         QStringLiteral("Session expired, please sign in again.");
 
     // Starts restoring the stored session at once, without waiting for it.
-    AuthController(std::shared_ptr<TokenStore> store, QUrl apiBaseUrl,
-                   QObject *parent = nullptr);
+    AuthController(std::shared_ptr<TokenStore> store, QUrl apiBaseUrl, QObject *parent = nullptr);
     ~AuthController() override;
 
     const AuthStateData &state() const { return state_; }
@@ -55,8 +54,7 @@ public:
 
     // The same operations for C++ callers; they never throw, failures end in the state.
     QCoro::Task<> signInAsync(QString email, QString password);
-    QCoro::Task<> signUpAsync(QString email, std::optional<QString> displayName,
-                              QString password);
+    QCoro::Task<> signUpAsync(QString email, std::optional<QString> displayName, QString password);
     QCoro::Task<> signOutAsync();
 
     // A new access token; the current one at once while a refresh is already running; nothing

@@ -2,8 +2,7 @@
 
 namespace orvane {
 
-QString authStatusName(AuthStatus status)
-{
+QString authStatusName(AuthStatus status) {
     switch (status) {
     case AuthStatus::unknown:
         return QStringLiteral("unknown");
@@ -19,8 +18,7 @@ QString authStatusName(AuthStatus status)
     return QStringLiteral("unknown");
 }
 
-AuthStateData AuthStateData::copyWith(const AuthStateChange &change) const
-{
+AuthStateData AuthStateData::copyWith(const AuthStateChange &change) const {
     AuthStateData next = *this;
     if (change.status)
         next.status = *change.status;

@@ -6,11 +6,11 @@
 namespace orvane {
 
 enum class AuthStatus {
-    unknown,         // the stored session has not been read yet
-    loading,         // a sign-in, sign-up or sign-out is running
+    unknown, // the stored session has not been read yet
+    loading, // a sign-in, sign-up or sign-out is running
     authenticated,
     unauthenticated,
-    error,           // the last sign-in, sign-up or sign-out failed
+    error, // the last sign-in, sign-up or sign-out failed
 };
 
 QString authStatusName(AuthStatus status);

@@ -4,16 +4,14 @@
 
 namespace orvane {
 
-QCoro::Task<std::optional<QString>> MemoryTokenStore::read(QString key)
-{
+QCoro::Task<std::optional<QString>> MemoryTokenStore::read(QString key) {
     const auto it = values_.constFind(key);
     if (it == values_.constEnd())
         co_return std::nullopt;
     co_return *it;
 }
 
-QCoro::Task<> MemoryTokenStore::write(QString key, QString value)
-{
+QCoro::Task<> MemoryTokenStore::write(QString key, QString value) {
     if (failing_)
         throw std::runtime_error("Token store unavailable");
     ++writes_;
@@ -21,8 +19,7 @@ QCoro::Task<> MemoryTokenStore::write(QString key, QString value)
     co_return;
 }
 
-QCoro::Task<> MemoryTokenStore::remove(QString key)
-{
+QCoro::Task<> MemoryTokenStore::remove(QString key) {
     if (failing_)
         throw std::runtime_error("Token store unavailable");
     ++writes_;

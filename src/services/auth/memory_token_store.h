@@ -11,9 +11,7 @@ class MemoryTokenStore : public TokenStore {
 public:
     MemoryTokenStore() = default;
     explicit MemoryTokenStore(QHash<QString, QString> values)
-        : values_(std::move(values))
-    {
-    }
+        : values_(std::move(values)) {}
 
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;

@@ -20,8 +20,7 @@ template <typename T>
 using JobPtr = std::unique_ptr<T, JobDeleter>;
 
 template <typename T>
-JobPtr<T> makeJob(const QString &service, const QString &key)
-{
+JobPtr<T> makeJob(const QString &service, const QString &key) {
     JobPtr<T> job(new T(service));
     job->setAutoDelete(false);
     // Never a plain-text file for secrets.
@@ -30,8 +29,7 @@ JobPtr<T> makeJob(const QString &service, const QString &key)
     return job;
 }
 
-void checkSettings(const QSettings &settings)
-{
+void checkSettings(const QSettings &settings) {
     if (settings.status() != QSettings::NoError)
         throw std::runtime_error("Could not write the application settings");
 }
@@ -39,26 +37,20 @@ void checkSettings(const QSettings &settings)
 } // namespace
 
 SecureTokenStore::SecureTokenStore()
-    : SecureTokenStore(Options{})
-{
-}
+    : SecureTokenStore(Options{}) {}
 
 SecureTokenStore::SecureTokenStore(Options options)
-    : options_(std::move(options))
-{
-}
+    : options_(std::move(options)) {}
 
 SecureTokenStore::~SecureTokenStore() = default;
 
-std::unique_ptr<QSettings> SecureTokenStore::settings() const
-{
+std::unique_ptr<QSettings> SecureTokenStore::settings() const {
     if (options_.settingsFile.isEmpty())
         return std::make_unique<QSettings>();
     return std::make_unique<QSettings>(options_.settingsFile, QSettings::IniFormat);
 }
 
-QCoro::Task<bool> SecureTokenStore::run(QKeychain::Job *job)
-{
+QCoro::Task<bool> SecureTokenStore::run(QKeychain::Job *job) {
     // Started from the event loop so that a job finishing at once is still seen.
     QTimer::singleShot(0, job, &QKeychain::Job::start);
     const auto done = co_await qCoro(job, &QKeychain::Job::finished,
@@ -66,18 +58,15 @@ QCoro::Task<bool> SecureTokenStore::run(QKeychain::Job *job)
     co_return done.has_value();
 }
 
-void SecureTokenStore::fallBackToMemory(const QString &reason)
-{
+void SecureTokenStore::fallBackToMemory(const QString &reason) {
     if (memoryOnly_)
         return;
     memoryOnly_ = true;
-    qCWarning(lcAuth).noquote()
-        << "Auth: no credential store available (" + reason +
-               "); the session is kept for this run only";
+    qCWarning(lcAuth).noquote() << "Auth: no credential store available (" + reason +
+                                       "); the session is kept for this run only";
 }
 
-QCoro::Task<std::optional<QString>> SecureTokenStore::read(QString key)
-{
+QCoro::Task<std::optional<QString>> SecureTokenStore::read(QString key) {
     if (!AuthKeys::isSecret(key)) {
         const auto s = settings();
         const QVariant value = s->value(key);
@@ -97,8 +86,7 @@ QCoro::Task<std::optional<QString>> SecureTokenStore::read(QString key)
     co_return co_await memory_.read(key);
 }
 
-QCoro::Task<> SecureTokenStore::write(QString key, QString value)
-{
+QCoro::Task<> SecureTokenStore::write(QString key, QString value) {
     if (!AuthKeys::isSecret(key)) {
         const auto s = settings();
         s->setValue(key, value);
@@ -117,8 +105,7 @@ QCoro::Task<> SecureTokenStore::write(QString key, QString value)
     co_await memory_.write(key, value);
 }
 
-QCoro::Task<> SecureTokenStore::remove(QString key)
-{
+QCoro::Task<> SecureTokenStore::remove(QString key) {
     if (!AuthKeys::isSecret(key)) {
         const auto s = settings();
         s->remove(key);

@@ -21,7 +21,7 @@ class SecureTokenStore : public TokenStore {
 public:
     struct Options {
         QString service = QStringLiteral("Orvane"); // the credential store's service name
-        QString settingsFile; // empty: the application's own settings
+        QString settingsFile;                       // empty: the application's own settings
         int timeoutMs = 30000; // a credential store that does not answer counts as absent
     };
 

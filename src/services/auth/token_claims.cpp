@@ -9,8 +9,7 @@ namespace {
 
 constexpr qint64 kGraceMs = 60 * 1000;
 
-std::optional<QDateTime> parseDateTime(QString text)
-{
+std::optional<QDateTime> parseDateTime(QString text) {
     // Accept the space separator as well as "T".
     if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
         text[10] = QLatin1Char('T');
@@ -22,8 +21,7 @@ std::optional<QDateTime> parseDateTime(QString text)
 
 } // namespace
 
-std::optional<JsonValue> claims(const QString &token)
-{
+std::optional<JsonValue> claims(const QString &token) {
     const QStringList parts = token.split(QLatin1Char('.'));
     if (parts.size() < 2)
         return std::nullopt;
@@ -46,8 +44,7 @@ std::optional<JsonValue> claims(const QString &token)
     return json;
 }
 
-std::optional<QString> userId(const QString &token)
-{
+std::optional<QString> userId(const QString &token) {
     const auto json = claims(token);
     if (!json)
         return std::nullopt;
@@ -59,8 +56,7 @@ std::optional<QString> userId(const QString &token)
     return id.textForm();
 }
 
-bool isExpired(const QString &token, const QDateTime &now)
-{
+bool isExpired(const QString &token, const QDateTime &now) {
     const auto json = claims(token);
     if (!json)
         return true;

@@ -6,10 +6,11 @@ namespace orvane {
 
 namespace {
 
-AppException unexpectedAnswer() { return AppException(QStringLiteral("Unexpected auth response")); }
+AppException unexpectedAnswer() {
+    return AppException(QStringLiteral("Unexpected auth response"));
+}
 
-QString optionalText(const JsonValue &json, std::string_view key)
-{
+QString optionalText(const JsonValue &json, std::string_view key) {
     const JsonValue value = json[key];
     if (value.isAbsent())
         return QString();
@@ -20,8 +21,7 @@ QString optionalText(const JsonValue &json, std::string_view key)
 
 } // namespace
 
-TokenPair TokenPair::fromMap(const JsonValue &json)
-{
+TokenPair TokenPair::fromMap(const JsonValue &json) {
     if (!json.isObject())
         throw unexpectedAnswer();
     TokenPair pair;

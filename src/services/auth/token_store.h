@@ -13,9 +13,13 @@ inline const QString accessToken = QStringLiteral("auth.accessToken");
 inline const QString refreshToken = QStringLiteral("auth.refreshToken");
 inline const QString userEmail = QStringLiteral("auth.userEmail");
 inline const QString userId = QStringLiteral("auth.userId");
-inline QStringList all() { return {accessToken, refreshToken, userEmail, userId}; }
+inline QStringList all() {
+    return {accessToken, refreshToken, userEmail, userId};
+}
 // The secrets among them: these never go to a plain file.
-inline bool isSecret(const QString &key) { return key == accessToken || key == refreshToken; }
+inline bool isSecret(const QString &key) {
+    return key == accessToken || key == refreshToken;
+}
 } // namespace AuthKeys
 
 // Where the session's keys are kept. Operations may complete later (the OS credential store

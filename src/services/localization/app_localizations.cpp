@@ -2,19 +2,16 @@
 
 namespace orvane {
 
-const QStringList &AppLocalizations::supportedLanguages()
-{
+const QStringList &AppLocalizations::supportedLanguages() {
     static const QStringList languages{QStringLiteral("en"), QStringLiteral("ru")};
     return languages;
 }
 
-bool AppLocalizations::isSupported(const QString &languageCode)
-{
+bool AppLocalizations::isSupported(const QString &languageCode) {
     return supportedLanguages().contains(languageCode);
 }
 
-AppLocalizations AppLocalizations::lookup(const QString &languageCode)
-{
+AppLocalizations AppLocalizations::lookup(const QString &languageCode) {
     if (!isSupported(languageCode)) {
         const QString message =
             QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"%1\". "
@@ -26,8 +23,7 @@ AppLocalizations AppLocalizations::lookup(const QString &languageCode)
     return AppLocalizations(languageCode);
 }
 
-QString AppLocalizations::translationFile() const
-{
+QString AppLocalizations::translationFile() const {
     return QStringLiteral(":/i18n/orvane_%1.qm").arg(languageCode_);
 }
 

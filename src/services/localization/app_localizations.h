@@ -27,9 +27,7 @@ public:
 
 private:
     explicit AppLocalizations(QString languageCode)
-        : languageCode_(std::move(languageCode))
-    {
-    }
+        : languageCode_(std::move(languageCode)) {}
 
     QString languageCode_;
 };

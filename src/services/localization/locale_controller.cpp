@@ -14,8 +14,7 @@ namespace orvane {
 
 namespace {
 
-std::unique_ptr<QSettings> openSettings(const QString &file)
-{
+std::unique_ptr<QSettings> openSettings(const QString &file) {
     if (file.isEmpty())
         return std::make_unique<QSettings>();
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
@@ -24,14 +23,11 @@ std::unique_ptr<QSettings> openSettings(const QString &file)
 } // namespace
 
 LocaleController::LocaleController()
-    : LocaleController(Options{})
-{
-}
+    : LocaleController(Options{}) {}
 
 LocaleController::LocaleController(Options options, QObject *parent)
     : QObject(parent)
-    , options_(std::move(options))
-{
+    , options_(std::move(options)) {
     locale_ = options_.systemLocale.language() == QLocale::Russian ? QStringLiteral("ru")
                                                                    : QStringLiteral("en");
     installTranslations();
@@ -40,18 +36,17 @@ LocaleController::LocaleController(Options options, QObject *parent)
     QTimer::singleShot(0, this, &LocaleController::readStoredChoice);
 }
 
-LocaleController::~LocaleController()
-{
+LocaleController::~LocaleController() {
     if (translator_ && QCoreApplication::instance())
         QCoreApplication::removeTranslator(translator_.get());
 }
 
-void LocaleController::readStoredChoice()
-{
+void LocaleController::readStoredChoice() {
     // A choice the user made meanwhile wins over the stored one.
     if (chosen_)
         return;
-    const QString stored = openSettings(options_.settingsFile)->value(kPreferredLocaleKey).toString();
+    const QString stored =
+        openSettings(options_.settingsFile)->value(kPreferredLocaleKey).toString();
     if (stored.isEmpty())
         return;
     if (!AppLocalizations::isSupported(stored)) {
@@ -61,13 +56,11 @@ void LocaleController::readStoredChoice()
     apply(stored);
 }
 
-void LocaleController::setLocale(const QString &languageCode)
-{
+void LocaleController::setLocale(const QString &languageCode) {
     setLocaleAsync(languageCode);
 }
 
-QCoro::Task<> LocaleController::setLocaleAsync(QString languageCode)
-{
+QCoro::Task<> LocaleController::setLocaleAsync(QString languageCode) {
     if (languageCode == locale_)
         co_return;
     if (!AppLocalizations::isSupported(languageCode)) {
@@ -83,8 +76,7 @@ QCoro::Task<> LocaleController::setLocaleAsync(QString languageCode)
         qCWarning(lcLocale) << "Locale: could not store the language choice";
 }
 
-void LocaleController::attachEngine(QQmlEngine *engine)
-{
+void LocaleController::attachEngine(QQmlEngine *engine) {
     if (!engine)
         return;
     for (const auto &known : std::as_const(engines_))
@@ -94,8 +86,7 @@ void LocaleController::attachEngine(QQmlEngine *engine)
     engine->retranslate();
 }
 
-void LocaleController::apply(const QString &languageCode)
-{
+void LocaleController::apply(const QString &languageCode) {
     if (languageCode == locale_)
         return;
     locale_ = languageCode;
@@ -108,15 +99,15 @@ void LocaleController::apply(const QString &languageCode)
             engines.append(engine);
     // The engine that reads this controller (the one showing the selector) is retranslated
     // even when nobody attached it.
-    if (auto *reader = qobject_cast<QQmlEngine *>(qjsEngine(this)); reader && !engines.contains(reader))
+    if (auto *reader = qobject_cast<QQmlEngine *>(qjsEngine(this));
+        reader && !engines.contains(reader))
         engines.append(reader);
     for (QQmlEngine *engine : std::as_const(engines))
         engine->retranslate();
     emit localeChanged();
 }
 
-void LocaleController::installTranslations()
-{
+void LocaleController::installTranslations() {
     if (!QCoreApplication::instance())
         return;
     if (translator_)

@@ -63,7 +63,9 @@ struct Rig {
         const auto t = player->currentTrack();
         return t ? t->id : QString();
     }
-    QString lastMedia() const { return mediaRequests(server).value(mediaRequests(server).size() - 1); }
+    QString lastMedia() const {
+        return mediaRequests(server).value(mediaRequests(server).size() - 1);
+    }
 };
 
 } // namespace
@@ -160,8 +162,8 @@ void TestPlayerController::removeFromQueue_data() {
         << 1 << 1 << QStringList{"t0", "t2", "t3"} << 1 << "t2";
     QTest::newRow("the current as the last entry")
         << 3 << 3 << QStringList{"t0", "t1", "t2"} << 2 << "t2";
-    QTest::newRow("out of range: nothing") << 1 << 4 << QStringList{"t0", "t1", "t2", "t3"} << 1
-                                           << "t1";
+    QTest::newRow("out of range: nothing")
+        << 1 << 4 << QStringList{"t0", "t1", "t2", "t3"} << 1 << "t1";
 }
 
 void TestPlayerController::removeFromQueue() {

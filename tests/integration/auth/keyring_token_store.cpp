@@ -16,8 +16,7 @@ using orvane::test::TestHttpServer;
 
 namespace {
 
-QString tokenWithClaims(const QByteArray &claimsJson)
-{
+QString tokenWithClaims(const QByteArray &claimsJson) {
     return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") +
            QString::fromLatin1(claimsJson.toBase64(QByteArray::Base64UrlEncoding |
                                                    QByteArray::OmitTrailingEquals)) +
@@ -33,14 +32,12 @@ private:
     QTemporaryDir dir_;
     SecureTokenStore::Options options_;
 
-    std::shared_ptr<SecureTokenStore> freshStore() const
-    {
+    std::shared_ptr<SecureTokenStore> freshStore() const {
         return std::make_shared<SecureTokenStore>(options_);
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         if (qEnvironmentVariable("ORVANE_TEST_KEYRING") != QLatin1String("1"))
             QSKIP("no unlocked keyring on a session bus here (run under with-keyring.sh)");
         options_.service = QStringLiteral("OrvaneTest");
@@ -53,8 +50,7 @@ private slots:
         test::await(probe->remove(AuthKeys::accessToken));
     }
 
-    void keysGoToTheirStores()
-    {
+    void keysGoToTheirStores() {
         auto store = freshStore();
         test::await(store->write(AuthKeys::accessToken, "access-kR2"));
         test::await(store->write(AuthKeys::refreshToken, "refresh-kR2"));
@@ -64,7 +60,8 @@ private slots:
 
         // Another instance (as in the next run) reads them back.
         auto next = freshStore();
-        QCOMPARE(test::await(next->read(AuthKeys::accessToken)), std::optional<QString>("access-kR2"));
+        QCOMPARE(test::await(next->read(AuthKeys::accessToken)),
+                 std::optional<QString>("access-kR2"));
         QCOMPARE(test::await(next->read(AuthKeys::refreshToken)),
                  std::optional<QString>("refresh-kR2"));
         QCOMPARE(test::await(next->read(AuthKeys::userEmail)),
@@ -88,15 +85,14 @@ private slots:
             QCOMPARE(test::await(after->read(key)), std::optional<QString>());
     }
 
-    void sessionSurvivesARestart()
-    {
+    void sessionSurvivesARestart() {
         TestHttpServer server;
         const QString access = tokenWithClaims(R"({"sub":"u7","exp":4102444800})");
-        server.on("POST", "/api/v1/auth/signin",
-                  ScriptedResponse::json(
-                      QStringLiteral(R"({"access_token":"%1","refresh_token":"r-7"})")
-                          .arg(access)
-                          .toUtf8()));
+        server.on(
+            "POST", "/api/v1/auth/signin",
+            ScriptedResponse::json(QStringLiteral(R"({"access_token":"%1","refresh_token":"r-7"})")
+                                       .arg(access)
+                                       .toUtf8()));
         {
             AuthController auth(freshStore(), server.baseUrl());
             QTRY_COMPARE_WITH_TIMEOUT(auth.state().status, AuthStatus::unauthenticated, 20000);

@@ -17,8 +17,7 @@ using orvane::test::TestHttpServer;
 
 namespace {
 
-QString tokenWithClaims(const QByteArray &claimsJson)
-{
+QString tokenWithClaims(const QByteArray &claimsJson) {
     return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") +
            QString::fromLatin1(claimsJson.toBase64(QByteArray::Base64UrlEncoding |
                                                    QByteArray::OmitTrailingEquals)) +
@@ -26,36 +25,36 @@ QString tokenWithClaims(const QByteArray &claimsJson)
 }
 
 // A token for user `sub` expiring `secondsFromNow` from now.
-QString token(const char *sub, qint64 secondsFromNow = 3600)
-{
+QString token(const char *sub, qint64 secondsFromNow = 3600) {
     const qint64 exp = QDateTime::currentSecsSinceEpoch() + secondsFromNow;
     return tokenWithClaims(QStringLiteral(R"({"sub":"%1","exp":%2})").arg(sub).arg(exp).toUtf8());
 }
 
-QByteArray pairJson(const QString &access, const QString &refresh)
-{
+QByteArray pairJson(const QString &access, const QString &refresh) {
     return QStringLiteral(R"({"access_token":"%1","refresh_token":"%2","expires_at":"x"})")
         .arg(access, refresh)
         .toUtf8();
 }
 
-std::optional<QString> opt(const char *text) { return QString::fromUtf8(text); }
+std::optional<QString> opt(const char *text) {
+    return QString::fromUtf8(text);
+}
 
 // A controller over a store holding `stored`, with its restore finished.
 struct Session {
     explicit Session(const QUrl &baseUrl, QHash<QString, QString> stored = {})
         : store(std::make_shared<MemoryTokenStore>(std::move(stored)))
-        , auth(std::make_unique<AuthController>(store, baseUrl))
-    {
-        QTest::qWaitFor([this] { return auth->state().status != AuthStatus::unknown; }, 5000);
+        , auth(std::make_unique<AuthController>(store, baseUrl)) {
+        restored =
+            QTest::qWaitFor([this] { return auth->state().status != AuthStatus::unknown; }, 5000);
     }
 
     std::shared_ptr<MemoryTokenStore> store;
     std::unique_ptr<AuthController> auth;
+    bool restored = false;
 };
 
-QHash<QString, QString> storedSession(const QString &access, const QString &refresh = "r0")
-{
+QHash<QString, QString> storedSession(const QString &access, const QString &refresh = "r0") {
     return {{AuthKeys::accessToken, access},
             {AuthKeys::refreshToken, refresh},
             {AuthKeys::userEmail, "old@example.com"},
@@ -88,8 +87,7 @@ private slots:
     void sharedClientRebuiltOnlyOnTokenChange();
 };
 
-void TestAuthController::restore_data()
-{
+void TestAuthController::restore_data() {
     QTest::addColumn<QStringList>("stored"); // key=value pairs
     QTest::addColumn<QString>("status");
 
@@ -101,8 +99,7 @@ void TestAuthController::restore_data()
                                  << "authenticated";
 }
 
-void TestAuthController::restore()
-{
+void TestAuthController::restore() {
     QFETCH(QStringList, stored);
     QFETCH(QString, status);
     TestHttpServer server;
@@ -118,8 +115,7 @@ void TestAuthController::restore()
     QVERIFY(server.requests().isEmpty());
 }
 
-void TestAuthController::restoreWithExpiredTokenStartsRefresh()
-{
+void TestAuthController::restoreWithExpiredTokenStartsRefresh() {
     TestHttpServer server;
     const QString fresh = token("u9");
     server.on("POST", "/api/v1/auth/refresh", ScriptedResponse::json(pairJson(fresh, "r1")));
@@ -135,8 +131,7 @@ void TestAuthController::restoreWithExpiredTokenStartsRefresh()
     QCOMPARE(s.store->values().value(AuthKeys::refreshToken), QString("r1"));
 }
 
-void TestAuthController::signInStoresSession()
-{
+void TestAuthController::signInStoresSession() {
     TestHttpServer server;
     const QString access = token("user-17");
     server.on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairJson(access, "r1")));
@@ -166,8 +161,7 @@ void TestAuthController::signInStoresSession()
     QCOMPARE(s.store->values(), expected);
 }
 
-void TestAuthController::signInFailureKeepsTokens_data()
-{
+void TestAuthController::signInFailureKeepsTokens_data() {
     QTest::addColumn<ScriptedResponse>("answer");
     QTest::addColumn<QString>("message");
 
@@ -183,12 +177,13 @@ void TestAuthController::signInFailureKeepsTokens_data()
         << ScriptedResponse::text("ok", "text/plain") << "Unexpected auth response";
 }
 
-void TestAuthController::signInFailureKeepsTokens()
-{
+void TestAuthController::signInFailureKeepsTokens() {
     QFETCH(ScriptedResponse, answer);
     QFETCH(QString, message);
     TestHttpServer server;
     server.on("POST", "/api/v1/auth/signin", answer);
+    // The second attempt succeeds.
+    server.on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairJson(token("u2"), "r2")));
     const QString access = token("u0");
     Session s(server.baseUrl(), storedSession(access));
     const auto storedBefore = s.store->values();
@@ -203,13 +198,11 @@ void TestAuthController::signInFailureKeepsTokens()
     QCOMPARE(s.store->values(), storedBefore);
 
     // The next attempt clears the error as it starts.
-    server.on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairJson(token("u2"), "r2")));
     test::await(s.auth->signInAsync("new@example.com", "right"));
     QVERIFY(!s.auth->state().errorMessage);
 }
 
-void TestAuthController::signInWithoutAccessToken()
-{
+void TestAuthController::signInWithoutAccessToken() {
     TestHttpServer server;
     server.on("POST", "/api/v1/auth/signin", ScriptedResponse::json(R"({"refresh_token":"r"})"));
     Session s(server.baseUrl());
@@ -220,8 +213,7 @@ void TestAuthController::signInWithoutAccessToken()
     QVERIFY(!s.store->values().contains(AuthKeys::userId));
 }
 
-void TestAuthController::signUp_data()
-{
+void TestAuthController::signUp_data() {
     QTest::addColumn<std::optional<QString>>("name");
     QTest::addColumn<QByteArray>("body");
 
@@ -233,8 +225,7 @@ void TestAuthController::signUp_data()
                           << QByteArray(R"({"email":"a@b.c","password":"pw","name":"Nova"})");
 }
 
-void TestAuthController::signUp()
-{
+void TestAuthController::signUp() {
     QFETCH(std::optional<QString>, name);
     QFETCH(QByteArray, body);
     TestHttpServer server;
@@ -264,20 +255,18 @@ void TestAuthController::signUp()
     }
 }
 
-void TestAuthController::signUpFailureSkipsSignIn()
-{
+void TestAuthController::signUpFailureSkipsSignIn() {
     TestHttpServer server;
     server.on("POST", "/api/v1/auth/signup",
-              ScriptedResponse::json(R"({"detail":"Email taken"})", 400));
+              ScriptedResponse::json(R"({"detail":"Email taken"})", 409));
     Session s(server.baseUrl());
     test::await(s.auth->signUpAsync("a@b.c", std::nullopt, "pw"));
     QCOMPARE(s.auth->state().status, AuthStatus::error);
-    QCOMPARE(s.auth->errorMessage(), QString(R"(HTTP 400: {"detail":"Email taken"})"));
+    QCOMPARE(s.auth->errorMessage(), QString(R"(HTTP 409: {"detail":"Email taken"})"));
     QCOMPARE(server.requests().size(), 1);
 }
 
-void TestAuthController::signOutRemovesAllKeys()
-{
+void TestAuthController::signOutRemovesAllKeys() {
     TestHttpServer server;
     // E-mail and user id were never stored: removing them is no failure.
     Session s(server.baseUrl(),
@@ -302,8 +291,7 @@ void TestAuthController::signOutRemovesAllKeys()
     QVERIFY(full.store->values().isEmpty());
 }
 
-void TestAuthController::signOutStoreFailure()
-{
+void TestAuthController::signOutStoreFailure() {
     TestHttpServer server;
     Session s(server.baseUrl(), storedSession(token("u1")));
     s.store->setFailing(true);
@@ -312,8 +300,7 @@ void TestAuthController::signOutStoreFailure()
     QCOMPARE(s.auth->errorMessage(), QString("Token store unavailable"));
 }
 
-void TestAuthController::overlappingRefreshesSendOneRequest()
-{
+void TestAuthController::overlappingRefreshesSendOneRequest() {
     TestHttpServer server;
     const QString oldToken = token("u0");
     const QString fresh = token("u0", 7200);
@@ -340,8 +327,7 @@ void TestAuthController::overlappingRefreshesSendOneRequest()
     QCOMPARE(server.requestsTo("/api/v1/auth/refresh").size(), 2);
 }
 
-void TestAuthController::failedRefreshEndsSession()
-{
+void TestAuthController::failedRefreshEndsSession() {
     TestHttpServer server;
     server.on("POST", "/api/v1/auth/refresh", ScriptedResponse::json(R"({"detail":"x"})", 401));
     const QString oldToken = token("u0");
@@ -360,8 +346,7 @@ void TestAuthController::failedRefreshEndsSession()
     QCOMPARE(s.store->values(), storedBefore);
 }
 
-void TestAuthController::refreshWithoutRefreshToken()
-{
+void TestAuthController::refreshWithoutRefreshToken() {
     TestHttpServer server;
     Session s(server.baseUrl(), storedSession(token("u0"), ""));
     QSignalSpy changes(s.auth.get(), &AuthController::stateChanged);
@@ -370,8 +355,7 @@ void TestAuthController::refreshWithoutRefreshToken()
     QVERIFY(server.requests().isEmpty());
 }
 
-void TestAuthController::clearError()
-{
+void TestAuthController::clearError() {
     TestHttpServer server;
     server.on("POST", "/api/v1/auth/signin", ScriptedResponse::json("{}", 500));
     Session s(server.baseUrl());
@@ -388,8 +372,7 @@ void TestAuthController::clearError()
     QCOMPARE(s.auth->state().status, AuthStatus::error);
 }
 
-void TestAuthController::sharedClientRetriesWithRefreshedToken()
-{
+void TestAuthController::sharedClientRetriesWithRefreshedToken() {
     TestHttpServer server;
     const QString oldToken = token("u0");
     const QString fresh = token("u0", 7200);
@@ -401,9 +384,8 @@ void TestAuthController::sharedClientRetriesWithRefreshedToken()
     });
     QTemporaryDir dir;
     AppScope scope;
-    scope.setSessionOptions(
-        {std::make_shared<MemoryTokenStore>(storedSession(oldToken)), server.baseUrl(),
-         dir.filePath("settings.ini"), std::nullopt});
+    scope.setSessionOptions({std::make_shared<MemoryTokenStore>(storedSession(oldToken)),
+                             server.baseUrl(), dir.filePath("settings.ini"), std::nullopt});
     QTRY_VERIFY(scope.authStatus());
     QSignalSpy rebuilt(&scope, &AppScope::apiClientChanged);
 
@@ -422,8 +404,7 @@ void TestAuthController::sharedClientRetriesWithRefreshedToken()
     QCOMPARE(scope.apiClient()->accessToken(), std::optional<QString>(fresh));
 }
 
-void TestAuthController::sharedClientRebuiltOnlyOnTokenChange()
-{
+void TestAuthController::sharedClientRebuiltOnlyOnTokenChange() {
     TestHttpServer server;
     server.on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairJson(token("u5"), "r")));
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 // Every log line written while a session signs in, refreshes and signs out, with all
 // categories at debug level, holds no token and no password. Runs the real machine store with
 // no credential store reachable, so its once-per-run fallback line is captured too.
+#include "core/errors/app_exception.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
 #include "services/api/api_client.h"
@@ -22,15 +23,12 @@ namespace {
 QMutex g_lock;
 QStringList g_lines;
 
-void capture(QtMsgType, const QMessageLogContext &context, const QString &message)
-{
+void capture(QtMsgType, const QMessageLogContext &context, const QString &message) {
     QMutexLocker locker(&g_lock);
-    g_lines.append(QString::fromLatin1(context.category ? context.category : "") + ": " +
-                   message);
+    g_lines.append(QString::fromLatin1(context.category ? context.category : "") + ": " + message);
 }
 
-QString tokenWithClaims(const QByteArray &claimsJson)
-{
+QString tokenWithClaims(const QByteArray &claimsJson) {
     return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") +
            QString::fromLatin1(claimsJson.toBase64(QByteArray::Base64UrlEncoding |
                                                    QByteArray::OmitTrailingEquals)) +
@@ -43,39 +41,43 @@ class TestAuthLogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         // No session bus and no display: the credential store cannot be reached here.
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         qunsetenv("DISPLAY");
         qunsetenv("WAYLAND_DISPLAY");
     }
 
-    void noSecretInAnyLogLine()
-    {
+    void noSecretInAnyLogLine() {
         const QString access = tokenWithClaims(R"({"sub":"u1","exp":4102444800})");
         const QString refresh = QStringLiteral("refresh-Zq81Xv");
         const QString fresh = tokenWithClaims(R"({"sub":"u1","exp":4102444801})");
         const QString freshRefresh = QStringLiteral("refresh-Kp02Lw");
         const QString password = QStringLiteral("pw-Hj7Nn2");
-        const QStringList secrets{access, refresh, fresh, freshRefresh, password,
-                                  access.section('.', 1, 1), fresh.section('.', 1, 1)};
+        const QStringList secrets{access,
+                                  refresh,
+                                  fresh,
+                                  freshRefresh,
+                                  password,
+                                  access.section('.', 1, 1),
+                                  fresh.section('.', 1, 1)};
 
         TestHttpServer server;
-        server.on("POST", "/api/v1/auth/signin",
-                  ScriptedResponse::json(QStringLiteral(R"({"access_token":"%1","refresh_token":"%2"})")
-                                             .arg(access, refresh)
-                                             .toUtf8()));
-        server.on("POST", "/api/v1/auth/refresh",
-                  ScriptedResponse::json(
-                      QStringLiteral(R"({"access_token":"%1","refresh_token":"%2"})")
-                          .arg(fresh, freshRefresh)
-                          .toUtf8()));
+        server.on(
+            "POST", "/api/v1/auth/signin",
+            ScriptedResponse::json(QStringLiteral(R"({"access_token":"%1","refresh_token":"%2"})")
+                                       .arg(access, refresh)
+                                       .toUtf8()));
+        server.on(
+            "POST", "/api/v1/auth/refresh",
+            ScriptedResponse::json(QStringLiteral(R"({"access_token":"%1","refresh_token":"%2"})")
+                                       .arg(fresh, freshRefresh)
+                                       .toUtf8()));
         // Then a refusal that echoes the token it refused.
-        server.on("POST", "/api/v1/auth/refresh",
-                  ScriptedResponse::json(
-                      QStringLiteral(R"({"detail":"bad token %1"})").arg(freshRefresh).toUtf8(),
-                      401));
+        server.on(
+            "POST", "/api/v1/auth/refresh",
+            ScriptedResponse::json(
+                QStringLiteral(R"({"detail":"bad token %1"})").arg(freshRefresh).toUtf8(), 401));
         server.on("GET", "/api/v1/me", ScriptedResponse::json(R"({"detail":"no"})", 401));
 
         QTemporaryDir dir;
@@ -113,9 +115,13 @@ private slots:
         QMutexLocker locker(&g_lock);
         QVERIFY2(g_lines.filter("orvane.auth").size() >= 4, qPrintable(g_lines.join('\n')));
         QCOMPARE(g_lines.filter("no credential store available").size(), 1);
-        for (const QString &line : std::as_const(g_lines))
+        for (const QString &line : std::as_const(g_lines)) {
+            // The fixture server's own request dump is the far end of the wire, not the client.
+            if (line.startsWith("qt.httpserver"))
+                continue;
             for (const QString &secret : secrets)
                 QVERIFY2(!line.contains(secret), qPrintable("secret in log: " + line));
+        }
 
         // The plain settings file never held a token either.
         QVERIFY(store->memoryOnly());

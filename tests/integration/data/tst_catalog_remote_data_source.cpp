@@ -31,7 +31,7 @@ T run(QCoro::Task<T> &&task) {
 // The field names of a multipart body, in order ("name" or "name:filename").
 QStringList partNames(const QByteArray &body) {
     static const QRegularExpression re(
-        QStringLiteral(R"(Content-Disposition: form-data; name="([^"]*)"(?:; filename="([^"]*)")?)"),
+        QStringLiteral(R"re(Content-Disposition: form-data; name="([^"]*)"(?:; filename="([^"]*)")?)re"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList names;
     auto it = re.globalMatch(QString::fromUtf8(body));
@@ -258,9 +258,15 @@ private slots:
             << QStringList{"title", "duration", "artist_id", "is_explicit", "audio_file:s.wav"};
         QTest::newRow("submitAlbumTracks")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-                   co_await ds.submitAlbumTracks(AlbumTracksInput{
-                       "al1", {"1.wav", "2.wav", "3.wav"}, {"A", "B", "C"}, QByteArray("P"),
-                       QStringLiteral("c.png"), R"([{"title":"x"}])"});
+                   AlbumTracksInput in;
+                   in.albumId = QStringLiteral("al1");
+                   in.audioFileNames << QStringLiteral("1.wav") << QStringLiteral("2.wav")
+                                     << QStringLiteral("3.wav");
+                   in.audioBytes << QByteArray("A") << QByteArray("B") << QByteArray("C");
+                   in.coverBytes = QByteArray("P");
+                   in.coverFileName = QStringLiteral("c.png");
+                   in.tracksMeta = QStringLiteral(R"([{"title":"x"}])");
+                   co_await ds.submitAlbumTracks(in);
                })
             << "/api/v1/albums/al1/tracks"
             << QStringList{"tracks_meta", "cover_file:c.png", "audio_files:1.wav",

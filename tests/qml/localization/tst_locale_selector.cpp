@@ -5,6 +5,8 @@
 #include "services/auth/memory_token_store.h"
 #include "services/localization/locale_controller.h"
 
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -34,8 +36,7 @@ ApplicationWindow {
 }
 )";
 
-QString textOf(QObject *root, const char *selector, const char *child)
-{
+QString textOf(QObject *root, const char *selector, const char *child) {
     QObject *s = root->findChild<QObject *>(selector);
     QObject *c = s ? s->findChild<QObject *>(child) : nullptr;
     return c ? c->property("text").toString() : QStringLiteral("<missing>");
@@ -50,8 +51,7 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<AppScope> scope_;
 
-    void makeScope(QLocale::Language system)
-    {
+    void makeScope(QLocale::Language system) {
         scope_.reset();
         dir_ = std::make_unique<QTemporaryDir>();
         scope_ = std::make_unique<AppScope>();
@@ -60,14 +60,12 @@ private:
     }
 
 private slots:
-    void cleanup()
-    {
+    void cleanup() {
         scope_.reset();
         dir_.reset();
     }
 
-    void formsAndInPlaceSwitch()
-    {
+    void formsAndInPlaceSwitch() {
         makeScope(QLocale::German);
         LocaleController *controller = scope_->localeController();
         test::QmlHarness qml;
@@ -86,10 +84,20 @@ private slots:
         QCOMPARE(textOf(root, "expanded", "localeCaption"), QString("Language"));
         QCOMPARE(textOf(root, "expanded", "localeName"), QString("English"));
         QCOMPARE(expanded->property("toolTipText").toString(), QString("Change language"));
-        QVERIFY(expanded->findChild<QObject *>("localeName")->property("font").value<QFont>().bold());
+        QVERIFY(
+            expanded->findChild<QObject *>("localeName")->property("font").value<QFont>().bold());
         QVERIFY(root->findChild<QQuickItem *>("compact")->height() < expanded->height());
 
+        qWarning() << "DBG scope" << AppScope::instance() << scope_.get() << controller << scope_->localeController();
+        {
+            QQmlExpression e1(qmlContext(root), root, "AppScope");
+            QQmlExpression e2(qmlContext(root), root, "AppScope.localeController");
+            qWarning() << "DBG qml" << e1.evaluate() << e2.evaluate();
+        }
+        QCOMPARE(expanded->property("controller").value<QObject *>(), controller);
+        qWarning() << "DBG engine" << qjsEngine(controller) << &qml.engine();
         controller->setLocale("ru");
+        qWarning() << "DBG tr" << QCoreApplication::translate("LocaleSelector", "Language");
 
         QCOMPARE(qml.engine().rootObjects().constLast(), root); // the same page, kept
         QCOMPARE(root->property("marker").toInt(), 7);
@@ -105,8 +113,7 @@ private slots:
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 
-    void choosingFromTheMenu()
-    {
+    void choosingFromTheMenu() {
         makeScope(QLocale::English);
         test::QmlHarness qml;
         auto *window = qobject_cast<QQuickWindow *>(qml.loadText(kPage));
@@ -116,19 +123,19 @@ private slots:
         auto *button = expanded->findChild<QQuickItem *>("localeSelectorButton");
         QVERIFY(button);
 
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2))
-                              .toPoint());
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QTRY_VERIFY(expanded->property("menuOpen").toBool());
         auto *russian = expanded->findChild<QQuickItem *>("localeRussian");
         QVERIFY(russian);
         QTRY_VERIFY(russian->isVisible() && russian->width() > 0);
         // The menu opens below the button.
-        QVERIFY(russian->mapToScene(QPointF(0, 0)).y() >= button->mapToScene(QPointF(0, 0)).y() +
-                                                               button->height() - 1);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          russian->mapToScene(QPointF(russian->width() / 2, russian->height() / 2))
-                              .toPoint());
+        QVERIFY(russian->mapToScene(QPointF(0, 0)).y() >=
+                button->mapToScene(QPointF(0, 0)).y() + button->height() - 1);
+        QTest::mouseClick(
+            window, Qt::LeftButton, {},
+            russian->mapToScene(QPointF(russian->width() / 2, russian->height() / 2)).toPoint());
 
         QTRY_COMPARE(scope_->localeController()->locale(), QString("ru"));
         QCOMPARE(textOf(window, "expanded", "localeName"), QString("Русский"));
@@ -139,8 +146,7 @@ private slots:
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 
-    void windowTitleInBothLanguages()
-    {
+    void windowTitleInBothLanguages() {
         makeScope(QLocale::Russian);
         LocaleController *controller = scope_->localeController();
         test::QmlHarness qml;

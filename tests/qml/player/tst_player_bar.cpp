@@ -53,6 +53,22 @@ T *find(QObject *root, const char *name) {
     return root ? root->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
+// Delegates are visual children only, so look through the item tree.
+void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out) {
+    if (!item)
+        return;
+    if (item->objectName() == name)
+        out.append(item);
+    for (QQuickItem *child : item->childItems())
+        collect(child, name, out);
+}
+
+QList<QQuickItem *> titlesIn(QObject *dialog) {
+    QList<QQuickItem *> out;
+    collect(find(dialog, "queueList"), QStringLiteral("queueItemTitle"), out);
+    return out;
+}
+
 } // namespace
 
 class TestPlayerBar : public QObject {
@@ -89,6 +105,9 @@ void TestPlayerBar::barFollowsThePlayer() {
 
     PlayerController *player = s.scope.playerController();
     QVERIFY(player);
+    // Qt 6.4 builds its own AppScope for QML while AppScope stays default-constructible, so
+    // the bar is handed the scope's player explicitly.
+    bar->setProperty("controller", QVariant::fromValue<QObject *>(player));
     Track track = test::makeTrack("t0", test::serveWav(s.server, "t0", 6.0));
     track.title = QStringLiteral("Night <b>Drive</b>");
     player->playTracks(QList<Track>{track});
@@ -116,7 +135,7 @@ void TestPlayerBar::barFollowsThePlayer() {
     player->clearQueue();
     QCOMPARE(player->currentIndex(), -1);
     QTRY_VERIFY(find(bar, "idlePlayerView")->isVisible());
-    QVERIFY(!find(bar, "activePlayerView"));
+    QTRY_VERIFY(!find(bar, "activePlayerView"));
     QVERIFY2(s.qml->warnings().isEmpty(), qPrintable(s.qml->warnings().join('\n')));
 }
 
@@ -154,6 +173,7 @@ void TestPlayerBar::queueDialog() {
     QCOMPARE(find(dialog, "queueClearButton")->property("enabled").toBool(), false);
 
     PlayerController *player = s.scope.playerController();
+    bar->setProperty("controller", QVariant::fromValue<QObject *>(player));
     QList<Track> tracks;
     for (int i = 0; i < 3; ++i)
         tracks.append(test::makeTrack(QString("t%1").arg(i),
@@ -164,17 +184,17 @@ void TestPlayerBar::queueDialog() {
 
     auto boldTitles = [&] {
         QStringList bold;
-        for (QQuickItem *t : dialog->findChildren<QQuickItem *>("queueItemTitle"))
+        for (QQuickItem *t : titlesIn(dialog))
             if (t->property("font").value<QFont>().weight() == QFont::Bold)
                 bold.append(t->property("text").toString());
         return bold;
     };
-    QTRY_COMPARE(dialog->findChildren<QQuickItem *>("queueItemTitle").size(), 3);
+    QTRY_COMPARE(titlesIn(dialog).size(), 3);
     QCOMPARE(boldTitles(), QStringList{"Track t1"});
 
     // Removing the current entry moves the marking to the one that takes its place.
     player->removeFromQueue(1);
-    QTRY_COMPARE(dialog->findChildren<QQuickItem *>("queueItemTitle").size(), 2);
+    QTRY_COMPARE(titlesIn(dialog).size(), 2);
     QCOMPARE(boldTitles(), QStringList{"Track t2"});
 
     QMetaObject::invokeMethod(find<QObject>(dialog, "queueClearButton"), "clicked");

@@ -10,18 +10,16 @@ using namespace orvane;
 
 namespace {
 
-QString tokenWithClaims(const QByteArray &claimsJson)
-{
-    const QByteArray payload = claimsJson.toBase64(QByteArray::Base64UrlEncoding |
-                                                   QByteArray::OmitTrailingEquals);
+QString tokenWithClaims(const QByteArray &claimsJson) {
+    const QByteArray payload =
+        claimsJson.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") + QString::fromLatin1(payload) +
            QStringLiteral(".c2lnbmF0dXJl");
 }
 
 const QDateTime kNow = QDateTime::fromString("2026-03-01T12:00:00Z", Qt::ISODate);
 
-AuthStateData fullState()
-{
+AuthStateData fullState() {
     return AuthStateData{AuthStatus::authenticated, "access", "refresh", "a@b.c", "7", "boom"};
 }
 
@@ -31,8 +29,7 @@ class TestAuthState : public QObject {
     Q_OBJECT
 
 private slots:
-    void copyWithKeepsWhatIsNotGiven()
-    {
+    void copyWithKeepsWhatIsNotGiven() {
         const AuthStateData before = fullState();
         QCOMPARE(before.copyWith({}), before);
 
@@ -43,8 +40,7 @@ private slots:
         QCOMPARE(before.status, AuthStatus::authenticated); // the original is untouched
     }
 
-    void clearFlagsWinOverGivenValues()
-    {
+    void clearFlagsWinOverGivenValues() {
         const AuthStateData cleared = fullState().copyWith({.accessToken = "new",
                                                             .userEmail = "x@y.z",
                                                             .errorMessage = "again",
@@ -58,8 +54,7 @@ private slots:
         QCOMPARE(cleared.status, AuthStatus::authenticated);
     }
 
-    void signedInMeansNonEmptyAccessToken()
-    {
+    void signedInMeansNonEmptyAccessToken() {
         AuthStateData state;
         QCOMPARE(state.status, AuthStatus::unknown);
         QVERIFY(!state.isAuthenticated());
@@ -68,35 +63,38 @@ private slots:
         QVERIFY(!state.copyWith({.status = AuthStatus::authenticated, .accessToken = ""})
                      .isAuthenticated());
         // A token without the authenticated status still is (a refresh may be running).
-        QVERIFY(state.copyWith({.status = AuthStatus::error, .accessToken = "t"})
-                    .isAuthenticated());
+        QVERIFY(
+            state.copyWith({.status = AuthStatus::error, .accessToken = "t"}).isAuthenticated());
     }
 
-    void tokenPair_data()
-    {
+    void tokenPair_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("access");
         QTest::addColumn<QString>("refresh");
         QTest::addColumn<bool>("rejected");
 
-        QTest::newRow("both") << QByteArray(R"({"access_token":"a","refresh_token":"r"})")
-                              << "a" << "r" << false;
-        QTest::newRow("missing become empty") << QByteArray("{}") << "" << "" << false;
+        QTest::newRow("both") << QByteArray(R"({"access_token":"a","refresh_token":"r"})") << "a"
+                              << "r" << false;
+        QTest::newRow("missing become empty") << QByteArray("{}") << ""
+                                              << "" << false;
         QTest::newRow("null becomes empty")
-            << QByteArray(R"({"access_token":null,"refresh_token":"r"})") << "" << "r" << false;
+            << QByteArray(R"({"access_token":null,"refresh_token":"r"})") << ""
+            << "r" << false;
         QTest::newRow("expires_at text is read and dropped")
             << QByteArray(R"({"access_token":"a","expires_at":"2026-01-01T00:00:00Z"})") << "a"
             << "" << false;
         QTest::newRow("expires_at number")
-            << QByteArray(R"({"access_token":"a","expires_at":123})") << "" << "" << true;
-        QTest::newRow("token of the wrong type")
-            << QByteArray(R"({"access_token":42})") << "" << "" << true;
-        QTest::newRow("not an object") << QByteArray(R"(["a","r"])") << "" << "" << true;
-        QTest::newRow("text answer") << QByteArray(R"("ok")") << "" << "" << true;
+            << QByteArray(R"({"access_token":"a","expires_at":123})") << ""
+            << "" << true;
+        QTest::newRow("token of the wrong type") << QByteArray(R"({"access_token":42})") << ""
+                                                 << "" << true;
+        QTest::newRow("not an object") << QByteArray(R"(["a","r"])") << ""
+                                       << "" << true;
+        QTest::newRow("text answer") << QByteArray(R"("ok")") << ""
+                                     << "" << true;
     }
 
-    void tokenPair()
-    {
+    void tokenPair() {
         QFETCH(QByteArray, json);
         QFETCH(QString, access);
         QFETCH(QString, refresh);
@@ -112,8 +110,7 @@ private slots:
         }
     }
 
-    void claims_data()
-    {
+    void claims_data() {
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("userId"); // null: absent
         QTest::addColumn<bool>("expired");
@@ -128,46 +125,43 @@ private slots:
         QTest::newRow("sub text") << tokenWithClaims(R"({"sub":"u-1"})") << "u-1" << false;
         QTest::newRow("sub wins over user_id")
             << tokenWithClaims(R"({"sub":"s","user_id":9})") << "s" << false;
-        QTest::newRow("user_id number 42") << tokenWithClaims(R"({"user_id":42})") << "42"
-                                           << false;
+        QTest::newRow("user_id number 42") << tokenWithClaims(R"({"user_id":42})") << "42" << false;
         QTest::newRow("user_id real keeps its text")
             << tokenWithClaims(R"({"user_id":42.0})") << "42.0" << false;
         QTest::newRow("null sub falls to user_id")
             << tokenWithClaims(R"({"sub":null,"user_id":"x"})") << "x" << false;
-        QTest::newRow("no id claim, no exp") << tokenWithClaims(R"({"role":"a"})") << QString()
-                                             << false;
+        QTest::newRow("no id claim, no exp")
+            << tokenWithClaims(R"({"role":"a"})") << QString() << false;
         QTest::newRow("exp 30 s in the past") << withExp(now - 30) << "u1" << false;
         QTest::newRow("exp 60 s in the past") << withExp(now - 60) << "u1" << false;
         QTest::newRow("exp 61 s in the past") << withExp(now - 61) << "u1" << true;
         QTest::newRow("exp in the future") << withExp(now + 3600) << "u1" << false;
-        QTest::newRow("exp huge") << withExp(std::numeric_limits<qint64>::max()) << "u1"
-                                  << false;
+        QTest::newRow("exp huge") << withExp(std::numeric_limits<qint64>::max()) << "u1" << false;
         QTest::newRow("exp ISO text, past")
             << tokenWithClaims(R"({"exp":"2026-03-01T11:58:00Z"})") << QString() << true;
         QTest::newRow("exp ISO text, within grace")
             << tokenWithClaims(R"({"exp":"2026-03-01T11:59:30Z"})") << QString() << false;
         QTest::newRow("exp ISO text with offset, past")
             << tokenWithClaims(R"({"exp":"2026-03-01T13:58:00+02:00"})") << QString() << true;
-        QTest::newRow("exp garbage text") << tokenWithClaims(R"({"exp":"soon"})") << QString()
-                                          << false;
-        QTest::newRow("exp real number") << tokenWithClaims(R"({"exp":1.5})") << QString()
-                                         << false;
+        QTest::newRow("exp garbage text")
+            << tokenWithClaims(R"({"exp":"soon"})") << QString() << false;
+        QTest::newRow("exp real number") << tokenWithClaims(R"({"exp":1.5})") << QString() << false;
         QTest::newRow("exp boolean") << tokenWithClaims(R"({"exp":true})") << QString() << false;
         QTest::newRow("payload not base64") << "a.%%%%.c" << QString() << true;
         QTest::newRow("payload not JSON")
-            << "a." + QString::fromLatin1(QByteArray("hello").toBase64(
-                          QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
+            << "a." +
+                   QString::fromLatin1(QByteArray("hello").toBase64(
+                       QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
                    ".c"
             << QString() << true;
         QTest::newRow("payload a JSON array") << tokenWithClaims("[1,2]") << QString() << true;
-        QTest::newRow("payload not UTF-8") << tokenWithClaims("{\"sub\":\"\xff\"}") << QString()
-                                           << true;
-        QTest::newRow("two parts suffice") << "h." + tokenWithClaims(R"({"sub":"z"})").section('.', 1, 1)
-                                           << "z" << false;
+        QTest::newRow("payload not UTF-8")
+            << tokenWithClaims("{\"sub\":\"\xff\"}") << QString() << true;
+        QTest::newRow("two parts suffice")
+            << "h." + tokenWithClaims(R"({"sub":"z"})").section('.', 1, 1) << "z" << false;
     }
 
-    void claims()
-    {
+    void claims() {
         QFETCH(QString, token);
         QFETCH(QString, userId);
         QFETCH(bool, expired);

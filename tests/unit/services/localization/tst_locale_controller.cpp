@@ -14,7 +14,9 @@ using namespace orvane;
 
 namespace {
 
-QString shownCaption() { return QCoreApplication::translate("LocaleSelector", "Language"); }
+QString shownCaption() {
+    return QCoreApplication::translate("LocaleSelector", "Language");
+}
 
 } // namespace
 
@@ -24,13 +26,11 @@ class TestLocaleController : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString settingsFile() const { return dir_->filePath("settings.ini"); }
-    void store(const QString &code)
-    {
+    void store(const QString &code) {
         QSettings settings(settingsFile(), QSettings::IniFormat);
         settings.setValue(LocaleController::kPreferredLocaleKey, code);
     }
-    std::unique_ptr<LocaleController> make(QLocale::Language system)
-    {
+    std::unique_ptr<LocaleController> make(QLocale::Language system) {
         return std::make_unique<LocaleController>(
             LocaleController::Options{QLocale(system), settingsFile()});
     }
@@ -38,8 +38,7 @@ private:
 private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
 
-    void systemLanguage_data()
-    {
+    void systemLanguage_data() {
         QTest::addColumn<QLocale::Language>("system");
         QTest::addColumn<QString>("expected");
         QTest::newRow("German") << QLocale::German << "en";
@@ -48,8 +47,7 @@ private slots:
         QTest::newRow("Ukrainian") << QLocale::Ukrainian << "en";
     }
 
-    void systemLanguage()
-    {
+    void systemLanguage() {
         QFETCH(QLocale::Language, system);
         QFETCH(QString, expected);
         auto controller = make(system);
@@ -58,8 +56,7 @@ private slots:
         QCOMPARE(shownCaption(), expected == "ru" ? QString("Язык") : QString("Language"));
     }
 
-    void storedChoiceWinsOnceRead()
-    {
+    void storedChoiceWinsOnceRead() {
         store("en");
         auto controller = make(QLocale::Russian);
         QSignalSpy changes(controller.get(), &LocaleController::localeChanged);
@@ -73,16 +70,14 @@ private slots:
         QCOMPARE(QLocale().language(), QLocale::English);
     }
 
-    void storedChoiceThatIsNotOffered()
-    {
+    void storedChoiceThatIsNotOffered() {
         store("de");
         auto controller = make(QLocale::Russian);
         QTest::qWait(20);
         QCOMPARE(controller->locale(), QString("ru"));
     }
 
-    void choiceMadeBeforeTheReadWins()
-    {
+    void choiceMadeBeforeTheReadWins() {
         store("ru");
         auto controller = make(QLocale::English);
         controller->setLocale("en"); // the current one: nothing happens
@@ -96,8 +91,7 @@ private slots:
                  QString("en"));
     }
 
-    void switchingStores()
-    {
+    void switchingStores() {
         auto controller = make(QLocale::German);
         QSignalSpy changes(controller.get(), &LocaleController::localeChanged);
         controller->setLocale("ru");
@@ -117,8 +111,7 @@ private slots:
         QTRY_COMPARE(next->locale(), QString("ru"));
     }
 
-    void currentOrUnsupportedWritesNothing_data()
-    {
+    void currentOrUnsupportedWritesNothing_data() {
         QTest::addColumn<QString>("code");
         QTest::newRow("current") << "en";
         QTest::newRow("not offered") << "de";
@@ -126,8 +119,7 @@ private slots:
         QTest::newRow("empty") << "";
     }
 
-    void currentOrUnsupportedWritesNothing()
-    {
+    void currentOrUnsupportedWritesNothing() {
         QFETCH(QString, code);
         auto controller = make(QLocale::German);
         QTest::qWait(20);
@@ -138,8 +130,7 @@ private slots:
         QVERIFY(!QFile::exists(settingsFile()));
     }
 
-    void stringSets_data()
-    {
+    void stringSets_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<bool>("supported");
         QTest::newRow("en") << "en" << true;
@@ -150,8 +141,7 @@ private slots:
         QTest::newRow("empty") << "" << false;
     }
 
-    void stringSets()
-    {
+    void stringSets() {
         QFETCH(QString, code);
         QFETCH(bool, supported);
         QCOMPARE(AppLocalizations::isSupported(code), supported);
@@ -159,7 +149,8 @@ private slots:
             const AppLocalizations strings = AppLocalizations::lookup(code);
             QVERIFY(supported);
             QCOMPARE(strings.languageCode(), code);
-            QVERIFY2(QFile::exists(strings.translationFile()), qPrintable(strings.translationFile()));
+            QVERIFY2(QFile::exists(strings.translationFile()),
+                     qPrintable(strings.translationFile()));
         } catch (const UnsupportedLocaleError &e) {
             QVERIFY(!supported);
             const QString message = QString::fromUtf8(e.what());
