@@ -25,7 +25,7 @@ constexpr int kArtists = 2000;
 constexpr int kBands = 500;
 constexpr int kGenres = 24;
 
-const char *kWords[] = {"neon", "rock", "drift", "solar", "echo", "velvet", "storm", "glass",
+const char *kWords[] = {"neon",  "rock",  "drift", "solar", "echo",  "velvet", "storm", "glass",
                         "ember", "night", "pulse", "river", "orbit", "static", "bloom", "lunar"};
 
 QByteArray word(int i) {
@@ -41,15 +41,17 @@ QByteArray trackJson(int i) {
            ",\"play_count\":" + QByteArray::number((i * 7919) % 100000) +
            ",\"audio_url\":\"songs/" + QByteArray::number(i) +
            ".mp3\",\"image_url\":\"songs/cover_" + QByteArray::number(i) +
-           ".png\",\"release_date\":\"2024-0" + QByteArray::number(1 + i % 9) +
-           "-1" + QByteArray::number(i % 10) + "T10:00:00Z\",\"album_id\":" +
-           QByteArray::number(album + 1) + ",\"album_title\":\"" + word(album) + " album\"" +
-           ",\"artist\":{\"id\":" + QByteArray::number(artist + 1) + ",\"name\":\"" +
-           word(artist) + " " + word(artist / 3) + " " + QByteArray::number(artist) +
+           ".png\",\"release_date\":\"2024-0" + QByteArray::number(1 + i % 9) + "-1" +
+           QByteArray::number(i % 10) +
+           "T10:00:00Z\",\"album_id\":" + QByteArray::number(album + 1) + ",\"album_title\":\"" +
+           word(album) + " album\"" + ",\"artist\":{\"id\":" + QByteArray::number(artist + 1) +
+           ",\"name\":\"" + word(artist) + " " + word(artist / 3) + " " +
+           QByteArray::number(artist) +
            "\",\"is_ai\":true,\"is_group\":false,\"image_url\":\"artists/a" +
-           QByteArray::number(artist) + ".png\",\"genre_id\":" + QByteArray::number(artist % kGenres + 1) +
-           "},\"artist_id\":" + QByteArray::number(artist + 1) + ",\"genre_id\":" +
-           QByteArray::number(artist % kGenres + 1) +
+           QByteArray::number(artist) +
+           ".png\",\"genre_id\":" + QByteArray::number(artist % kGenres + 1) +
+           "},\"artist_id\":" + QByteArray::number(artist + 1) +
+           ",\"genre_id\":" + QByteArray::number(artist % kGenres + 1) +
            ",\"moderation_status\":\"APPROVED\",\"is_explicit\":false,\"lyrics\":\"" + word(i) +
            " " + word(i + 3) + " la la la, " + word(i + 5) + " and " + word(i + 9) +
            " all night long\",\"bpm\":" + QByteArray::number(80 + i % 90) +
@@ -117,8 +119,7 @@ struct Catalogue {
         server->on("GET", "/api/v1/playlists/", ScriptedResponse::json(list(200, playlistJson)));
         server->on("GET", "/api/v1/albums/42",
                    ScriptedResponse::json("{\"id\":42,\"title\":\"LP\",\"artist_id\":42}"));
-        server->on("GET", "/api/v1/artists/42",
-                   ScriptedResponse::json(artistJson(41)));
+        server->on("GET", "/api/v1/artists/42", ScriptedResponse::json(artistJson(41)));
         server->on("GET", "/api/v1/genres/5",
                    ScriptedResponse::json("{\"id\":5,\"name\":\"Synthwave\"}"));
         server->setFallback([](const orvane::test::RecordedRequest &) {
@@ -203,7 +204,8 @@ BENCHMARK(BM_SearchRareWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_AlbumPage(benchmark::State &state) {
     auto ds = warmSource();
     for (auto _ : state)
-        benchmark::DoNotOptimize(orvane::test::await(ds->fetchAlbum(QStringLiteral("42"))).trackCount);
+        benchmark::DoNotOptimize(
+            orvane::test::await(ds->fetchAlbum(QStringLiteral("42"))).trackCount);
 }
 BENCHMARK(BM_AlbumPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 

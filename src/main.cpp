@@ -13,8 +13,7 @@
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     // QApplication rather than QGuiApplication: the tray icon's menu is a widget.
     QApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));

@@ -17,8 +17,9 @@ FocusScope {
     readonly property alias sidebar: sidebarView
     readonly property alias pageHost: pages
     readonly property alias snackBar: snack
-    readonly property var auth: AppScope.authController ?? null
-    readonly property var player: AppScope.playerController ?? null
+    // Either may be missing (a scope without a session or without an audio engine).
+    readonly property var auth: AppScope.authController ? AppScope.authController : null
+    readonly property var player: AppScope.playerController ? AppScope.playerController : null
     readonly property string userEmail: auth ? auth.userEmail : ""
 
     readonly property var navigationItems: [

@@ -15,13 +15,12 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    // 25 steps a second are plenty for bars this small and keep the idle CPU low while a
-    // track plays (a 60 Hz animation repaints the window every frame).
-    Timer {
-        interval: 40
-        repeat: true
+    NumberAnimation on phase {
+        from: 0
+        to: 1
+        duration: 800
+        loops: Animation.Infinite
         running: root.visible
-        onTriggered: root.phase = (Date.now() % 800) / 800
     }
 
     Row {

@@ -23,19 +23,30 @@ const QList<RouteDefinition> kRoutes = {
     {"search", "/search", true, "features/search/SearchScreen.qml", "initialTab", "tab"},
     {"trending", "/trending", true, "features/trending/TrendingScreen.qml", {}, {}},
     {"artists", "/artists", true, "features/artists/ArtistsBrowseScreen.qml", {}, {}},
-    {"playlistsBrowse", "/playlists", true, "features/playlists/PlaylistsBrowseScreen.qml", {},
-     {}},
+    {"playlistsBrowse", "/playlists", true, "features/playlists/PlaylistsBrowseScreen.qml", {}, {}},
     {"library", "/library", true, "features/library/LibraryScreen.qml", {}, {}},
     {"account", "/account", true, "features/account/AccountScreen.qml", {}, {}},
     {"recent", "/recent", true, "features/recent/RecentScreen.qml", {}, {}},
     {"releases", "/releases", true, "features/releases/ReleasesScreen.qml", {}, {}},
     {"aiStudio", "/ai-studio", true, "features/ai_studio/AiStudioScreen.qml", {}, {}},
-    {"aiStudioWizard", "/ai-studio/wizard", true, "features/ai_studio/AiStudioWizardScreen.qml",
-     {}, {}},
-    {"aiStudioCreate", "/ai-studio/create", true, "features/ai_studio/AiArtistCreateScreen.qml",
-     {}, {}},
-    {"aiStudioBandCreate", "/ai-studio/band-create", true,
-     "features/ai_studio/AiBandCreateScreen.qml", {}, {}},
+    {"aiStudioWizard",
+     "/ai-studio/wizard",
+     true,
+     "features/ai_studio/AiStudioWizardScreen.qml",
+     {},
+     {}},
+    {"aiStudioCreate",
+     "/ai-studio/create",
+     true,
+     "features/ai_studio/AiArtistCreateScreen.qml",
+     {},
+     {}},
+    {"aiStudioBandCreate",
+     "/ai-studio/band-create",
+     true,
+     "features/ai_studio/AiBandCreateScreen.qml",
+     {},
+     {}},
     {"genres", "/genres", true, "features/genres/GenresScreen.qml", {}, {}},
     {"genreDetail", "/genres/:id", true, "features/genres/GenreDetailScreen.qml", "genreId", {}},
     {"playlist", "/playlist/:id", true, "features/playlist/PlaylistScreen.qml", "playlistId", {}},
@@ -47,14 +58,12 @@ const QList<RouteDefinition> kRoutes = {
     {"billing", "/billing", true, "features/billing/BillingScreen.qml", {}, {}},
 };
 
-QStringList segments(const QString &path)
-{
+QStringList segments(const QString &path) {
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
 // Matches one pattern; fills the path parameters on success.
-bool matches(const QString &pattern, const QStringList &pathSegments, QVariantMap &parameters)
-{
+bool matches(const QString &pattern, const QStringList &pathSegments, QVariantMap &parameters) {
     const QStringList patternSegments = segments(pattern);
     if (patternSegments.size() != pathSegments.size())
         return false;
@@ -73,17 +82,17 @@ bool matches(const QString &pattern, const QStringList &pathSegments, QVariantMa
 } // namespace
 
 AppRouter::AppRouter(QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     current_ = match(QString::fromLatin1(kInitialLocation));
     pageUrl_ = pageUrlFor(current_);
     pageProperties_ = pagePropertiesFor(current_);
 }
 
-const QList<RouteDefinition> &AppRouter::routes() { return kRoutes; }
+const QList<RouteDefinition> &AppRouter::routes() {
+    return kRoutes;
+}
 
-RouteMatch AppRouter::match(const QString &location)
-{
+RouteMatch AppRouter::match(const QString &location) {
     RouteMatch result;
     result.location = location;
     const qsizetype queryStart = location.indexOf(QLatin1Char('?'));
@@ -111,13 +120,11 @@ RouteMatch AppRouter::match(const QString &location)
     return result;
 }
 
-QUrl AppRouter::moduleUrl(const QString &relativePath)
-{
+QUrl AppRouter::moduleUrl(const QString &relativePath) {
     return QUrl(QString::fromLatin1(kModuleRoot) + relativePath);
 }
 
-QUrl AppRouter::pageUrlFor(const RouteMatch &match)
-{
+QUrl AppRouter::pageUrlFor(const RouteMatch &match) {
     if (!match.route)
         return moduleUrl(QString::fromLatin1(kNotFoundPage));
     const QString &page = match.route->page;
@@ -126,8 +133,7 @@ QUrl AppRouter::pageUrlFor(const RouteMatch &match)
     return moduleUrl(QString::fromLatin1(kPlaceholderPage));
 }
 
-QVariantMap AppRouter::pagePropertiesFor(const RouteMatch &match)
-{
+QVariantMap AppRouter::pagePropertiesFor(const RouteMatch &match) {
     QVariantMap properties;
     if (!match.route) {
         properties.insert(QStringLiteral("location"), match.location);
@@ -152,13 +158,11 @@ QVariantMap AppRouter::pagePropertiesFor(const RouteMatch &match)
     return properties;
 }
 
-QString AppRouter::routeName() const
-{
+QString AppRouter::routeName() const {
     return current_.route ? current_.route->name : QString::fromLatin1(kNotFoundRoute);
 }
 
-void AppRouter::go(const QString &location)
-{
+void AppRouter::go(const QString &location) {
     if (location == current_.location)
         return;
     current_ = match(location);

@@ -28,8 +28,8 @@ struct RouteDefinition {
 
 // The result of matching one location against the table.
 struct RouteMatch {
-    QString location; // full text as given: path and query
-    QString path;     // the matched location, without the query
+    QString location;                     // full text as given: path and query
+    QString path;                         // the matched location, without the query
     std::optional<RouteDefinition> route; // absent: not found
     QVariantMap pathParameters;
     QVariantMap queryParameters;

@@ -10,8 +10,7 @@ Q_LOGGING_CATEGORY(lcTheme, "orvane.theme")
 
 namespace orvane {
 
-bool AppTheme::applyDark()
-{
+bool AppTheme::applyDark() {
     static bool loaded = [] {
         bool any = false;
         const QDir fonts(QStringLiteral(":/qt/qml/Orvane/assets/fonts"));

@@ -42,8 +42,7 @@ public:
     QColor textSecondary() const { return QColor::fromRgbF(1, 1, 1, 0.7f); }
     QColor divider() const { return QColor::fromRgbF(1, 1, 1, 0.24f); }
     // The accent behind a selected item.
-    QColor accentSoft() const
-    {
+    QColor accentSoft() const {
         QColor c = QColor::fromRgba(kAccent);
         c.setAlphaF(0.2f);
         return c;

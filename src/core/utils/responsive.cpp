@@ -2,8 +2,7 @@
 
 namespace orvane {
 
-Responsive::DeviceSize Responsive::deviceSizeFor(double width)
-{
+Responsive::DeviceSize Responsive::deviceSizeFor(double width) {
     if (width < kTabletFrom)
         return DeviceSize::Mobile;
     if (width < kDesktopFrom)
@@ -11,10 +10,16 @@ Responsive::DeviceSize Responsive::deviceSizeFor(double width)
     return DeviceSize::Desktop;
 }
 
-bool Responsive::isMobile(double width) { return deviceSizeFor(width) == DeviceSize::Mobile; }
+bool Responsive::isMobile(double width) {
+    return deviceSizeFor(width) == DeviceSize::Mobile;
+}
 
-bool Responsive::isCompact(double width) { return deviceSizeFor(width) != DeviceSize::Desktop; }
+bool Responsive::isCompact(double width) {
+    return deviceSizeFor(width) != DeviceSize::Desktop;
+}
 
-bool Responsive::forceSidebarCollapsed(double width) { return width < kSidebarExpandableFrom; }
+bool Responsive::forceSidebarCollapsed(double width) {
+    return width < kSidebarExpandableFrom;
+}
 
 } // namespace orvane

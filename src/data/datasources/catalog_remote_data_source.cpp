@@ -119,7 +119,8 @@ CatalogRemoteDataSource::_rawList(RawSlot slot, QString path) {
 
 QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchTracksRaw() {
     const auto before = tracks_;
-    auto list = co_await _rawList(&CatalogRemoteDataSource::tracks_, QStringLiteral("/api/v1/tracks/"));
+    auto list =
+        co_await _rawList(&CatalogRemoteDataSource::tracks_, QStringLiteral("/api/v1/tracks/"));
     if (tracks_ != before)
         trackIndex_.reset();
     co_return list->items;
@@ -167,7 +168,8 @@ QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchAlbumsRaw(bool forc
         albumsRead_.reset();
     }
     const auto before = albums_;
-    auto list = co_await _rawList(&CatalogRemoteDataSource::albums_, QStringLiteral("/api/v1/albums/"));
+    auto list =
+        co_await _rawList(&CatalogRemoteDataSource::albums_, QStringLiteral("/api/v1/albums/"));
     if (albums_ != before)
         albumsRead_.reset();
     co_return list->items;
@@ -183,7 +185,8 @@ QCoro::Task<QList<AlbumSummaryDto>> CatalogRemoteDataSource::_fetchAlbums() {
 
 QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::_fetchArtists() {
     const auto before = artists_;
-    const auto list = co_await _rawList(&CatalogRemoteDataSource::artists_, QStringLiteral("/api/v1/artists/"));
+    const auto list =
+        co_await _rawList(&CatalogRemoteDataSource::artists_, QStringLiteral("/api/v1/artists/"));
     if (artists_ != before || !artistsRead_)
         artistsRead_ = std::make_shared<const QList<ArtistSummaryDto>>(
             readAll<ArtistSummaryDto>(list->items, &ArtistSummaryDto::fromMap));
@@ -192,7 +195,8 @@ QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::_fetchArtists() {
 
 QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::_fetchBands() {
     const auto before = bands_;
-    const auto list = co_await _rawList(&CatalogRemoteDataSource::bands_, QStringLiteral("/api/v1/bands/"));
+    const auto list =
+        co_await _rawList(&CatalogRemoteDataSource::bands_, QStringLiteral("/api/v1/bands/"));
     if (bands_ != before || !bandsRead_)
         bandsRead_ = std::make_shared<const QList<BandSummaryDto>>(
             readAll<BandSummaryDto>(list->items, &BandSummaryDto::fromListMap));

@@ -7,14 +7,13 @@
 namespace orvane {
 
 NavigationHistory::NavigationHistory(QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {}
+
+NavigationHistory::~NavigationHistory() {
+    QObject::disconnect(routerConnection_);
 }
 
-NavigationHistory::~NavigationHistory() { QObject::disconnect(routerConnection_); }
-
-void NavigationHistory::setRouter(AppRouter *router)
-{
+void NavigationHistory::setRouter(AppRouter *router) {
     if (router_ == router)
         return;
     QObject::disconnect(routerConnection_);
@@ -28,22 +27,19 @@ void NavigationHistory::setRouter(AppRouter *router)
         _handleRouteChange();
 }
 
-void NavigationHistory::_handleRouteChange()
-{
+void NavigationHistory::_handleRouteChange() {
     if (router_)
         _scheduleHistoryUpdate(router_->location());
 }
 
-void NavigationHistory::_scheduleHistoryUpdate(const QString &location)
-{
+void NavigationHistory::_scheduleHistoryUpdate(const QString &location) {
     if (_lastLocation == location)
         return;
     // The timer's context is this object: nothing runs once the shell is gone.
     QTimer::singleShot(0, this, [this, location] { _updateHistory(location); });
 }
 
-void NavigationHistory::_updateHistory(const QString &location)
-{
+void NavigationHistory::_updateHistory(const QString &location) {
     if (_historyIndex >= 0 && _historyIndex < _history.size() &&
         _history.at(_historyIndex) == location) {
         _lastLocation = location;
@@ -57,8 +53,7 @@ void NavigationHistory::_updateHistory(const QString &location)
     emit historyChanged();
 }
 
-void NavigationHistory::_navigateHistory(int index)
-{
+void NavigationHistory::_navigateHistory(int index) {
     if (index < 0 || index >= _history.size())
         return;
     _historyIndex = index;

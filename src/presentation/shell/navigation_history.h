@@ -33,10 +33,7 @@ public:
     int historyIndex() const { return _historyIndex; }
     std::optional<QString> lastLocation() const { return _lastLocation; }
     bool canGoBack() const { return _historyIndex >= 1; }
-    bool canGoForward() const
-    {
-        return _historyIndex >= 0 && _historyIndex < _history.size() - 1;
-    }
+    bool canGoForward() const { return _historyIndex >= 0 && _historyIndex < _history.size() - 1; }
 
     Q_INVOKABLE void back() { _navigateHistory(_historyIndex - 1); }
     Q_INVOKABLE void forward() { _navigateHistory(_historyIndex + 1); }

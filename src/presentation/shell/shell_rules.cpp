@@ -4,15 +4,13 @@
 
 namespace orvane {
 
-QStringList ShellRules::navigationPaths()
-{
-    return {QStringLiteral("/"),         QStringLiteral("/search"),   QStringLiteral("/library"),
-            QStringLiteral("/genres"),   QStringLiteral("/recent"),   QStringLiteral("/releases"),
+QStringList ShellRules::navigationPaths() {
+    return {QStringLiteral("/"),          QStringLiteral("/search"), QStringLiteral("/library"),
+            QStringLiteral("/genres"),    QStringLiteral("/recent"), QStringLiteral("/releases"),
             QStringLiteral("/ai-studio"), QStringLiteral("/billing")};
 }
 
-int ShellRules::selectedIndex(const QString &location, const QStringList &paths)
-{
+int ShellRules::selectedIndex(const QString &location, const QStringList &paths) {
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString &path = paths.at(i);
         if (location == path)
@@ -24,20 +22,19 @@ int ShellRules::selectedIndex(const QString &location, const QStringList &paths)
     return 0;
 }
 
-int ShellRules::selectedNavigationIndex(const QString &location)
-{
+int ShellRules::selectedNavigationIndex(const QString &location) {
     return selectedIndex(location, navigationPaths());
 }
 
-int ShellRules::sidebarWidth(bool forceCollapsed, bool userCollapsed)
-{
+int ShellRules::sidebarWidth(bool forceCollapsed, bool userCollapsed) {
     return (forceCollapsed || userCollapsed) ? kCollapsedSidebarWidth : kExpandedSidebarWidth;
 }
 
-bool ShellRules::showsSignedIn(const QString &email) { return !email.isEmpty(); }
+bool ShellRules::showsSignedIn(const QString &email) {
+    return !email.isEmpty();
+}
 
-QUrl ShellRules::optionalModuleFile(const QString &relativePath)
-{
+QUrl ShellRules::optionalModuleFile(const QString &relativePath) {
     if (!QFile::exists(QStringLiteral(":/qt/qml/Orvane/") + relativePath))
         return {};
     return QUrl(QStringLiteral("qrc:/qt/qml/Orvane/") + relativePath);

@@ -11,8 +11,7 @@ namespace {
 
 // Calls a player method by name, converting the argument to the parameter's own type so the
 // player may take milliseconds as int, qint64 or double.
-bool invoke(QObject *target, const char *name, const QVariant &argument = {})
-{
+bool invoke(QObject *target, const char *name, const QVariant &argument = {}) {
     const QMetaObject *meta = target->metaObject();
     for (int i = 0; i < meta->methodCount(); ++i) {
         const QMetaMethod method = meta->method(i);
@@ -26,24 +25,23 @@ bool invoke(QObject *target, const char *name, const QVariant &argument = {})
         QVariant converted = argument;
         if (!converted.convert(method.parameterMetaType(0)))
             return false;
-        return method.invoke(target, Qt::DirectConnection,
-                             QGenericArgument(method.parameterMetaType(0).name(), converted.constData()));
+        return method.invoke(
+            target, Qt::DirectConnection,
+            QGenericArgument(method.parameterMetaType(0).name(), converted.constData()));
     }
     return false;
 }
 
 } // namespace
 
-void ShellShortcuts::setPlayer(QObject *player)
-{
+void ShellShortcuts::setPlayer(QObject *player) {
     if (player_ == player)
         return;
     player_ = player;
     emit playerChanged();
 }
 
-std::optional<ShellShortcuts::Action> ShellShortcuts::actionForKey(int key)
-{
+std::optional<ShellShortcuts::Action> ShellShortcuts::actionForKey(int key) {
     switch (key) {
     case Qt::Key_Space:
     case Qt::Key_K:
@@ -71,8 +69,7 @@ std::optional<ShellShortcuts::Action> ShellShortcuts::actionForKey(int key)
     }
 }
 
-qint64 ShellShortcuts::seekTarget(qint64 positionMs, qint64 offsetMs, qint64 durationMs)
-{
+qint64 ShellShortcuts::seekTarget(qint64 positionMs, qint64 offsetMs, qint64 durationMs) {
     qint64 target = positionMs + offsetMs;
     if (target < 0)
         target = 0;
@@ -81,15 +78,15 @@ qint64 ShellShortcuts::seekTarget(qint64 positionMs, qint64 offsetMs, qint64 dur
     return target;
 }
 
-double ShellShortcuts::steppedVolume(double volume, double step)
-{
+double ShellShortcuts::steppedVolume(double volume, double step) {
     return std::clamp(volume + step, 0.0, 1.0);
 }
 
-double ShellShortcuts::mutedVolume(double volume) { return volume > 0 ? 0.0 : kUnmuteVolume; }
+double ShellShortcuts::mutedVolume(double volume) {
+    return volume > 0 ? 0.0 : kUnmuteVolume;
+}
 
-bool ShellShortcuts::isInTextField(const QQuickItem *item)
-{
+bool ShellShortcuts::isInTextField(const QQuickItem *item) {
     for (const QQuickItem *i = item; i; i = i->parentItem()) {
         if (i->inherits("QQuickTextInput") || i->inherits("QQuickTextEdit"))
             return true;
@@ -97,8 +94,7 @@ bool ShellShortcuts::isInTextField(const QQuickItem *item)
     return false;
 }
 
-bool ShellShortcuts::handleKeyPress(int key, bool autoRepeat, QQuickItem *focusItem)
-{
+bool ShellShortcuts::handleKeyPress(int key, bool autoRepeat, QQuickItem *focusItem) {
     if (autoRepeat || isInTextField(focusItem))
         return false;
     const std::optional<Action> action = actionForKey(key);
@@ -108,8 +104,7 @@ bool ShellShortcuts::handleKeyPress(int key, bool autoRepeat, QQuickItem *focusI
     return true;
 }
 
-bool ShellShortcuts::perform(Action action)
-{
+bool ShellShortcuts::perform(Action action) {
     QObject *p = player_;
     if (!p)
         return false;
@@ -118,7 +113,9 @@ bool ShellShortcuts::perform(Action action)
         const qint64 duration = p->property("duration").toLongLong();
         return invoke(p, "seek", QVariant::fromValue(seekTarget(position, offsetMs, duration)));
     };
-    const auto volume = [p] { return p->property("volume").toDouble(); };
+    const auto volume = [p] {
+        return p->property("volume").toDouble();
+    };
     switch (action) {
     case Action::TogglePlayPause:
         return invoke(p, "togglePlayPause");

@@ -18,11 +18,12 @@ namespace {
 // Idle time after which a request counts as failed; a stalled peer must not hang a view.
 constexpr int kTransferTimeoutMs = 60000;
 
-bool isTransportError(QNetworkReply::NetworkError e) {
-    // 1..199: connection and proxy errors; 301..399: protocol errors. The others are HTTP
-    // statuses that the answer itself reports.
+bool isTransportError(QNetworkReply::NetworkError e)
+{
+    // 1..199: connection and proxy errors. Qt reports some statuses as protocol errors
+    // (400 is ProtocolInvalidOperationError); those answers carry a status and count as HTTP.
     const int code = int(e);
-    return (code >= 1 && code <= 199) || (code >= 301 && code <= 399);
+    return code >= 1 && code <= 199;
 }
 
 // A failed exchange inside _send; _request turns it into "Network error".

@@ -5,11 +5,12 @@
 
 namespace orvane {
 
-bool ProcessInstallerLauncher::start(const QString &program)
-{
+bool ProcessInstallerLauncher::start(const QString &program) {
     return QProcess::startDetached(program, {});
 }
 
-void ProcessInstallerLauncher::exitApplication(int code) { QCoreApplication::exit(code); }
+void ProcessInstallerLauncher::exitApplication(int code) {
+    QCoreApplication::exit(code);
+}
 
 } // namespace orvane

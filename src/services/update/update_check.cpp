@@ -4,12 +4,9 @@ namespace orvane {
 
 UpdateCheck::UpdateCheck(std::shared_ptr<UpdateService> service, QObject *parent)
     : QObject(parent)
-    , service_(std::move(service))
-{
-}
+    , service_(std::move(service)) {}
 
-void UpdateCheck::ensureChecked()
-{
+void UpdateCheck::ensureChecked() {
     if (started_ || !service_)
         return;
     started_ = true;
@@ -18,8 +15,7 @@ void UpdateCheck::ensureChecked()
     runCheck();
 }
 
-QCoro::Task<> UpdateCheck::runCheck()
-{
+QCoro::Task<> UpdateCheck::runCheck() {
     QPointer<UpdateCheck> self(this);
     std::shared_ptr<UpdateService> service = service_;
     std::optional<UpdateInfo> info;
@@ -35,8 +31,7 @@ QCoro::Task<> UpdateCheck::runCheck()
     emit changed();
 }
 
-void UpdateCheck::install()
-{
+void UpdateCheck::install() {
     if (downloading_ || !info_ || !service_)
         return;
     downloading_ = true;
@@ -44,8 +39,7 @@ void UpdateCheck::install()
     runInstall();
 }
 
-QCoro::Task<> UpdateCheck::runInstall()
-{
+QCoro::Task<> UpdateCheck::runInstall() {
     QPointer<UpdateCheck> self(this);
     std::shared_ptr<UpdateService> service = service_;
     bool started = false;

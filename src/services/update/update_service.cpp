@@ -21,8 +21,7 @@ namespace {
 constexpr int kCheckTimeoutMs = 15000;
 constexpr int kDownloadTimeoutMs = 10 * 60 * 1000;
 
-bool sameOrigin(const QUrl &a, const QUrl &b)
-{
+bool sameOrigin(const QUrl &a, const QUrl &b) {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
            a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
            a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
@@ -30,8 +29,7 @@ bool sameOrigin(const QUrl &a, const QUrl &b)
 }
 
 // A manifest value as text, whatever its JSON type; absent for a missing or null key.
-std::optional<QString> textOf(const JsonValue &value)
-{
+std::optional<QString> textOf(const JsonValue &value) {
     if (value.isAbsent())
         return std::nullopt;
     return value.textForm();
@@ -45,19 +43,15 @@ UpdateService::UpdateService(QUrl webBaseUrl, QString runningVersion,
     , runningVersion_(std::move(runningVersion))
     , launcher_(std::move(launcher))
     , tempDirectory_(tempDirectory.isEmpty() ? QDir::tempPath() : std::move(tempDirectory))
-    , httpClient_(std::make_unique<QNetworkAccessManager>())
-{
-}
+    , httpClient_(std::make_unique<QNetworkAccessManager>()) {}
 
 UpdateService::~UpdateService() = default;
 
-QString UpdateService::installerPath() const
-{
+QString UpdateService::installerPath() const {
     return QDir(tempDirectory_).filePath(QString::fromLatin1(kInstallerFileName));
 }
 
-int UpdateService::_compareVersions(const QString &a, const QString &b)
-{
+int UpdateService::_compareVersions(const QString &a, const QString &b) {
     const QStringList left = a.split(QLatin1Char('.'));
     const QStringList right = b.split(QLatin1Char('.'));
     const qsizetype length = std::max(left.size(), right.size());
@@ -71,8 +65,7 @@ int UpdateService::_compareVersions(const QString &a, const QString &b)
     return 0;
 }
 
-bool UpdateService::isAllowedDownload(const QUrl &url) const
-{
+bool UpdateService::isAllowedDownload(const QUrl &url) const {
     if (!url.isValid() || url.host().isEmpty())
         return false;
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
@@ -80,8 +73,7 @@ bool UpdateService::isAllowedDownload(const QUrl &url) const
     return sameOrigin(url, webBaseUrl_);
 }
 
-QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate()
-{
+QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
     try {
         QUrl manifestUrl = webBaseUrl_;
         manifestUrl.setPath(manifestUrl.path() + QString::fromLatin1(kManifestPath));
@@ -117,8 +109,7 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate()
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> UpdateService::downloadAndInstall(UpdateInfo info)
-{
+QCoro::Task<bool> UpdateService::downloadAndInstall(UpdateInfo info) {
     try {
         const QUrl given(info.url);
         const QUrl url = given.isRelative() ? webBaseUrl_.resolved(given) : given;
@@ -151,8 +142,7 @@ QCoro::Task<bool> UpdateService::downloadAndInstall(UpdateInfo info)
             }
         }
         QSaveFile file(installerPath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() ||
-            !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
             qCWarning(lcUpdate) << "Update failed: cannot write" << installerPath();
             co_return false;
         }

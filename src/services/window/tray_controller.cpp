@@ -17,18 +17,14 @@ TrayController::TrayController(WindowManager *windowManager, QObject *parent)
     : QObject(parent)
     , windowManager_(windowManager)
     , trayAvailable_([] { return QSystemTrayIcon::isSystemTrayAvailable(); })
-    , exitApplication_([] { QCoreApplication::quit(); })
-{
-}
+    , exitApplication_([] { QCoreApplication::quit(); }) {}
 
-TrayController::~TrayController()
-{
+TrayController::~TrayController() {
     delete systemTray_;
     delete menu_;
 }
 
-void TrayController::init()
-{
+void TrayController::init() {
     if (initialized_)
         return;
     if (windowManager_) {
@@ -49,8 +45,7 @@ void TrayController::init()
     initialized_ = true;
 }
 
-void TrayController::createTray()
-{
+void TrayController::createTray() {
     // The tray's menu is a widget: it needs QApplication, and a tray to live in.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || !trayAvailable_()) {
         qCInfo(lcWindow) << "No system tray here: closing the window ends the application";
@@ -72,8 +67,7 @@ void TrayController::createTray()
 }
 
 QString TrayController::resolveIconPath(const QString &executableDirectory,
-                                        const QString &temporaryDirectory)
-{
+                                        const QString &temporaryDirectory) {
     const QString beside = QDir(executableDirectory).filePath(QString::fromLatin1(kIconFileName));
     if (QFile::exists(beside))
         return beside;
@@ -88,8 +82,7 @@ QString TrayController::resolveIconPath(const QString &executableDirectory,
     return copy;
 }
 
-void TrayController::onWindowClose()
-{
+void TrayController::onWindowClose() {
     if (systemTray_ && systemTray_->isVisible()) {
         if (windowManager_)
             windowManager_->hide();
@@ -98,23 +91,20 @@ void TrayController::onWindowClose()
     quit();
 }
 
-void TrayController::onTrayActivated(QSystemTrayIcon::ActivationReason reason)
-{
+void TrayController::onTrayActivated(QSystemTrayIcon::ActivationReason reason) {
     // The context menu opens by itself on a right click.
     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
         restoreWindow();
 }
 
-void TrayController::restoreWindow()
-{
+void TrayController::restoreWindow() {
     if (!windowManager_)
         return;
     windowManager_->show();
     windowManager_->focus();
 }
 
-void TrayController::quit()
-{
+void TrayController::quit() {
     delete systemTray_;
     if (windowManager_)
         windowManager_->destroy();

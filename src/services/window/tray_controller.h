@@ -31,7 +31,9 @@ public:
     ~TrayController() override;
 
     // Whether a tray icon can be shown here; tests replace the platform's answer.
-    void setTrayAvailable(std::function<bool()> available) { trayAvailable_ = std::move(available); }
+    void setTrayAvailable(std::function<bool()> available) {
+        trayAvailable_ = std::move(available);
+    }
     // How the application ends; tests replace QCoreApplication::quit.
     void setExitApplication(std::function<void()> exit) { exitApplication_ = std::move(exit); }
 

@@ -4,15 +4,13 @@
 
 namespace orvane {
 
-void WindowManager::setMinimumSize(QSize size)
-{
+void WindowManager::setMinimumSize(QSize size) {
     minimumSize_ = size;
     if (window_)
         window_->setMinimumSize(size);
 }
 
-void WindowManager::attach(QWindow *window)
-{
+void WindowManager::attach(QWindow *window) {
     if (window_)
         window_->removeEventFilter(this);
     window_ = window;
@@ -23,28 +21,24 @@ void WindowManager::attach(QWindow *window)
         window_->setMinimumSize(minimumSize_);
 }
 
-void WindowManager::show()
-{
+void WindowManager::show() {
     if (window_)
         window_->show();
 }
 
-void WindowManager::focus()
-{
+void WindowManager::focus() {
     if (window_) {
         window_->raise();
         window_->requestActivate();
     }
 }
 
-void WindowManager::hide()
-{
+void WindowManager::hide() {
     if (window_)
         window_->hide();
 }
 
-void WindowManager::destroy()
-{
+void WindowManager::destroy() {
     if (!window_)
         return;
     destroying_ = true;
@@ -52,8 +46,7 @@ void WindowManager::destroy()
     destroying_ = false;
 }
 
-bool WindowManager::eventFilter(QObject *watched, QEvent *event)
-{
+bool WindowManager::eventFilter(QObject *watched, QEvent *event) {
     if (watched == window_ && event->type() == QEvent::Close && preventClose_ && !destroying_) {
         event->ignore();
         emit closeRequested();

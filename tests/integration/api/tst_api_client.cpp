@@ -56,6 +56,7 @@ private slots:
     void retryOnRefusedToken();
     void answers_data();
     void answers();
+    void errorStatusKeepsBodyText_data();
     void errorStatusKeepsBodyText();
     void transportFailures_data();
     void transportFailures();
@@ -253,17 +254,28 @@ void TestApiClient::answers() {
     QCOMPARE(v.textForm(), expectedText);
 }
 
-void TestApiClient::errorStatusKeepsBodyText() {
+void TestApiClient::errorStatusKeepsBodyText_data()
+{
+    QTest::addColumn<int>("status");
+    // Qt files some statuses under protocol errors (400) or content errors (404): each must
+    // still read as the service's answer, not as a transport failure.
+    for (int status : {400, 404, 405, 409, 422, 500, 503})
+        QTest::addRow("%d", status) << status;
+}
+
+void TestApiClient::errorStatusKeepsBodyText()
+{
+    QFETCH(int, status);
     TestHttpServer server;
     const QByteArray body = R"({ "detail" : "boom",  "n": 1.0 })";
-    server.on("POST", "/api/v1/x", ScriptedResponse::json(body, 500));
+    server.on("POST", "/api/v1/x", ScriptedResponse::json(body, status));
     ApiClient client(server.baseUrl());
     try {
         run(client.post("/api/v1/x"));
         QFAIL("no exception");
     } catch (const AppException &e) {
-        QCOMPARE(e.message(), QString("HTTP 500: ") + QString::fromUtf8(body));
-        QCOMPARE(e.statusCode(), 500);
+        QCOMPARE(e.message(), QString("HTTP %1: ").arg(status) + QString::fromUtf8(body));
+        QCOMPARE(e.statusCode(), status);
         const auto &cause = std::get<HttpResponseCause>(*e.cause());
         QCOMPARE(cause.body, body);
     }

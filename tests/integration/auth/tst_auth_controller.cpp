@@ -181,9 +181,10 @@ void TestAuthController::signInFailureKeepsTokens() {
     QFETCH(ScriptedResponse, answer);
     QFETCH(QString, message);
     TestHttpServer server;
-    server.on("POST", "/api/v1/auth/signin", answer);
-    // The second attempt succeeds.
-    server.on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairJson(token("u2"), "r2")));
+    bool accept = false;
+    const ScriptedResponse accepted = ScriptedResponse::json(pairJson(token("u2"), "r2"));
+    server.on("POST", "/api/v1/auth/signin",
+              [&](const test::RecordedRequest &) { return accept ? accepted : answer; });
     const QString access = token("u0");
     Session s(server.baseUrl(), storedSession(access));
     const auto storedBefore = s.store->values();
@@ -198,6 +199,7 @@ void TestAuthController::signInFailureKeepsTokens() {
     QCOMPARE(s.store->values(), storedBefore);
 
     // The next attempt clears the error as it starts.
+    accept = true;
     test::await(s.auth->signInAsync("new@example.com", "right"));
     QVERIFY(!s.auth->state().errorMessage);
 }

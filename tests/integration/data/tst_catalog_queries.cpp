@@ -55,13 +55,15 @@ private slots:
     }
 
     void cachesAreDroppedOnSignIn() {
-        server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(R"([{"id":1,"title":"Song"}])"));
+        server->on("GET", "/api/v1/tracks/",
+                   ScriptedResponse::json(R"([{"id":1,"title":"Song"}])"));
         auto repo = scope->catalogRepository();
         QCOMPARE(orvane::test::await(repo->searchTracks("song", 25)).size(), 1);
         QCOMPARE(orvane::test::await(repo->searchTracks("so", 25)).size(), 1);
         QCOMPARE(server->requestsTo("/api/v1/tracks/").size(), 1);
         emit scope->userIdChanged();
-        QCOMPARE(orvane::test::await(scope->catalogRepository()->searchTracks("song", 25)).size(), 1);
+        QCOMPARE(orvane::test::await(scope->catalogRepository()->searchTracks("song", 25)).size(),
+                 1);
         QCOMPARE(server->requestsTo("/api/v1/tracks/").size(), 2);
     }
 
@@ -81,7 +83,8 @@ private slots:
 
     void queryError_andReloads() {
         server->on("GET", "/api/v1/albums/al1", ScriptedResponse::json("gone", 404));
-        server->on("GET", "/api/v1/albums/al1", ScriptedResponse::json(R"({"id":"al1","title":"LP"})"));
+        server->on("GET", "/api/v1/albums/al1",
+                   ScriptedResponse::json(R"({"id":"al1","title":"LP"})"));
         server->on("GET", "/api/v1/tracks/", ScriptedResponse::json("[]"));
         AlbumQuery query;
         query.setAlbumId("al1");

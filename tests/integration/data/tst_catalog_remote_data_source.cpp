@@ -31,7 +31,8 @@ T run(QCoro::Task<T> &&task) {
 // The field names of a multipart body, in order ("name" or "name:filename").
 QStringList partNames(const QByteArray &body) {
     static const QRegularExpression re(
-        QStringLiteral(R"re(Content-Disposition: form-data; name="([^"]*)"(?:; filename="([^"]*)")?)re"),
+        QStringLiteral(
+            R"re(Content-Disposition: form-data; name="([^"]*)"(?:; filename="([^"]*)")?)re"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList names;
     auto it = re.globalMatch(QString::fromUtf8(body));
@@ -83,9 +84,8 @@ class TestCatalogRemoteDataSource : public QObject {
 private slots:
     void init() {
         server = std::make_unique<TestHttpServer>();
-        server->setFallback([](const RecordedRequest &) {
-            return ScriptedResponse::json(R"({"id":"new"})");
-        });
+        server->setFallback(
+            [](const RecordedRequest &) { return ScriptedResponse::json(R"({"id":"new"})"); });
         token = QStringLiteral("tok");
         user = QStringLiteral("u1");
     }
@@ -96,65 +96,74 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
 
-        QTest::newRow("likeTrack") << Call([](auto &ds) { return ds.likeTrack("t1"); }) << QByteArray("POST")
-                                   << "/api/v1/likes/tracks" << QByteArray(R"({"track_id":"t1"})");
-        QTest::newRow("unlikeTrack") << Call([](auto &ds) { return ds.unlikeTrack("t1"); })
-                                     << QByteArray("DELETE") << "/api/v1/likes/tracks/t1" << QByteArray();
-        QTest::newRow("followArtist") << Call([](auto &ds) { return ds.followArtist("a1"); })
-                                      << QByteArray("POST") << "/api/v1/follows/artists"
-                                      << QByteArray(R"({"artist_id":"a1"})");
-        QTest::newRow("unfollowArtist") << Call([](auto &ds) { return ds.unfollowArtist("a1"); })
-                                        << QByteArray("DELETE") << "/api/v1/follows/artists/a1" << QByteArray();
-        QTest::newRow("savePlaylist") << Call([](auto &ds) { return ds.savePlaylist("p1"); })
-                                      << QByteArray("POST") << "/api/v1/likes/playlists"
-                                      << QByteArray(R"({"playlist_id":"p1"})");
-        QTest::newRow("unsavePlaylist") << Call([](auto &ds) { return ds.unsavePlaylist("p1"); })
-                                        << QByteArray("DELETE") << "/api/v1/likes/playlists/p1" << QByteArray();
+        QTest::newRow("likeTrack")
+            << Call([](auto &ds) { return ds.likeTrack("t1"); }) << QByteArray("POST")
+            << "/api/v1/likes/tracks" << QByteArray(R"({"track_id":"t1"})");
+        QTest::newRow("unlikeTrack")
+            << Call([](auto &ds) { return ds.unlikeTrack("t1"); }) << QByteArray("DELETE")
+            << "/api/v1/likes/tracks/t1" << QByteArray();
+        QTest::newRow("followArtist")
+            << Call([](auto &ds) { return ds.followArtist("a1"); }) << QByteArray("POST")
+            << "/api/v1/follows/artists" << QByteArray(R"({"artist_id":"a1"})");
+        QTest::newRow("unfollowArtist")
+            << Call([](auto &ds) { return ds.unfollowArtist("a1"); }) << QByteArray("DELETE")
+            << "/api/v1/follows/artists/a1" << QByteArray();
+        QTest::newRow("savePlaylist")
+            << Call([](auto &ds) { return ds.savePlaylist("p1"); }) << QByteArray("POST")
+            << "/api/v1/likes/playlists" << QByteArray(R"({"playlist_id":"p1"})");
+        QTest::newRow("unsavePlaylist")
+            << Call([](auto &ds) { return ds.unsavePlaylist("p1"); }) << QByteArray("DELETE")
+            << "/api/v1/likes/playlists/p1" << QByteArray();
         QTest::newRow("createPlaylist without description")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-                   co_await ds.createPlaylist("Mix", std::nullopt, false);
+                   const QString title = QStringLiteral("Mix");
+                   co_await ds.createPlaylist(title, std::nullopt, false);
                })
             << QByteArray("POST") << "/api/v1/playlists/"
             << QByteArray(R"({"title":"Mix","description":null,"is_public":false,"user_id":"u1"})");
         QTest::newRow("addTrackToPlaylist always at 0")
-            << Call([](auto &ds) { return ds.addTrackToPlaylist("p1", "t9"); }) << QByteArray("POST")
-            << "/api/v1/playlists/p1/tracks"
+            << Call([](auto &ds) { return ds.addTrackToPlaylist("p1", "t9"); })
+            << QByteArray("POST") << "/api/v1/playlists/p1/tracks"
             << QByteArray(R"({"playlist_id":"p1","track_id":"t9","position":0})");
         QTest::newRow("removeTrackFromPlaylist")
             << Call([](auto &ds) { return ds.removeTrackFromPlaylist("p1", "t9"); })
             << QByteArray("DELETE") << "/api/v1/playlists/p1/tracks/t9" << QByteArray();
         QTest::newRow("createArtistProfile leaves out blanks")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-                   co_await ds.createArtistProfile(
-                       ArtistProfileInput{"   ", std::nullopt, "", "img.png", true, "Nova"});
+                   ArtistProfileInput in{"   ", std::nullopt, "", "img.png", true, "Nova"};
+                   co_await ds.createArtistProfile(in);
                })
             << QByteArray("POST") << "/api/v1/artists/"
             << QByteArray(
                    R"({"name":"Nova","is_ai":true,"is_group":false,"moderation_status":"PENDING","image_url":"img.png"})");
         QTest::newRow("createArtistProfile full")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-                   co_await ds.createArtistProfile(
-                       ArtistProfileInput{" Bio ", "c.png", "g1", "i.png", false, "Nova"});
+                   ArtistProfileInput in{" Bio ", "c.png", "g1", "i.png", false, "Nova"};
+                   co_await ds.createArtistProfile(in);
                })
             << QByteArray("POST") << "/api/v1/artists/"
             << QByteArray(
                    R"({"name":"Nova","is_ai":false,"is_group":false,"moderation_status":"PENDING","bio":"Bio","genre_id":"g1","image_url":"i.png","cover_url":"c.png"})");
         QTest::newRow("createBandProfile")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-                   co_await ds.createBandProfile(
-                       BandProfileInput{2021, " x ", "g", "", "Crew", "Oslo", std::nullopt});
+                   BandProfileInput in{2021, " x ", "g", "", "Crew", "Oslo", std::nullopt};
+                   co_await ds.createBandProfile(in);
                })
             << QByteArray("POST") << "/api/v1/bands/"
-            << QByteArray(R"({"name":"Crew","bio":"x","genre_id":"g","origin_city":"Oslo","active_from":2021})");
-        QTest::newRow("addBandMember without role")
-            << Call([](auto &ds) { return ds.addBandMember(BandMemberInput{"a1", "b1", ""}); })
-            << QByteArray("POST") << "/api/v1/bands/b1/members" << QByteArray(R"({"artist_id":"a1"})");
+            << QByteArray(
+                   R"({"name":"Crew","bio":"x","genre_id":"g","origin_city":"Oslo","active_from":2021})");
+        QTest::newRow("addBandMember without role") << Call([](auto &ds) {
+            return ds.addBandMember(BandMemberInput{"a1", "b1", ""});
+        }) << QByteArray("POST") << "/api/v1/bands/b1/members"
+                                                    << QByteArray(R"({"artist_id":"a1"})");
         QTest::newRow("createAlbum")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-                   co_await ds.createAlbum(AlbumInput{"a1", "b1", "", "2025-01-02", "LP"});
+                   AlbumInput in{"a1", "b1", "", "2025-01-02", "LP"};
+                   co_await ds.createAlbum(in);
                })
             << QByteArray("POST") << "/api/v1/albums/"
-            << QByteArray(R"({"title":"LP","artist_id":"a1","release_date":"2025-01-02","band_id":"b1"})");
+            << QByteArray(
+                   R"({"title":"LP","artist_id":"a1","release_date":"2025-01-02","band_id":"b1"})");
         QTest::newRow("identifiers stay one path segment")
             << Call([](auto &ds) { return ds.unlikeTrack("../admin"); }) << QByteArray("DELETE")
             << "/api/v1/likes/tracks/../admin" << QByteArray();
@@ -179,8 +188,9 @@ private slots:
         server->on("POST", "/api/v1/playlists/", ScriptedResponse::json(R"({"id":77})"));
         auto ds = makeSource();
         QCOMPARE(run(ds->createPlaylist("Mix", QStringLiteral("d"), true)), QStringLiteral("77"));
-        QCOMPARE(server->requests().first().body,
-                 QByteArray(R"({"title":"Mix","description":"d","is_public":true,"user_id":"u1"})"));
+        QCOMPARE(
+            server->requests().first().body,
+            QByteArray(R"({"title":"Mix","description":"d","is_public":true,"user_id":"u1"})"));
     }
 
     void signedOutSendsNothing() {
@@ -216,11 +226,11 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("parts");
 
-        QTest::newRow("uploadFile")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-                   co_await ds.uploadFile(UploadFileInput{"PNG", "a.png", "artists", 300, 400});
-               })
-            << "/api/v1/storage/upload" << QStringList{"file:a.png"};
+        QTest::newRow("uploadFile") << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            UploadFileInput in{"PNG", "a.png", "artists", 300, 400};
+            co_await ds.uploadFile(in);
+        }) << "/api/v1/storage/upload"
+                                    << QStringList{"file:a.png"};
         QTest::newRow("submitTrackRelease with cover")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
                    TrackReleaseInput in;
@@ -240,8 +250,8 @@ private slots:
                    co_await ds.submitTrackRelease(in);
                })
             << "/api/v1/tracks/submit"
-            << QStringList{"title",       "duration",     "artist_id",     "is_explicit",
-                           "genre_id",    "release_date", "lyrics",        "music_author",
+            << QStringList{"title",         "duration",         "artist_id",       "is_explicit",
+                           "genre_id",      "release_date",     "lyrics",          "music_author",
                            "lyrics_author", "cover_file:c.png", "audio_file:s.wav"};
         QTest::newRow("submitTrackRelease minimal")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
@@ -295,7 +305,8 @@ private slots:
                    co_await ds.resubmitTrack(in);
                })
             << "/api/v1/tracks/t5/resubmit"
-            << QStringList{"title", "is_explicit", "lyrics", "cover_file:c.png", "audio_file:a.wav"};
+            << QStringList{"title", "is_explicit", "lyrics", "cover_file:c.png",
+                           "audio_file:a.wav"};
         QTest::newRow("createPendingEdit")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
                    PendingEditInput in;
@@ -360,8 +371,8 @@ private slots:
             << QByteArray(R"({"path":"artists/2024/abc.png"})") << 200 << "abc.png";
         QTest::newRow("bare name") << QByteArray(R"({"path":"abc.png"})") << 200 << "abc.png";
         QTest::newRow("no path") << QByteArray(R"({})") << 200 << "";
-        QTest::newRow("error status") << QByteArray("too large") << 413
-                                      << "!Upload failed: HTTP 413 — too large";
+        QTest::newRow("error status")
+            << QByteArray("too large") << 413 << "!Upload failed: HTTP 413 — too large";
         QTest::newRow("answer not an object") << QByteArray("[]") << 200 << "!<read error>";
     }
     void upload() {
@@ -382,7 +393,8 @@ private slots:
 
     void multipartWithoutTokenIsNotRetried() {
         token.reset();
-        server->on("POST", "/api/v1/pending-edits/", ScriptedResponse::text("no", "text/plain", 401));
+        server->on("POST", "/api/v1/pending-edits/",
+                   ScriptedResponse::text("no", "text/plain", 401));
         auto ds = makeSource();
         PendingEditInput in;
         in.entityId = "1";
@@ -423,9 +435,11 @@ private slots:
 
     void failedFillIsTriedAgain() {
         server->on("GET", "/api/v1/artists/", ScriptedResponse::json("oops", 500));
-        server->on("GET", "/api/v1/artists/", ScriptedResponse::json(R"([{"id":1,"name":"Rock Planet"}])"));
+        server->on("GET", "/api/v1/artists/",
+                   ScriptedResponse::json(R"([{"id":1,"name":"Rock Planet"}])"));
         auto ds = makeSource();
-        QCOMPARE(errorOf([&] { run(ds->searchArtists("rock")); }), QStringLiteral("HTTP 500: oops"));
+        QCOMPARE(errorOf([&] { run(ds->searchArtists("rock")); }),
+                 QStringLiteral("HTTP 500: oops"));
         const auto found = run(ds->searchArtists("ROCK"));
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().name, QStringLiteral("Rock Planet"));
@@ -435,7 +449,8 @@ private slots:
     void searchCapsAt25() {
         QByteArray list = "[";
         for (int i = 0; i < 40; ++i)
-            list += (i ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) + R"(,"title":"Song"})";
+            list += (i ? "," : "") + QByteArray(R"({"id":)") + QByteArray::number(i) +
+                    R"(,"title":"Song"})";
         list += "]";
         server->on("GET", "/api/v1/albums/", ScriptedResponse::json(list));
         auto ds = makeSource();
@@ -448,12 +463,15 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QByteArray artists = "";
         QTest::newRow("tracks by album_id, artist found")
-            << QByteArray(R"({"id":"al1","title":"LP","artist_id":"a1","release_date":"2024-02-03"})")
-            << QByteArray(R"([{"id":"t1","album_id":"al1","duration":100},{"id":"t2","albumId":"al1","duration":"20"},{"id":"t3","album_id":"x"}])")
+            << QByteArray(
+                   R"({"id":"al1","title":"LP","artist_id":"a1","release_date":"2024-02-03"})")
+            << QByteArray(
+                   R"([{"id":"t1","album_id":"al1","duration":100},{"id":"t2","albumId":"al1","duration":"20"},{"id":"t3","album_id":"x"}])")
             << "al1|LP|a1:Ada|t1,t2|2|120|dated";
         QTest::newRow("second pass over nested albums")
             << QByteArray(R"({"title":"LP","artist_id":"zz"})")
-            << QByteArray(R"([{"id":"t1","album":{"id":"al1"}},{"id":"t2","album":{"id":"other"}}])")
+            << QByteArray(
+                   R"([{"id":"t1","album":{"id":"al1"}},{"id":"t2","album":{"id":"other"}}])")
             << "al1|LP|zz:Unknown artist|t1|1|0|undated";
         QTest::newRow("album without artist id")
             << QByteArray(R"({"id":"al1"})") << QByteArray(R"([])")
@@ -465,7 +483,8 @@ private slots:
         QFETCH(QString, expected);
         server->on("GET", "/api/v1/albums/al1", ScriptedResponse::json(album));
         server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(tracks));
-        server->on("GET", "/api/v1/artists/", ScriptedResponse::json(R"([{"id":"a1","name":"Ada"}])"));
+        server->on("GET", "/api/v1/artists/",
+                   ScriptedResponse::json(R"([{"id":"a1","name":"Ada"}])"));
         auto ds = makeSource();
         const AlbumDetail d = run(ds->fetchAlbum("al1")).toEntity();
         QStringList ids;
@@ -525,11 +544,13 @@ private slots:
         server->on("GET", "/api/v1/artists/a1", ScriptedResponse::json(R"({"id":"a1"})"));
         server->on("GET", "/api/v1/tracks/upcoming", ScriptedResponse::json("down", 503));
         auto ds = makeSource();
-        QCOMPARE(errorOf([&] { run(ds->fetchArtistDetail("a1")); }), QStringLiteral("HTTP 503: down"));
+        QCOMPARE(errorOf([&] { run(ds->fetchArtistDetail("a1")); }),
+                 QStringLiteral("HTTP 503: down"));
     }
 
     void bandPageFailsWhenMembersFail() {
-        server->on("GET", "/api/v1/bands/b1", ScriptedResponse::json(R"({"id":"b1","name":"Crew"})"));
+        server->on("GET", "/api/v1/bands/b1",
+                   ScriptedResponse::json(R"({"id":"b1","name":"Crew"})"));
         server->on("GET", "/api/v1/tracks/popular", ScriptedResponse::json("[]"));
         server->on("GET", "/api/v1/bands/b1/members", ScriptedResponse::json("no", 500));
         auto ds = makeSource();
@@ -539,10 +560,12 @@ private slots:
     void bandPage() {
         server->on("GET", "/api/v1/bands/b1", ScriptedResponse::json(R"({"name":"Crew"})"));
         server->on("GET", "/api/v1/tracks/popular", ScriptedResponse::json(R"([{"id":"t"}])"));
-        server->on("GET", "/api/v1/bands/b1/members",
-                   ScriptedResponse::json(R"([{"artist_id":1,"artist_name":"Ada","role":"vox"},3])"));
-        server->on("GET", "/api/v1/albums/",
-                   ScriptedResponse::json(R"([{"id":"x","band_id":"b1"},{"id":"y","bandId":"b2"}])"));
+        server->on(
+            "GET", "/api/v1/bands/b1/members",
+            ScriptedResponse::json(R"([{"artist_id":1,"artist_name":"Ada","role":"vox"},3])"));
+        server->on(
+            "GET", "/api/v1/albums/",
+            ScriptedResponse::json(R"([{"id":"x","band_id":"b1"},{"id":"y","bandId":"b2"}])"));
         auto ds = makeSource();
         const BandDetail d = run(ds->fetchBandDetail("b1")).toEntity();
         QCOMPARE(d.id, QStringLiteral("b1"));
@@ -555,10 +578,12 @@ private slots:
     }
 
     void genrePage() {
-        server->on("GET", "/api/v1/genres/g1", ScriptedResponse::json(R"({"id":"g1","name":"Pop"})"));
+        server->on("GET", "/api/v1/genres/g1",
+                   ScriptedResponse::json(R"({"id":"g1","name":"Pop"})"));
         server->on("GET", "/api/v1/tracks/popular", ScriptedResponse::json(R"([{"id":"t"}])"));
-        server->on("GET", "/api/v1/artists/",
-                   ScriptedResponse::json(R"([{"id":1,"genre_id":"g1"},{"id":2,"genre":{"id":"g1"}}])"));
+        server->on(
+            "GET", "/api/v1/artists/",
+            ScriptedResponse::json(R"([{"id":1,"genre_id":"g1"},{"id":2,"genre":{"id":"g1"}}])"));
         server->on("GET", "/api/v1/albums/",
                    ScriptedResponse::json(R"([{"id":5,"genreId":"g1"},{"id":6,"genre_id":"g2"}])"));
         server->on("GET", "/api/v1/bands/", ScriptedResponse::json(R"([{"id":8},{"id":9}])"));
@@ -576,10 +601,10 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("list") << QByteArray(R"([{"track_id":1},{"trackId":"9"}])")
                               << QStringList{"1:One", "9:Unknown"};
-        QTest::newRow("data envelope") << QByteArray(R"({"data":[{"track_id":2}]})")
-                                       << QStringList{"2:Two"};
-        QTest::newRow("items envelope wins") << QByteArray(R"({"items":[{"track_id":1}],"data":[]})")
-                                             << QStringList{"1:One"};
+        QTest::newRow("data envelope")
+            << QByteArray(R"({"data":[{"track_id":2}]})") << QStringList{"2:Two"};
+        QTest::newRow("items envelope wins")
+            << QByteArray(R"({"items":[{"track_id":1}],"data":[]})") << QStringList{"1:One"};
         QTest::newRow("object without list") << QByteArray(R"({"total":0})") << QStringList{};
         QTest::newRow("text") << QByteArray(R"("nothing")") << QStringList{};
     }
@@ -587,8 +612,10 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, expected);
         server->on("GET", "/api/v1/likes/tracks", ScriptedResponse::json(answer));
-        server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(
-                                                 R"([{"id":1,"title":"Old"},{"id":1,"title":"One"},{"id":2,"title":"Two"}])"));
+        server->on(
+            "GET", "/api/v1/tracks/",
+            ScriptedResponse::json(
+                R"([{"id":1,"title":"Old"},{"id":1,"title":"One"},{"id":2,"title":"Two"}])"));
         auto ds = makeSource();
         QStringList actual;
         for (const auto &e : run(ds->fetchLikedTracks()))
@@ -612,14 +639,16 @@ private slots:
     }
 
     void playlistPage() {
-        server->on("GET", "/api/v1/playlists/p1", ScriptedResponse::json(R"({"id":"p1","track_count":9,
+        server->on("GET", "/api/v1/playlists/p1",
+                   ScriptedResponse::json(R"({"id":"p1","track_count":9,
             "tracks":[{"id":"a","duration":10},{"id":"b","release_date":"2999-01-01"},{"id":"c","duration":5}]})"));
         server->on("GET", "/api/v1/playlists/gone", ScriptedResponse::json("missing", 404));
         auto ds = makeSource();
         const PlaylistDetail p = run(ds->fetchPlaylist("p1")).toEntity();
         QCOMPARE(p.trackCount, 2);
         QCOMPARE(p.totalDuration.count(), 15);
-        QCOMPARE(errorOf([&] { run(ds->fetchPlaylist("gone")); }), QStringLiteral("Failed to load playlist"));
+        QCOMPARE(errorOf([&] { run(ds->fetchPlaylist("gone")); }),
+                 QStringLiteral("Failed to load playlist"));
     }
 
     void aiArtistsAndPlatformPlaylists() {
@@ -640,7 +669,8 @@ private slots:
     }
 
     void releaseFeedForcesAFreshAlbumList() {
-        server->on("GET", "/api/v1/albums/", ScriptedResponse::json(R"([{"id":1},{"id":2},{"id":3}])"));
+        server->on("GET", "/api/v1/albums/",
+                   ScriptedResponse::json(R"([{"id":1},{"id":2},{"id":3}])"));
         server->on("GET", "/api/v1/tracks/new", ScriptedResponse::json(R"([{"id":"n"}])"));
         auto ds = makeSource();
         const ReleaseFeed feed = run(ds->fetchReleaseFeed(2, false, 5)).toEntity();
@@ -657,8 +687,10 @@ private slots:
         server->on("GET", "/api/v1/tracks/popular",
                    ScriptedResponse::json(R"([{"id":1,"title":"ok"},{"id":2,"title":42}])"));
         auto ds = makeSource();
-        QCOMPARE(errorOf([&] { run(ds->fetchTrendingTracks(10)); }), QStringLiteral("<read error>"));
-        QCOMPARE(server->requestsTo("/api/v1/tracks/popular").first().query, QStringLiteral("limit=10"));
+        QCOMPARE(errorOf([&] { run(ds->fetchTrendingTracks(10)); }),
+                 QStringLiteral("<read error>"));
+        QCOMPARE(server->requestsTo("/api/v1/tracks/popular").first().query,
+                 QStringLiteral("limit=10"));
     }
 };
 

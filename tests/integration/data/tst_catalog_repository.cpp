@@ -27,7 +27,8 @@ template <typename T>
 QString outcomeOf(QCoro::Task<QList<T>> &&task) {
     try {
         const QList<T> list = orvane::test::await(std::move(task));
-        return list.isEmpty() ? QStringLiteral("empty") : QStringLiteral("items:%1").arg(list.size());
+        return list.isEmpty() ? QStringLiteral("empty")
+                              : QStringLiteral("items:%1").arg(list.size());
     } catch (const Failure &f) {
         return f.kind();
     } catch (...) {
@@ -85,8 +86,11 @@ private slots:
         QTest::addColumn<Outcome>("call");
         QTest::addColumn<QString>("expected");
 
-        const Outcome liked = [](CatalogRepository &r) { return outcomeOf(r.fetchLikedTracks()); };
-        QTest::newRow("liked: 401 is empty") << "/api/v1/likes/tracks" << QByteArray("{}") << 401 << liked << "empty";
+        const Outcome liked = [](CatalogRepository &r) {
+            return outcomeOf(r.fetchLikedTracks());
+        };
+        QTest::newRow("liked: 401 is empty")
+            << "/api/v1/likes/tracks" << QByteArray("{}") << 401 << liked << "empty";
         QTest::newRow("liked: 403 naming forbidden is empty")
             << "/api/v1/likes/tracks" << QByteArray("Forbidden") << 403 << liked << "empty";
         QTest::newRow("liked: plain 403 is a failure")
@@ -97,30 +101,57 @@ private slots:
             << "/api/v1/likes/tracks" << QByteArray(R"([{"track_id":1,"title":5}])") << 200
             << Outcome([](CatalogRepository &r) { return outcomeOf(r.fetchLikedTracks()); })
             << "UnknownFailure"; // the track list below carries the numeric title
-        const Outcome genres = [](CatalogRepository &r) { return outcomeOf(r.fetchGenres(10)); };
-        QTest::newRow("genres: 500 is empty") << "/api/v1/genres/" << QByteArray("{}") << 500 << genres << "empty";
-        QTest::newRow("genres: wrong shape is empty") << "/api/v1/genres/" << QByteArray("{}") << 200 << genres << "empty";
-        QTest::newRow("genres: list") << "/api/v1/genres/" << QByteArray(R"([{"id":1},{"id":2}])") << 200 << genres << "items:2";
-        const Outcome followed = [](CatalogRepository &r) { return outcomeOf(r.fetchFollowedArtists()); };
-        QTest::newRow("followed: 401 surfaces") << "/api/v1/follows/artists" << QByteArray("{}") << 401 << followed << "NetworkFailure";
+        const Outcome genres = [](CatalogRepository &r) {
+            return outcomeOf(r.fetchGenres(10));
+        };
+        QTest::newRow("genres: 500 is empty")
+            << "/api/v1/genres/" << QByteArray("{}") << 500 << genres << "empty";
+        QTest::newRow("genres: wrong shape is empty")
+            << "/api/v1/genres/" << QByteArray("{}") << 200 << genres << "empty";
+        QTest::newRow("genres: list") << "/api/v1/genres/" << QByteArray(R"([{"id":1},{"id":2}])")
+                                      << 200 << genres << "items:2";
+        const Outcome followed = [](CatalogRepository &r) {
+            return outcomeOf(r.fetchFollowedArtists());
+        };
+        QTest::newRow("followed: 401 surfaces")
+            << "/api/v1/follows/artists" << QByteArray("{}") << 401 << followed << "NetworkFailure";
         QTest::newRow("followed: missing date is unknown")
-            << "/api/v1/follows/artists" << QByteArray(R"([{"artist_id":1}])") << 200 << followed << "UnknownFailure";
-        const Outcome madeForYou = [](CatalogRepository &r) { return outcomeOf(r.fetchMadeForYou(10)); };
-        QTest::newRow("made for you: 401 is empty") << "/api/v1/tracks/popular" << QByteArray("x") << 401 << madeForYou << "empty";
-        QTest::newRow("made for you: 500 surfaces") << "/api/v1/tracks/popular" << QByteArray("x") << 500 << madeForYou << "NetworkFailure";
-        const Outcome playlist = [](CatalogRepository &r) { return failureOf(r.fetchPlaylist("nope")); };
-        QTest::newRow("missing playlist") << "/api/v1/playlists/nope" << QByteArray("x") << 404 << playlist << "NetworkFailure";
-        const Outcome myTracks = [](CatalogRepository &r) { return outcomeOf(r.fetchMyTracks()); };
-        QTest::newRow("my tracks: 500 is empty") << "/api/v1/tracks/my" << QByteArray("x") << 500 << myTracks << "empty";
-        const Outcome myBands = [](CatalogRepository &r) { return outcomeOf(r.fetchMyBands()); };
-        QTest::newRow("my bands: 401 is empty") << "/api/v1/bands/my" << QByteArray("x") << 401 << myBands << "empty";
-        QTest::newRow("my bands: 500 surfaces") << "/api/v1/bands/my" << QByteArray("x") << 500 << myBands << "NetworkFailure";
-        const Outcome like = [](CatalogRepository &r) { return voidFailureOf(r.likeTrack("t")); };
-        QTest::newRow("like: 500 surfaces") << "/api/v1/likes/tracks" << QByteArray("x") << 500 << like << "NetworkFailure";
+            << "/api/v1/follows/artists" << QByteArray(R"([{"artist_id":1}])") << 200 << followed
+            << "UnknownFailure";
+        const Outcome madeForYou = [](CatalogRepository &r) {
+            return outcomeOf(r.fetchMadeForYou(10));
+        };
+        QTest::newRow("made for you: 401 is empty")
+            << "/api/v1/tracks/popular" << QByteArray("x") << 401 << madeForYou << "empty";
+        QTest::newRow("made for you: 500 surfaces")
+            << "/api/v1/tracks/popular" << QByteArray("x") << 500 << madeForYou << "NetworkFailure";
+        const Outcome playlist = [](CatalogRepository &r) {
+            return failureOf(r.fetchPlaylist("nope"));
+        };
+        QTest::newRow("missing playlist")
+            << "/api/v1/playlists/nope" << QByteArray("x") << 404 << playlist << "NetworkFailure";
+        const Outcome myTracks = [](CatalogRepository &r) {
+            return outcomeOf(r.fetchMyTracks());
+        };
+        QTest::newRow("my tracks: 500 is empty")
+            << "/api/v1/tracks/my" << QByteArray("x") << 500 << myTracks << "empty";
+        const Outcome myBands = [](CatalogRepository &r) {
+            return outcomeOf(r.fetchMyBands());
+        };
+        QTest::newRow("my bands: 401 is empty")
+            << "/api/v1/bands/my" << QByteArray("x") << 401 << myBands << "empty";
+        QTest::newRow("my bands: 500 surfaces")
+            << "/api/v1/bands/my" << QByteArray("x") << 500 << myBands << "NetworkFailure";
+        const Outcome like = [](CatalogRepository &r) {
+            return voidFailureOf(r.likeTrack("t"));
+        };
+        QTest::newRow("like: 500 surfaces")
+            << "/api/v1/likes/tracks" << QByteArray("x") << 500 << like << "NetworkFailure";
         const Outcome upload = [](CatalogRepository &r) {
             return failureOf(r.uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1}));
         };
-        QTest::newRow("upload: 500 is a network failure") << "/api/v1/storage/upload" << QByteArray("x") << 500 << upload << "NetworkFailure";
+        QTest::newRow("upload: 500 is a network failure")
+            << "/api/v1/storage/upload" << QByteArray("x") << 500 << upload << "NetworkFailure";
     }
     void errorShapes() {
         QFETCH(QString, path);
@@ -151,17 +182,23 @@ private slots:
     void signedOutCreatePlaylistIsNetworkFailure() {
         user.reset();
         auto repo = makeRepository();
-        QCOMPARE(failureOf(repo->createPlaylist("x", std::nullopt, true)), QStringLiteral("NetworkFailure"));
+        QCOMPARE(failureOf(repo->createPlaylist("x", std::nullopt, true)),
+                 QStringLiteral("NetworkFailure"));
         QCOMPARE(server->requests().size(), 0);
     }
 
     void blankSearchSendsNothing_data() {
         QTest::addColumn<Outcome>("call");
-        QTest::newRow("tracks") << Outcome([](CatalogRepository &r) { return outcomeOf(r.searchTracks("   ", 25)); });
-        QTest::newRow("artists") << Outcome([](CatalogRepository &r) { return outcomeOf(r.searchArtists("", 25)); });
-        QTest::newRow("bands") << Outcome([](CatalogRepository &r) { return outcomeOf(r.searchBands("\t", 25)); });
-        QTest::newRow("albums") << Outcome([](CatalogRepository &r) { return outcomeOf(r.searchAlbums(" ", 25)); });
-        QTest::newRow("playlists") << Outcome([](CatalogRepository &r) { return outcomeOf(r.searchPlaylists("  ", 25)); });
+        QTest::newRow("tracks") << Outcome(
+            [](CatalogRepository &r) { return outcomeOf(r.searchTracks("   ", 25)); });
+        QTest::newRow("artists") << Outcome(
+            [](CatalogRepository &r) { return outcomeOf(r.searchArtists("", 25)); });
+        QTest::newRow("bands") << Outcome(
+            [](CatalogRepository &r) { return outcomeOf(r.searchBands("\t", 25)); });
+        QTest::newRow("albums") << Outcome(
+            [](CatalogRepository &r) { return outcomeOf(r.searchAlbums(" ", 25)); });
+        QTest::newRow("playlists")
+            << Outcome([](CatalogRepository &r) { return outcomeOf(r.searchPlaylists("  ", 25)); });
     }
     void blankSearchSendsNothing() {
         QFETCH(Outcome, call);
@@ -171,8 +208,10 @@ private slots:
     }
 
     void searchTrimsTheQuery() {
-        server->on("GET", "/api/v1/playlists/",
-                   ScriptedResponse::json(R"([{"id":1,"title":"jazz nights"},{"id":2,"title":" jazz"},{"id":3,"title":"jaz z"}])"));
+        server->on(
+            "GET", "/api/v1/playlists/",
+            ScriptedResponse::json(
+                R"([{"id":1,"title":"jazz nights"},{"id":2,"title":" jazz"},{"id":3,"title":"jaz z"}])"));
         auto repo = makeRepository();
         QCOMPARE(outcomeOf(repo->searchPlaylists("  jazz ", 25)), QStringLiteral("items:2"));
     }
@@ -185,13 +224,20 @@ private slots:
 
     void releasedOnly() {
         const QString tomorrow = QDateTime::currentDateTimeUtc().addDays(1).toString(Qt::ISODate);
-        server->on("GET", "/api/v1/tracks/popular",
-                   ScriptedResponse::json(QStringLiteral(R"([{"id":"soon","releaseDate":"%1"},{"id":"now"},{"id":"past","release_date":"2020-01-01"}])")
-                                              .arg(tomorrow)
-                                              .toUtf8()));
-        server->on("GET", "/api/v1/likes/tracks", ScriptedResponse::json(R"([{"track_id":"soon"},{"track_id":"now"}])"));
+        server->on(
+            "GET", "/api/v1/tracks/popular",
+            ScriptedResponse::json(
+                QStringLiteral(
+                    R"([{"id":"soon","releaseDate":"%1"},{"id":"now"},{"id":"past","release_date":"2020-01-01"}])")
+                    .arg(tomorrow)
+                    .toUtf8()));
+        server->on("GET", "/api/v1/likes/tracks",
+                   ScriptedResponse::json(R"([{"track_id":"soon"},{"track_id":"now"}])"));
         server->on("GET", "/api/v1/tracks/",
-                   ScriptedResponse::json(QStringLiteral(R"([{"id":"soon","releaseDate":"%1"},{"id":"now"}])").arg(tomorrow).toUtf8()));
+                   ScriptedResponse::json(
+                       QStringLiteral(R"([{"id":"soon","releaseDate":"%1"},{"id":"now"}])")
+                           .arg(tomorrow)
+                           .toUtf8()));
         auto repo = makeRepository();
         const QList<Track> trending = orvane::test::await(repo->fetchTrendingTracks(10));
         QStringList ids;
@@ -212,11 +258,16 @@ private slots:
             }
             return QString();
         };
-        QCOMPARE(kindOf(std::make_exception_ptr(AppException("Network error"))), QStringLiteral("NetworkFailure"));
-        QCOMPARE(kindOf(std::make_exception_ptr(std::runtime_error("x"))), QStringLiteral("UnknownFailure"));
-        QCOMPARE(kindOf(std::make_exception_ptr(NetworkFailure())), QStringLiteral("NetworkFailure"));
-        QVERIFY(!CatalogRepositoryImpl::_isPermissionDenied(std::make_exception_ptr(AppException("Network error"))));
-        QVERIFY(CatalogRepositoryImpl::_isPermissionDenied(std::make_exception_ptr(AppException("HTTP 401: "))));
+        QCOMPARE(kindOf(std::make_exception_ptr(AppException("Network error"))),
+                 QStringLiteral("NetworkFailure"));
+        QCOMPARE(kindOf(std::make_exception_ptr(std::runtime_error("x"))),
+                 QStringLiteral("UnknownFailure"));
+        QCOMPARE(kindOf(std::make_exception_ptr(NetworkFailure())),
+                 QStringLiteral("NetworkFailure"));
+        QVERIFY(!CatalogRepositoryImpl::_isPermissionDenied(
+            std::make_exception_ptr(AppException("Network error"))));
+        QVERIFY(CatalogRepositoryImpl::_isPermissionDenied(
+            std::make_exception_ptr(AppException("HTTP 401: "))));
     }
 };
 

@@ -22,8 +22,7 @@ namespace {
 
 class RecordingLauncher : public InstallerLauncher {
 public:
-    bool start(const QString &program) override
-    {
+    bool start(const QString &program) override {
         started << program;
         return startSucceeds;
     }
@@ -34,8 +33,7 @@ public:
     bool startSucceeds = true;
 };
 
-QByteArray manifest(const QByteArray &version, const QByteArray &url)
-{
+QByteArray manifest(const QByteArray &version, const QByteArray &url) {
     return "{\"version\":" + version + ",\"url\":\"" + url + "\",\"notes\":\"Fixes\"}";
 }
 
@@ -49,28 +47,31 @@ class TestUpdateService : public QObject {
         QTemporaryDir temp;
         std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
         std::shared_ptr<UpdateService> service;
-        Setup()
-        {
-            service = std::make_shared<UpdateService>(server.baseUrl(), "1.0.6", launcher,
-                                                      temp.path());
+        Setup() {
+            service =
+                std::make_shared<UpdateService>(server.baseUrl(), "1.0.6", launcher, temp.path());
         }
     };
 
 private slots:
-    void compareVersions_data()
-    {
+    void compareVersions_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("equal") << "1.0.6" << "1.0.6" << 0;
-        QTest::newRow("missing parts are 0") << "1.1" << "1.1.0" << 0;
-        QTest::newRow("patch") << "1.0.7" << "1.0.6" << 1;
-        QTest::newRow("numeric, not text") << "1.0.10" << "1.0.9" << 1;
-        QTest::newRow("non-numbers are 0") << "2.x" << "2.0" << 0;
-        QTest::newRow("older") << "0.9.9" << "1.0.6" << -1;
+        QTest::newRow("equal") << "1.0.6"
+                               << "1.0.6" << 0;
+        QTest::newRow("missing parts are 0") << "1.1"
+                                             << "1.1.0" << 0;
+        QTest::newRow("patch") << "1.0.7"
+                               << "1.0.6" << 1;
+        QTest::newRow("numeric, not text") << "1.0.10"
+                                           << "1.0.9" << 1;
+        QTest::newRow("non-numbers are 0") << "2.x"
+                                           << "2.0" << 0;
+        QTest::newRow("older") << "0.9.9"
+                               << "1.0.6" << -1;
     }
-    void compareVersions()
-    {
+    void compareVersions() {
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, order);
@@ -78,8 +79,7 @@ private slots:
         QCOMPARE(result < 0 ? -1 : (result > 0 ? 1 : 0), order);
     }
 
-    void offeredVersions_data()
-    {
+    void offeredVersions_data() {
         QTest::addColumn<QByteArray>("version");
         QTest::addColumn<bool>("offered");
         QTest::newRow("1.0.6") << QByteArray("\"1.0.6\"") << false;
@@ -91,8 +91,7 @@ private slots:
         QTest::newRow("0.9.9") << QByteArray("\"0.9.9\"") << false;
         QTest::newRow("the number 2") << QByteArray("2") << true;
     }
-    void offeredVersions()
-    {
+    void offeredVersions() {
         QFETCH(QByteArray, version);
         QFETCH(bool, offered);
         Setup s;
@@ -110,8 +109,7 @@ private slots:
         QVERIFY(!s.server.requests().first().hasHeader("Authorization"));
     }
 
-    void noUpdateWithoutAUsableManifest_data()
-    {
+    void noUpdateWithoutAUsableManifest_data() {
         QTest::addColumn<ScriptedResponse>("answer");
         QTest::newRow("missing url") << ScriptedResponse::json("{\"version\":\"9.0\"}");
         QTest::newRow("null url") << ScriptedResponse::json("{\"version\":\"9.0\",\"url\":null}");
@@ -127,22 +125,22 @@ private slots:
             return r;
         }();
     }
-    void noUpdateWithoutAUsableManifest()
-    {
+    void noUpdateWithoutAUsableManifest() {
         QFETCH(ScriptedResponse, answer);
         Setup s;
         s.server.on("GET", "/download/version.json", answer);
         QVERIFY(!test::await(s.service->checkForUpdate()).has_value());
     }
 
-    void downloadsVerifiesAndStartsTheInstaller()
-    {
+    void downloadsVerifiesAndStartsTheInstaller() {
         Setup s;
         const QByteArray installer("MZ fake installer bytes");
         const QByteArray sum = QCryptographicHash::hash(installer, QCryptographicHash::Sha256);
         s.server.on("GET", "/download/orvane-setup.exe",
                     ScriptedResponse::bytes(installer, "application/octet-stream"));
-        UpdateInfo info{"1.0.7", s.server.url("/download/orvane-setup.exe"), {},
+        UpdateInfo info{"1.0.7",
+                        s.server.url("/download/orvane-setup.exe"),
+                        {},
                         QString::fromLatin1(sum.toHex().toUpper())};
         QVERIFY(test::await(s.service->downloadAndInstall(info)));
         const QString path = s.temp.filePath("orvane_updater.exe");
@@ -153,8 +151,7 @@ private slots:
         QCOMPARE(file.readAll(), installer);
     }
 
-    void refusesWhatCannotBeTrusted_data()
-    {
+    void refusesWhatCannotBeTrusted_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("wrongChecksum");
         QTest::addColumn<int>("status");
@@ -162,8 +159,7 @@ private slots:
         QTest::newRow("download failed (500)") << "/download/setup.exe" << false << 500;
         QTest::newRow("download failed (404)") << "/download/missing.exe" << false << 404;
     }
-    void refusesWhatCannotBeTrusted()
-    {
+    void refusesWhatCannotBeTrusted() {
         QFETCH(QString, path);
         QFETCH(bool, wrongChecksum);
         QFETCH(int, status);
@@ -180,8 +176,7 @@ private slots:
         QVERIFY(s.launcher->exits.isEmpty());
     }
 
-    void downloadsOnlyOverHttpsOrFromTheWebSite()
-    {
+    void downloadsOnlyOverHttpsOrFromTheWebSite() {
         Setup s;
         // Same host, other port: another origin over plain HTTP.
         TestHttpServer other;
@@ -197,8 +192,7 @@ private slots:
         QVERIFY(!s.service->isAllowedDownload(QUrl("file:///tmp/setup.exe")));
     }
 
-    void checksOncePerRun()
-    {
+    void checksOncePerRun() {
         Setup s;
         s.server.on("GET", "/download/version.json",
                     ScriptedResponse::json(manifest("\"1.0.7\"", "https://x.invalid/i.exe")));
@@ -216,8 +210,7 @@ private slots:
         QCOMPARE(check.notes(), QString("Fixes"));
     }
 
-    void aFailedDownloadCanBeRetried()
-    {
+    void aFailedDownloadCanBeRetried() {
         Setup s;
         s.server.on("GET", "/download/version.json",
                     ScriptedResponse::json(manifest("\"1.0.7\"", "/download/setup.exe")));

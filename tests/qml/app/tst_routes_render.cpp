@@ -15,10 +15,22 @@ using namespace orvane;
 
 namespace {
 
-QQuickItem *currentPage(QQuickWindow *window, bool inShell)
-{
+// Items hang off the window's content item by parentItem, not always by QObject parent.
+QQuickItem *findItem(QQuickItem *root, const QString &name) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *currentPage(QQuickWindow *window, bool inShell) {
     const char *hostName = inShell ? "shellPageHost" : "standalonePageHost";
-    auto *host = window->contentItem()->findChild<QQuickItem *>(hostName);
+    QQuickItem *host = findItem(window->contentItem(), hostName);
     if (!host)
         return nullptr;
     return host->property("currentPage").value<QQuickItem *>();
@@ -31,8 +43,7 @@ class TestRoutesRender : public QObject {
 
     std::unique_ptr<AppScope> scope_;
 
-    void makeScope()
-    {
+    void makeScope() {
         scope_ = std::make_unique<AppScope>();
         AppScope::SessionOptions options;
         options.tokenStore = std::make_shared<MemoryTokenStore>();
@@ -44,8 +55,7 @@ private slots:
     void init() { makeScope(); }
     void cleanup() { scope_.reset(); }
 
-    void everyRouteRenders()
-    {
+    void everyRouteRenders() {
         test::QmlHarness qml;
         QQuickWindow *window = qml.loadMain();
         QVERIFY(window);
@@ -59,7 +69,7 @@ private slots:
             const bool placeholder = page->objectName() == "PlaceholderPage";
             if (placeholder)
                 QCOMPARE(page->property("routeName").toString(), route.name);
-            auto *shell = window->contentItem()->findChild<QQuickItem *>("AppShell");
+            auto *shell = findItem(window->contentItem(), "AppShell");
             QCOMPARE(shell != nullptr, route.inShell);
             QTest::qWait(350); // the fade
             QVERIFY2(qml.warnings().isEmpty(),
@@ -67,8 +77,7 @@ private slots:
         }
     }
 
-    void unknownPathShowsNotFoundOutsideTheShell()
-    {
+    void unknownPathShowsNotFoundOutsideTheShell() {
         test::QmlHarness qml;
         QQuickWindow *window = qml.loadMain();
         QVERIFY(window);
@@ -77,12 +86,11 @@ private slots:
         QTRY_VERIFY((page = currentPage(window, false)) != nullptr &&
                     page->objectName() == "NotFoundPage");
         QCOMPARE(page->property("location").toString(), QString("/no/such/page"));
-        QVERIFY(!window->contentItem()->findChild<QQuickItem *>("AppShell"));
+        QVERIFY(!findItem(window->contentItem(), "AppShell"));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 
-    void pagesFadeOverAboutThreeHundredMilliseconds()
-    {
+    void pagesFadeOverAboutThreeHundredMilliseconds() {
         test::QmlHarness qml;
         QQuickWindow *window = qml.loadMain();
         QVERIFY(window);
@@ -98,8 +106,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(frame->opacity(), 1.0, 2000);
     }
 
-    void splashHandsOverAfter1600ms()
-    {
+    void splashHandsOverAfter1600ms() {
         test::QmlHarness qml;
         QElapsedTimer clock;
         clock.start();
@@ -113,12 +120,11 @@ private slots:
         QCOMPARE(router->location(), QString("/splash"));
         QTRY_COMPARE_WITH_TIMEOUT(router->location(), QString("/"), 3000);
         QVERIFY(clock.elapsed() >= 1600);
-        QTRY_VERIFY(window->contentItem()->findChild<QQuickItem *>("AppShell"));
+        QTRY_VERIFY(findItem(window->contentItem(), "AppShell"));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 
-    void leavingTheSplashEarlyCancelsItsHandOver()
-    {
+    void leavingTheSplashEarlyCancelsItsHandOver() {
         test::QmlHarness qml;
         QVERIFY(qml.loadMain());
         AppRouter *router = scope_->router();

@@ -5,8 +5,6 @@
 #include "services/auth/memory_token_store.h"
 #include "services/localization/locale_controller.h"
 
-#include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -88,16 +86,9 @@ private slots:
             expanded->findChild<QObject *>("localeName")->property("font").value<QFont>().bold());
         QVERIFY(root->findChild<QQuickItem *>("compact")->height() < expanded->height());
 
-        qWarning() << "DBG scope" << AppScope::instance() << scope_.get() << controller << scope_->localeController();
-        {
-            QQmlExpression e1(qmlContext(root), root, "AppScope");
-            QQmlExpression e2(qmlContext(root), root, "AppScope.localeController");
-            qWarning() << "DBG qml" << e1.evaluate() << e2.evaluate();
-        }
+        // QML reaches the application's scope and its controller, not copies of its own.
         QCOMPARE(expanded->property("controller").value<QObject *>(), controller);
-        qWarning() << "DBG engine" << qjsEngine(controller) << &qml.engine();
         controller->setLocale("ru");
-        qWarning() << "DBG tr" << QCoreApplication::translate("LocaleSelector", "Language");
 
         QCOMPARE(qml.engine().rootObjects().constLast(), root); // the same page, kept
         QCOMPARE(root->property("marker").toInt(), 7);

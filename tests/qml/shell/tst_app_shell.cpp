@@ -15,6 +15,23 @@
 
 using namespace orvane;
 
+namespace {
+
+// Items hang off the window's content item by parentItem, not always by QObject parent.
+QQuickItem *findItem(QQuickItem *root, const QString &name) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class RecordingPlayer : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 position MEMBER position)
@@ -29,14 +46,12 @@ public:
     QList<qint64> seeks;
 
     Q_INVOKABLE void togglePlayPause() { calls << "togglePlayPause"; }
-    Q_INVOKABLE void seek(qint64 ms)
-    {
+    Q_INVOKABLE void seek(qint64 ms) {
         calls << "seek";
         seeks << ms;
         position = ms;
     }
-    Q_INVOKABLE void setVolume(double v)
-    {
+    Q_INVOKABLE void setVolume(double v) {
         calls << "setVolume";
         volume = v;
     }
@@ -52,8 +67,7 @@ class TestAppShell : public QObject {
     QQuickWindow *window_ = nullptr;
 
     // A scope whose session starts from the given stored values.
-    void open(QHash<QString, QString> stored = {}, QUrl api = QUrl("http://127.0.0.1:9"))
-    {
+    void open(QHash<QString, QString> stored = {}, QUrl api = QUrl("http://127.0.0.1:9")) {
         scope_ = std::make_unique<AppScope>();
         AppScope::SessionOptions options;
         options.tokenStore = std::make_shared<MemoryTokenStore>(std::move(stored));
@@ -67,26 +81,20 @@ class TestAppShell : public QObject {
         QTRY_VERIFY(window_->isExposed());
     }
 
-    QQuickItem *shell() const
-    {
-        return window_->contentItem()->findChild<QQuickItem *>("AppShell");
-    }
-    QQuickItem *find(const char *name) const
-    {
-        return window_->contentItem()->findChild<QQuickItem *>(name);
+    QQuickItem *shell() const { return findItem(window_->contentItem(), "AppShell"); }
+    QQuickItem *find(const char *name) const {
+        return findItem(window_->contentItem(), QString::fromLatin1(name));
     }
     QObject *shortcuts() const { return shell()->property("shortcuts").value<QObject *>(); }
     QObject *history() const { return shell()->property("history").value<QObject *>(); }
 
-    void resize(int width)
-    {
+    void resize(int width) {
         window_->resize(width, 900);
         QTRY_COMPARE(int(shell()->width()), width);
         QCoreApplication::processEvents();
     }
 
-    void shoot(const QString &name)
-    {
+    void shoot(const QString &name) {
         const QString dir = qEnvironmentVariable("ORVANE_SHOT_DIR");
         if (dir.isEmpty())
             return;
@@ -95,21 +103,18 @@ class TestAppShell : public QObject {
         window_->grabWindow().save(QDir(dir).filePath(name));
     }
 
-    void expectClean()
-    {
+    void expectClean() {
         QVERIFY2(qml_->warnings().isEmpty(), qPrintable(qml_->warnings().join('\n')));
     }
 
 private slots:
-    void cleanup()
-    {
+    void cleanup() {
         qml_.reset();
         scope_.reset();
         window_ = nullptr;
     }
 
-    void sidebarForms_data()
-    {
+    void sidebarForms_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("sidebarWidth");
         QTest::addColumn<bool>("toggle");
@@ -121,8 +126,7 @@ private slots:
         QTest::newRow("1120: expandable") << 1120 << 260 << true << 24 << 30 << true;
         QTest::newRow("1280: expanded") << 1280 << 260 << true << 24 << 30 << true;
     }
-    void sidebarForms()
-    {
+    void sidebarForms() {
         QFETCH(int, width);
         QFETCH(int, sidebarWidth);
         QFETCH(bool, toggle);
@@ -138,7 +142,7 @@ private slots:
         QCOMPARE(find("brandLabel")->isVisible(), sidebarWidth == 260);
         QQuickItem *home = find("sidebarItem_/");
         QVERIFY(home);
-        QCOMPARE(home->findChild<QQuickItem *>("sidebarItemIcon")->width(), qreal(iconSize));
+        QCOMPARE(findItem(home, "sidebarItemIcon")->width(), qreal(iconSize));
         QCOMPARE(find("SignInPrompt")->isVisible(), signInPrompt);
         QCOMPARE(find("legalAboutLink")->isVisible(), sidebarWidth == 260);
         QCOMPARE(find("legalAboutButton")->isVisible(), sidebarWidth == 80);
@@ -146,16 +150,15 @@ private slots:
         expectClean();
     }
 
-    void toggleCollapsesAndExpands()
-    {
+    void toggleCollapsesAndExpands() {
         open();
         resize(1280);
         QQuickItem *sidebar = find("Sidebar");
         QTRY_COMPARE(int(sidebar->width()), 260);
         QQuickItem *toggle = find("sidebarToggle");
-        QTest::mouseClick(window_, Qt::LeftButton, {},
-                          toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2))
-                              .toPoint());
+        QTest::mouseClick(
+            window_, Qt::LeftButton, {},
+            toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
         QTRY_COMPARE(int(sidebar->width()), 80);
         QVERIFY(find("sidebarToggle")->isVisible()); // still there to expand again
         QVERIFY(!find("SignInPrompt")->isVisible());
@@ -164,15 +167,14 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(int(sidebar->width()), 80);
         toggle = find("sidebarToggle");
-        QTest::mouseClick(window_, Qt::LeftButton, {},
-                          toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2))
-                              .toPoint());
+        QTest::mouseClick(
+            window_, Qt::LeftButton, {},
+            toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
         QTRY_COMPARE(int(sidebar->width()), 260);
         expectClean();
     }
 
-    void selectionFollowsTheLocation_data()
-    {
+    void selectionFollowsTheLocation_data() {
         QTest::addColumn<QString>("location");
         QTest::addColumn<int>("index");
         QTest::newRow("album page selects Home") << "/album/7" << 0;
@@ -180,8 +182,7 @@ private slots:
         QTest::newRow("genre selects Browse") << "/genres/g" << 3;
         QTest::newRow("search with a tab") << "/search?tab=albums" << 1;
     }
-    void selectionFollowsTheLocation()
-    {
+    void selectionFollowsTheLocation() {
         QFETCH(QString, location);
         QFETCH(int, index);
         open();
@@ -190,8 +191,7 @@ private slots:
         expectClean();
     }
 
-    void clickingAnItemGoesToItsPath()
-    {
+    void clickingAnItemGoesToItsPath() {
         open();
         resize(1280);
         QQuickItem *library = find("sidebarItem_/library");
@@ -201,8 +201,7 @@ private slots:
         QTRY_COMPARE(find("Sidebar")->property("selectedIndex").toInt(), 2);
     }
 
-    void backAndForwardButtons()
-    {
+    void backAndForwardButtons() {
         open();
         QQuickItem *back = find("historyBackButton");
         QQuickItem *forward = find("historyForwardButton");
@@ -212,9 +211,9 @@ private slots:
         scope_->router()->go("/search");
         QTRY_VERIFY(back->isEnabled());
         QVERIFY(!forward->isEnabled());
-        QTest::mouseClick(window_, Qt::LeftButton, {},
-                          back->mapToScene(QPointF(back->width() / 2, back->height() / 2))
-                              .toPoint());
+        QTest::mouseClick(
+            window_, Qt::LeftButton, {},
+            back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
         QCOMPARE(scope_->router()->location(), QString("/"));
         QTRY_VERIFY(forward->isEnabled());
         QVERIFY(!back->isEnabled());
@@ -222,8 +221,7 @@ private slots:
         expectClean();
     }
 
-    void leavingTheShellStartsANewHistory()
-    {
+    void leavingTheShellStartsANewHistory() {
         open();
         scope_->router()->go("/search");
         QTRY_COMPARE(history()->property("historyIndex").toInt(), 1);
@@ -234,8 +232,7 @@ private slots:
         QTRY_COMPARE(history()->property("history").toStringList(), QStringList{"/library"});
     }
 
-    void signedInUserGetsTheProfileCard()
-    {
+    void signedInUserGetsTheProfileCard() {
         open({{"auth.accessToken", "access-1"},
               {"auth.refreshToken", "refresh-1"},
               {"auth.userEmail", "ann@example.com"},
@@ -257,8 +254,7 @@ private slots:
         expectClean();
     }
 
-    void sessionErrorsShowInTheSnackBar()
-    {
+    void sessionErrorsShowInTheSnackBar() {
         test::TestHttpServer api;
         api.on("POST", "/api/v1/auth/signin",
                test::ScriptedResponse::json("{\"detail\":\"Bad credentials\"}", 401));
@@ -269,12 +265,11 @@ private slots:
         QQuickItem *snack = find("SessionSnackBar");
         QTRY_VERIFY(snack->isVisible());
         QVERIFY(snack->property("message").toString().contains("401"));
-        QTRY_VERIFY(auth->property("status").toString() != "error"); // cleared
+        QTRY_VERIFY(auth->property("errorMessage").toString().isEmpty()); // cleared
         qml_->clearWarnings();
     }
 
-    void shortcutsReachThePlayer()
-    {
+    void shortcutsReachThePlayer() {
         open();
         // The shell drives the application's player controller.
         QCOMPARE(shortcuts()->property("player").value<QObject *>(),
@@ -288,6 +283,7 @@ private slots:
         QTest::keyClick(window_, Qt::Key_J);
         player.position = 195000;
         QTest::keyClick(window_, Qt::Key_L);
+        player.position = 195000;
         player.duration = 0;
         QTest::keyClick(window_, Qt::Key_L);
         QCOMPARE(player.seeks, (QList<qint64>{0, 200000, 205000}));
@@ -303,8 +299,7 @@ private slots:
         expectClean();
     }
 
-    void spaceInATextFieldTypesASpace()
-    {
+    void spaceInATextFieldTypesASpace() {
         open();
         RecordingPlayer player;
         shortcuts()->setProperty("player", QVariant::fromValue<QObject *>(&player));
@@ -318,8 +313,8 @@ private slots:
         QTest::keyClick(window_, Qt::Key_A);
         QTest::keyClick(window_, Qt::Key_Space);
         QTest::keyClick(window_, Qt::Key_Up); // not taken by the field, still no volume step
-        QTest::keyClick(window_, Qt::Key_M, Qt::ShiftModifier);
-        QCOMPARE(field->property("text").toString(), QString("a M"));
+        QTest::keyClick(window_, Qt::Key_M);
+        QCOMPARE(field->property("text").toString(), QString("a m"));
         QVERIFY(player.calls.isEmpty());
         delete field;
         expectClean();

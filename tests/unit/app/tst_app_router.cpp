@@ -11,8 +11,7 @@ class TestAppRouter : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsAtSplashOutsideTheShell()
-    {
+    void startsAtSplashOutsideTheShell() {
         AppRouter router;
         QCOMPARE(router.location(), QString("/splash"));
         QCOMPARE(router.routeName(), QString("splash"));
@@ -20,40 +19,61 @@ private slots:
         QVERIFY(!router.inShell());
     }
 
-    void matchesEveryRoute_data()
-    {
+    void matchesEveryRoute_data() {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("inShell");
         QTest::addColumn<QString>("id");
-        QTest::newRow("splash") << "/splash" << "splash" << false << "";
-        QTest::newRow("sign-in") << "/auth/sign-in" << "signIn" << false << "";
-        QTest::newRow("home") << "/" << "home" << true << "";
-        QTest::newRow("search") << "/search" << "search" << true << "";
-        QTest::newRow("trending") << "/trending" << "trending" << true << "";
-        QTest::newRow("artists") << "/artists" << "artists" << true << "";
-        QTest::newRow("playlists") << "/playlists" << "playlistsBrowse" << true << "";
-        QTest::newRow("library") << "/library" << "library" << true << "";
-        QTest::newRow("account") << "/account" << "account" << true << "";
-        QTest::newRow("recent") << "/recent" << "recent" << true << "";
-        QTest::newRow("releases") << "/releases" << "releases" << true << "";
-        QTest::newRow("studio") << "/ai-studio" << "aiStudio" << true << "";
-        QTest::newRow("wizard") << "/ai-studio/wizard" << "aiStudioWizard" << true << "";
-        QTest::newRow("create") << "/ai-studio/create" << "aiStudioCreate" << true << "";
-        QTest::newRow("band-create") << "/ai-studio/band-create" << "aiStudioBandCreate" << true
-                                     << "";
-        QTest::newRow("genres") << "/genres" << "genres" << true << "";
-        QTest::newRow("genre") << "/genres/g-7" << "genreDetail" << true << "g-7";
-        QTest::newRow("playlist") << "/playlist/p1" << "playlist" << true << "p1";
-        QTest::newRow("album") << "/album/42" << "album" << true << "42";
-        QTest::newRow("artist") << "/artist/a%20b" << "artist" << true << "a b";
-        QTest::newRow("band") << "/band/b9" << "band" << true << "b9";
-        QTest::newRow("track") << "/track/t-1?from=home" << "track" << true << "t-1";
-        QTest::newRow("legal") << "/legal" << "legal" << true << "";
-        QTest::newRow("billing") << "/billing" << "billing" << true << "";
+        QTest::newRow("splash") << "/splash"
+                                << "splash" << false << "";
+        QTest::newRow("sign-in") << "/auth/sign-in"
+                                 << "signIn" << false << "";
+        QTest::newRow("home") << "/"
+                              << "home" << true << "";
+        QTest::newRow("search") << "/search"
+                                << "search" << true << "";
+        QTest::newRow("trending") << "/trending"
+                                  << "trending" << true << "";
+        QTest::newRow("artists") << "/artists"
+                                 << "artists" << true << "";
+        QTest::newRow("playlists") << "/playlists"
+                                   << "playlistsBrowse" << true << "";
+        QTest::newRow("library") << "/library"
+                                 << "library" << true << "";
+        QTest::newRow("account") << "/account"
+                                 << "account" << true << "";
+        QTest::newRow("recent") << "/recent"
+                                << "recent" << true << "";
+        QTest::newRow("releases") << "/releases"
+                                  << "releases" << true << "";
+        QTest::newRow("studio") << "/ai-studio"
+                                << "aiStudio" << true << "";
+        QTest::newRow("wizard") << "/ai-studio/wizard"
+                                << "aiStudioWizard" << true << "";
+        QTest::newRow("create") << "/ai-studio/create"
+                                << "aiStudioCreate" << true << "";
+        QTest::newRow("band-create") << "/ai-studio/band-create"
+                                     << "aiStudioBandCreate" << true << "";
+        QTest::newRow("genres") << "/genres"
+                                << "genres" << true << "";
+        QTest::newRow("genre") << "/genres/g-7"
+                               << "genreDetail" << true << "g-7";
+        QTest::newRow("playlist") << "/playlist/p1"
+                                  << "playlist" << true << "p1";
+        QTest::newRow("album") << "/album/42"
+                               << "album" << true << "42";
+        QTest::newRow("artist") << "/artist/a%20b"
+                                << "artist" << true << "a b";
+        QTest::newRow("band") << "/band/b9"
+                              << "band" << true << "b9";
+        QTest::newRow("track") << "/track/t-1?from=home"
+                               << "track" << true << "t-1";
+        QTest::newRow("legal") << "/legal"
+                               << "legal" << true << "";
+        QTest::newRow("billing") << "/billing"
+                                 << "billing" << true << "";
     }
-    void matchesEveryRoute()
-    {
+    void matchesEveryRoute() {
         QFETCH(QString, location);
         QFETCH(QString, name);
         QFETCH(bool, inShell);
@@ -67,8 +87,7 @@ private slots:
         QVERIFY(router.pageUrl().isValid());
     }
 
-    void everyTableRowIsReachable()
-    {
+    void everyTableRowIsReachable() {
         // A row whose pattern another row shadows could never be shown.
         for (const RouteDefinition &route : AppRouter::routes()) {
             const QString location = QString(route.pattern).replace(":id", "x1");
@@ -77,8 +96,7 @@ private slots:
         }
     }
 
-    void unknownPathsAreNotFound_data()
-    {
+    void unknownPathsAreNotFound_data() {
         QTest::addColumn<QString>("location");
         QTest::newRow("unknown") << "/nowhere";
         QTest::newRow("missing id") << "/album";
@@ -86,8 +104,7 @@ private slots:
         QTest::newRow("relative") << "album/1";
         QTest::newRow("empty") << "";
     }
-    void unknownPathsAreNotFound()
-    {
+    void unknownPathsAreNotFound() {
         QFETCH(QString, location);
         AppRouter router;
         router.go(location);
@@ -98,8 +115,7 @@ private slots:
         QCOMPARE(router.pageProperties().value("location").toString(), location);
     }
 
-    void queryParametersAreDecoded()
-    {
+    void queryParametersAreDecoded() {
         AppRouter router;
         router.go("/search?tab=artists&q=lo%20fi");
         QCOMPARE(router.path(), QString("/search"));
@@ -107,8 +123,7 @@ private slots:
         QCOMPARE(router.queryParameters().value("q").toString(), QString("lo fi"));
     }
 
-    void pageArgumentsFollowTheRoute()
-    {
+    void pageArgumentsFollowTheRoute() {
         // A built page receives its argument; the search tab is absent when not given.
         RouteMatch album = AppRouter::match("/album/42");
         RouteMatch search = AppRouter::match("/search");
@@ -124,14 +139,12 @@ private slots:
         }
     }
 
-    void splashPageIsBuilt()
-    {
+    void splashPageIsBuilt() {
         QCOMPARE(AppRouter::pageUrlFor(AppRouter::match("/splash")),
                  QUrl("qrc:/qt/qml/Orvane/features/splash/SplashScreen.qml"));
     }
 
-    void goReplacesTheLocationOnce()
-    {
+    void goReplacesTheLocationOnce() {
         AppRouter router;
         QSignalSpy changed(&router, &AppRouter::locationChanged);
         const int key = router.pageKey();

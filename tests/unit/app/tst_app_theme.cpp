@@ -13,15 +13,13 @@ class TestAppTheme : public QObject {
     Q_OBJECT
 
 private slots:
-    void ralewayIsShippedWithItsLicence()
-    {
+    void ralewayIsShippedWithItsLicence() {
         QFile licence(":/qt/qml/Orvane/assets/fonts/OFL.txt");
         QVERIFY(licence.open(QIODevice::ReadOnly));
         QVERIFY(licence.readAll().contains("SIL OPEN FONT LICENSE"));
     }
 
-    void applyDarkMakesRalewayTheApplicationFont()
-    {
+    void applyDarkMakesRalewayTheApplicationFont() {
         QVERIFY(AppTheme::applyDark());
         QVERIFY(QFontDatabase::families().contains("Raleway"));
         QCOMPARE(QGuiApplication::font().family(), QString("Raleway"));

@@ -17,22 +17,19 @@ using namespace orvane;
 class TestTrayController : public QObject {
     Q_OBJECT
 
-    static void requestClose(QWindow &window)
-    {
+    static void requestClose(QWindow &window) {
         // What the title bar's close button sends.
         QCloseEvent event;
         QCoreApplication::sendEvent(&window, &event);
     }
 
 private slots:
-    void runsUnderQApplication()
-    {
+    void runsUnderQApplication() {
         // The tray menu is a widget: without QApplication there is never a tray icon.
         QVERIFY(qobject_cast<QApplication *>(QCoreApplication::instance()));
     }
 
-    void withoutATrayClosingEndsTheApplication()
-    {
+    void withoutATrayClosingEndsTheApplication() {
         WindowManager manager;
         QWindow window;
         manager.attach(&window);
@@ -49,8 +46,7 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
-    void beforeInitTheWindowClosesNormally()
-    {
+    void beforeInitTheWindowClosesNormally() {
         WindowManager manager;
         QWindow window;
         manager.attach(&window);
@@ -59,8 +55,7 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
-    void withATrayClosingHidesAndTheTrayRestores()
-    {
+    void withATrayClosingHidesAndTheTrayRestores() {
         WindowManager manager;
         QWindow window;
         manager.attach(&window);
@@ -99,8 +94,7 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
-    void initTwiceCreatesOneIcon()
-    {
+    void initTwiceCreatesOneIcon() {
         WindowManager manager;
         TrayController tray(&manager);
         tray.setTrayAvailable([] { return true; });
@@ -114,8 +108,7 @@ private slots:
         QCOMPARE(tray.menu()->actions().size(), 3);
     }
 
-    void iconPathPrefersTheFileBesideTheExecutable()
-    {
+    void iconPathPrefersTheFileBesideTheExecutable() {
         QTemporaryDir exeDir;
         QTemporaryDir tempDir;
         QFile beside(exeDir.filePath("app_icon.ico"));
@@ -126,8 +119,7 @@ private slots:
         QVERIFY(!QFile::exists(tempDir.filePath("orvane_tray.ico")));
     }
 
-    void iconIsCopiedToTheTemporaryDirectory()
-    {
+    void iconIsCopiedToTheTemporaryDirectory() {
         QTemporaryDir exeDir;
         QTemporaryDir tempDir;
         const QString copy = tempDir.filePath("orvane_tray.ico");
@@ -144,8 +136,7 @@ private slots:
         QVERIFY(!QIcon(copy).isNull());
     }
 
-    void unwritableTemporaryDirectoryGivesNoPath()
-    {
+    void unwritableTemporaryDirectoryGivesNoPath() {
         QTemporaryDir exeDir;
         QCOMPARE(TrayController::resolveIconPath(exeDir.path(), "/nonexistent/dir"), QString());
     }

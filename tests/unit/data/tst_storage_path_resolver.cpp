@@ -20,13 +20,20 @@ private slots:
 
     void absentOrEmptyGivesNothing_data() {
         QTest::addColumn<Resolve>("resolve");
-        QTest::newRow("artistImage") << Resolve([](auto p) { return StoragePathResolver::artistImage(p); });
-        QTest::newRow("bandImage sm") << Resolve([](auto p) { return StoragePathResolver::bandImage(p, ImageSize::sm); });
-        QTest::newRow("albumImage") << Resolve([](auto p) { return StoragePathResolver::albumImage(p); });
-        QTest::newRow("trackImage") << Resolve([](auto p) { return StoragePathResolver::trackImage(p); });
-        QTest::newRow("genreImage") << Resolve([](auto p) { return StoragePathResolver::genreImage(p); });
-        QTest::newRow("playlistImage") << Resolve([](auto p) { return StoragePathResolver::playlistImage(p); });
-        QTest::newRow("trackAudio") << Resolve([](auto p) { return StoragePathResolver::trackAudio(p); });
+        QTest::newRow("artistImage")
+            << Resolve([](auto p) { return StoragePathResolver::artistImage(p); });
+        QTest::newRow("bandImage sm")
+            << Resolve([](auto p) { return StoragePathResolver::bandImage(p, ImageSize::sm); });
+        QTest::newRow("albumImage")
+            << Resolve([](auto p) { return StoragePathResolver::albumImage(p); });
+        QTest::newRow("trackImage")
+            << Resolve([](auto p) { return StoragePathResolver::trackImage(p); });
+        QTest::newRow("genreImage")
+            << Resolve([](auto p) { return StoragePathResolver::genreImage(p); });
+        QTest::newRow("playlistImage")
+            << Resolve([](auto p) { return StoragePathResolver::playlistImage(p); });
+        QTest::newRow("trackAudio")
+            << Resolve([](auto p) { return StoragePathResolver::trackAudio(p); });
     }
     void absentOrEmptyGivesNothing() {
         QFETCH(Resolve, resolve);
@@ -41,19 +48,23 @@ private slots:
         QTest::addColumn<QString>("expected"); // "~" stands for the base
         using R = StoragePathResolver;
         QTest::newRow("bare name gets the folder")
-            << Resolve([](auto p) { return R::albumImage(p); }) << "abc.png" << "~/albums/abc.png";
+            << Resolve([](auto p) { return R::albumImage(p); }) << "abc.png"
+            << "~/albums/abc.png";
         QTest::newRow("md variant")
             << Resolve([](auto p) { return R::albumImage(p, ImageSize::md); }) << "abc.png"
             << "~/albums/abc_md.webp";
         QTest::newRow("rooted path keeps its folders, loses the slash")
             << Resolve([](auto p) { return R::trackImage(p); }) << "/covers/abc.jpg"
             << "~/covers/abc.jpg";
-        QTest::newRow("folder-relative path") << Resolve([](auto p) { return R::artistImage(p); })
-                                              << "x/abc.png" << "~/x/abc.png";
-        QTest::newRow("audio gets .mp3") << Resolve([](auto p) { return R::trackAudio(p); })
-                                         << "abc" << "~/songs/abc.mp3";
+        QTest::newRow("folder-relative path")
+            << Resolve([](auto p) { return R::artistImage(p); }) << "x/abc.png"
+            << "~/x/abc.png";
+        QTest::newRow("audio gets .mp3")
+            << Resolve([](auto p) { return R::trackAudio(p); }) << "abc"
+            << "~/songs/abc.mp3";
         QTest::newRow("audio with another extension")
-            << Resolve([](auto p) { return R::trackAudio(p); }) << "abc.wav" << "~/songs/abc.wav";
+            << Resolve([](auto p) { return R::trackAudio(p); }) << "abc.wav"
+            << "~/songs/abc.wav";
         QTest::newRow("audio upper-case suffix kept")
             << Resolve([](auto p) { return R::trackAudio(p); }) << "songs/abc.MP3"
             << "~/songs/abc.MP3";
@@ -62,24 +73,30 @@ private slots:
             << "https://cdn.example/a/track";
         QTest::newRow("absolute image sm")
             << Resolve([](auto p) { return R::albumImage(p, ImageSize::sm); })
-            << "https://cdn.example/img/cover.jpeg" << "https://cdn.example/img/cover_sm.webp";
+            << "https://cdn.example/img/cover.jpeg"
+            << "https://cdn.example/img/cover_sm.webp";
         QTest::newRow("absolute image original unchanged")
             << Resolve([](auto p) { return R::albumImage(p); })
-            << "https://cdn.example/img/cover.jpeg" << "https://cdn.example/img/cover.jpeg";
+            << "https://cdn.example/img/cover.jpeg"
+            << "https://cdn.example/img/cover.jpeg";
         QTest::newRow("only the last segment has an extension")
             << Resolve([](auto p) { return R::albumImage(p, ImageSize::sm); })
-            << "albums/set.2/cover" << "~/albums/set.2/cover_sm.webp";
+            << "albums/set.2/cover"
+            << "~/albums/set.2/cover_sm.webp";
         QTest::newRow("no extension lg")
             << Resolve([](auto p) { return R::albumImage(p, ImageSize::lg); }) << "abc"
             << "~/albums/abc_lg.webp";
         QTest::newRow("upper-case extension not lowered")
-            << Resolve([](auto p) { return R::bandImage(p); }) << "ABC.PNG" << "~/bands/ABC.PNG";
-        QTest::newRow("genre folder") << Resolve([](auto p) { return R::genreImage(p); })
-                                      << "g.png" << "~/genres/g.png";
-        QTest::newRow("playlist folder") << Resolve([](auto p) { return R::playlistImage(p); })
-                                         << "p.png" << "~/playlists/p.png";
+            << Resolve([](auto p) { return R::bandImage(p); }) << "ABC.PNG"
+            << "~/bands/ABC.PNG";
+        QTest::newRow("genre folder") << Resolve([](auto p) { return R::genreImage(p); }) << "g.png"
+                                      << "~/genres/g.png";
+        QTest::newRow("playlist folder")
+            << Resolve([](auto p) { return R::playlistImage(p); }) << "p.png"
+            << "~/playlists/p.png";
         QTest::newRow("track cover shares songs/")
-            << Resolve([](auto p) { return R::trackImage(p); }) << "c.png" << "~/songs/c.png";
+            << Resolve([](auto p) { return R::trackImage(p); }) << "c.png"
+            << "~/songs/c.png";
         QTest::newRow("http scheme is case-sensitive")
             << Resolve([](auto p) { return R::albumImage(p); }) << "HTTP://x/a.png"
             << "~/HTTP://x/a.png";

@@ -52,17 +52,22 @@ private slots:
         const Reader duration = [](const JsonValue &v) {
             return QString::number(track(v).duration.count());
         };
-        QTest::newRow("duration as text") << QByteArray(R"({"duration":"215"})") << duration << "215";
+        QTest::newRow("duration as text")
+            << QByteArray(R"({"duration":"215"})") << duration << "215";
         QTest::newRow("duration text with blanks and sign")
             << QByteArray(R"({"duration":" +42 "})") << duration << "42";
-        QTest::newRow("duration as real rounds") << QByteArray(R"({"duration":214.6})") << duration << "215";
+        QTest::newRow("duration as real rounds")
+            << QByteArray(R"({"duration":214.6})") << duration << "215";
         QTest::newRow("duration half rounds away from zero")
             << QByteArray(R"({"duration":-2.5})") << duration << "-3";
-        QTest::newRow("duration garbage text") << QByteArray(R"({"duration":"abc"})") << duration << "0";
-        QTest::newRow("duration as boolean") << QByteArray(R"({"duration":true})") << duration << "0";
+        QTest::newRow("duration garbage text")
+            << QByteArray(R"({"duration":"abc"})") << duration << "0";
+        QTest::newRow("duration as boolean")
+            << QByteArray(R"({"duration":true})") << duration << "0";
         QTest::newRow("duration missing") << QByteArray(R"({})") << duration << "0";
         QTest::newRow("duration huge real saturates")
-            << QByteArray(R"({"duration":1e300})") << duration << QString::number(std::numeric_limits<qint64>::max());
+            << QByteArray(R"({"duration":1e300})") << duration
+            << QString::number(std::numeric_limits<qint64>::max());
 
         const Reader released = [](const JsonValue &v) {
             const Track t = track(v);
@@ -71,12 +76,13 @@ private slots:
         QTest::newRow("numeric release date is no date")
             << QByteArray(R"({"releaseDate":1700000000})") << released << "undated,true";
         QTest::newRow("future release date")
-            << QByteArray(R"({"release_date":"2999-01-01T00:00:00Z"})") << released << "dated,false";
+            << QByteArray(R"({"release_date":"2999-01-01T00:00:00Z"})") << released
+            << "dated,false";
         QTest::newRow("date with microseconds and zone")
             << QByteArray(R"({"releaseDate":"2020-05-01T10:00:00.123456+02:00"})") << released
             << "dated,true";
-        QTest::newRow("unparsable date") << QByteArray(R"({"releaseDate":"soon"})") << released
-                                         << "undated,true";
+        QTest::newRow("unparsable date")
+            << QByteArray(R"({"releaseDate":"soon"})") << released << "undated,true";
 
         const Reader artist = [](const JsonValue &v) {
             const Track t = track(v);
@@ -88,15 +94,18 @@ private slots:
         QTest::newRow("artist from flat keys")
             << QByteArray(R"({"artist_id":7,"artist_name":"Nova"})") << artist
             << "7|Nova|true|7|approved";
-        QTest::newRow("artist id as real keeps .0")
-            << QByteArray(R"({"artistId":7.0})") << artist << "7.0|Unknown artist|true|7.0|approved";
+        QTest::newRow("artist id as real keeps .0") << QByteArray(R"({"artistId":7.0})") << artist
+                                                    << "7.0|Unknown artist|true|7.0|approved";
         QTest::newRow("artist object wins, artistId falls back to its id")
             << QByteArray(R"({"artist":{"id":"a1","name":"Ada","isAI":true}})") << artist
             << "a1|Ada|true|a1|pending";
-        QTest::newRow("artist as text fails") << QByteArray(R"({"artist":"Ada"})") << artist << kFails;
+        QTest::newRow("artist as text fails")
+            << QByteArray(R"({"artist":"Ada"})") << artist << kFails;
         QTest::newRow("no artist") << QByteArray(R"({"title":"x"})") << artist << "<none>";
 
-        const Reader title = [](const JsonValue &v) { return track(v).title; };
+        const Reader title = [](const JsonValue &v) {
+            return track(v).title;
+        };
         QTest::newRow("numeric title fails") << QByteArray(R"({"title":42})") << title << kFails;
         QTest::newRow("missing title") << QByteArray(R"({})") << title << "Untitled track";
         QTest::newRow("null title") << QByteArray(R"({"title":null})") << title << "Untitled track";
@@ -105,9 +114,10 @@ private slots:
             const Track t = track(v);
             return status(t.moderationStatus) + "|" + opt(t.moderationNotes);
         };
-        QTest::newRow("PUBLISHED is approved")
-            << QByteArray(R"({"moderation_status":"PUBLISHED"})") << moderation << "approved|<none>";
-        QTest::newRow("no status is pending") << QByteArray(R"({})") << moderation << "pending|<none>";
+        QTest::newRow("PUBLISHED is approved") << QByteArray(R"({"moderation_status":"PUBLISHED"})")
+                                               << moderation << "approved|<none>";
+        QTest::newRow("no status is pending")
+            << QByteArray(R"({})") << moderation << "pending|<none>";
         QTest::newRow("camel status wins over snake")
             << QByteArray(R"({"moderationStatus":"draft","moderation_status":"rejected"})")
             << moderation << "draft|<none>";
@@ -121,7 +131,9 @@ private slots:
             << QByteArray(R"({"moderation_notes":null,"moderationNotes":"b"})") << moderation
             << "pending|b";
 
-        const Reader playCount = [](const JsonValue &v) { return QString::number(track(v).playCount); };
+        const Reader playCount = [](const JsonValue &v) {
+            return QString::number(track(v).playCount);
+        };
         QTest::newRow("zero under first key stops the search")
             << QByteArray(R"({"playCount":0,"play_count":5})") << playCount << "0";
         QTest::newRow("null under first key falls through")
@@ -144,12 +156,14 @@ private slots:
         QTest::newRow("short album and band from flat keys")
             << QByteArray(R"({"album_id":3,"band_id":"b","band_name":"Crew"})") << nested
             << "3:Album|b:Crew";
-        QTest::newRow("nested album object") << QByteArray(R"({"album":{"id":9}})") << nested
-                                             << "9:Untitled album|-";
+        QTest::newRow("nested album object")
+            << QByteArray(R"({"album":{"id":9}})") << nested << "9:Untitled album|-";
 
-        const Reader explicitFlag = [](const JsonValue &v) { return yes(track(v).isExplicit); };
-        QTest::newRow("explicit as text fails") << QByteArray(R"({"is_explicit":"true"})")
-                                                << explicitFlag << kFails;
+        const Reader explicitFlag = [](const JsonValue &v) {
+            return yes(track(v).isExplicit);
+        };
+        QTest::newRow("explicit as text fails")
+            << QByteArray(R"({"is_explicit":"true"})") << explicitFlag << kFails;
 
         // Track page: lyrics and the fixed status.
         const Reader detail = [](const JsonValue &v) {
@@ -160,7 +174,8 @@ private slots:
             return status(d.moderationStatus) + "|" + yes(d.isExplicit) + "|" + lines.join(';');
         };
         QTest::newRow("lyric lines")
-            << QByteArray(R"({"moderation_status":"REJECTED","is_explicit":true,"lyrics_timestamps":[
+            << QByteArray(
+                   R"({"moderation_status":"REJECTED","is_explicit":true,"lyrics_timestamps":[
                 {"timestampMs":0,"text":"intro"},{"timeMs":1000,"text":"   "},
                 {"time":"2000","line":"outro"},"skipped"]})")
             << detail << "approved|false|0=intro;2000=outro";
@@ -172,15 +187,17 @@ private slots:
             const ArtistSummaryDto a = ArtistSummaryDto::fromMap(v);
             return opt(a.genreName) + "|" + opt(a.genreId);
         };
-        QTest::newRow("genre object") << QByteArray(R"({"genre":{"id":3,"name":"Synthwave"},"genre_name":"Pop"})")
-                                      << genre << "Synthwave|3";
+        QTest::newRow("genre object")
+            << QByteArray(R"({"genre":{"id":3,"name":"Synthwave"},"genre_name":"Pop"})") << genre
+            << "Synthwave|3";
         QTest::newRow("genre text falls back to keys")
-            << QByteArray(R"({"genre":"rock","genre_name":"Pop","genre_id":4})") << genre << "Pop|4";
+            << QByteArray(R"({"genre":"rock","genre_name":"Pop","genre_id":4})") << genre
+            << "Pop|4";
         const Reader artistPageGenre = [](const JsonValue &v) {
             return opt(ArtistDetailDto::fromMap(v).genreName);
         };
-        QTest::newRow("artist page: genre object") << QByteArray(R"({"genre":{"name":"Synthwave"}})")
-                                                   << artistPageGenre << "Synthwave";
+        QTest::newRow("artist page: genre object")
+            << QByteArray(R"({"genre":{"name":"Synthwave"}})") << artistPageGenre << "Synthwave";
         QTest::newRow("artist page: genre text fails")
             << QByteArray(R"({"genre":"rock","genre_name":"Pop"})") << artistPageGenre << kFails;
         QTest::newRow("artist page: flat genre keys not used")
@@ -188,7 +205,8 @@ private slots:
         const Reader activeFrom = [](const JsonValue &v) {
             return opt(ArtistDetailDto::fromMap(v).activeFrom);
         };
-        QTest::newRow("year as real fails") << QByteArray(R"({"active_from":1999.0})") << activeFrom << kFails;
+        QTest::newRow("year as real fails")
+            << QByteArray(R"({"active_from":1999.0})") << activeFrom << kFails;
         const Reader counts = [](const JsonValue &v) {
             const ArtistDetailDto d = ArtistDetailDto::fromMap(v);
             return opt(d.followersCount) + "|" + opt(d.monthlyListeners);
@@ -196,8 +214,8 @@ private slots:
         QTest::newRow("counts: text, garbage, missing")
             << QByteArray(R"({"followers_count":"12","monthlyListeners":"many"})") << counts
             << "12|<none>";
-        QTest::newRow("counts: real rounds") << QByteArray(R"({"followersCount":2.5})") << counts
-                                             << "3|<none>";
+        QTest::newRow("counts: real rounds")
+            << QByteArray(R"({"followersCount":2.5})") << counts << "3|<none>";
 
         // Album releases.
         const Reader release = [](const JsonValue &v) {
@@ -213,8 +231,8 @@ private slots:
         QTest::newRow("album release keeps only camel artist keys")
             << QByteArray(R"({"artist":{"id":1,"name":"Ada","is_ai":true,"isGroup":false}})")
             << release << "Untitled album|Ada|false|false";
-        QTest::newRow("album release without artist") << QByteArray(R"({"title":"LP"})") << release
-                                                      << "LP|<none>";
+        QTest::newRow("album release without artist")
+            << QByteArray(R"({"title":"LP"})") << release << "LP|<none>";
 
         // Playlists.
         const Reader summary = [](const JsonValue &v) {
@@ -225,8 +243,8 @@ private slots:
             << QByteArray(R"({"track_count":12,"tracks":[{},{},{}]})") << summary << "true|12";
         QTest::newRow("playlist counted by tracks")
             << QByteArray(R"({"is_public":false,"tracks":[{},{},{}]})") << summary << "false|3";
-        QTest::newRow("playlist tracks as text fails") << QByteArray(R"({"tracks":"x"})") << summary
-                                                       << kFails;
+        QTest::newRow("playlist tracks as text fails")
+            << QByteArray(R"({"tracks":"x"})") << summary << kFails;
         const Reader page = [](const JsonValue &v) {
             const PlaylistDetail p = PlaylistDetailDto::fromMap(v).toEntity();
             return QString::number(p.trackCount) + "|" + QString::number(p.totalDuration.count()) +
@@ -273,7 +291,8 @@ private slots:
             return e.entityType + "|" + e.entityId + "|" + e.status;
         };
         QTest::newRow("pending edit without status")
-            << QByteArray(R"({"entity_type":"artist","entity_id":"12"})") << edit << "artist|12|PENDING";
+            << QByteArray(R"({"entity_type":"artist","entity_id":"12"})") << edit
+            << "artist|12|PENDING";
         QTest::newRow("pending edit with numeric entity id fails")
             << QByteArray(R"({"entity_type":"artist","entity_id":12})") << edit << kFails;
 
@@ -295,8 +314,9 @@ private slots:
             const ArtistMember m = ArtistMemberDto::fromMap(v).toEntity();
             return m.artist.id + "|" + m.artist.name + "|" + opt(m.role) + "|" + opt(m.startYear);
         };
-        QTest::newRow("band member") << QByteArray(R"({"artistId":4,"role":"bass","start_year":2020})")
-                                     << member << "4|Artist|bass|2020";
+        QTest::newRow("band member")
+            << QByteArray(R"({"artistId":4,"role":"bass","start_year":2020})") << member
+            << "4|Artist|bass|2020";
     }
 
     void reads() {

@@ -10,10 +10,11 @@ using namespace orvane;
 namespace {
 
 // The history records a location after the current event; let that happen.
-void settle() { QCoreApplication::processEvents(); }
+void settle() {
+    QCoreApplication::processEvents();
+}
 
-void visit(AppRouter &router, const QString &location)
-{
+void visit(AppRouter &router, const QString &location) {
     router.go(location);
     settle();
 }
@@ -24,8 +25,7 @@ class TestNavigationHistory : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsEmpty()
-    {
+    void startsEmpty() {
         NavigationHistory history;
         QVERIFY(history.history().isEmpty());
         QCOMPARE(history.historyIndex(), -1);
@@ -34,8 +34,7 @@ private slots:
         QVERIFY(!history.canGoForward());
     }
 
-    void recordsTheCurrentLocationWhenAttached()
-    {
+    void recordsTheCurrentLocationWhenAttached() {
         AppRouter router;
         router.go("/");
         NavigationHistory history;
@@ -49,8 +48,7 @@ private slots:
         QVERIFY(!history.canGoForward());
     }
 
-    void threeVisitsThenBackAndForward()
-    {
+    void threeVisitsThenBackAndForward() {
         AppRouter router;
         router.go("/");
         NavigationHistory history;
@@ -91,8 +89,7 @@ private slots:
         QCOMPARE(history.historyIndex(), 0);
     }
 
-    void aNewVisitAfterBackDropsTheForwardEntries()
-    {
+    void aNewVisitAfterBackDropsTheForwardEntries() {
         AppRouter router;
         router.go("/");
         NavigationHistory history;
@@ -108,8 +105,7 @@ private slots:
         QVERIFY(!history.canGoForward());
     }
 
-    void revisitingTheCurrentLocationAddsNothing()
-    {
+    void revisitingTheCurrentLocationAddsNothing() {
         AppRouter router;
         router.go("/");
         NavigationHistory history;
@@ -126,8 +122,7 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
-    void queryTextMakesADifferentLocation()
-    {
+    void queryTextMakesADifferentLocation() {
         AppRouter router;
         router.go("/search");
         NavigationHistory history;
@@ -139,8 +134,7 @@ private slots:
                  (QStringList{"/search", "/search?tab=artists", "/search?tab=albums"}));
     }
 
-    void aReplacedRouterIsNoLongerHeard()
-    {
+    void aReplacedRouterIsNoLongerHeard() {
         AppRouter first;
         first.go("/");
         AppRouter second;
@@ -155,8 +149,7 @@ private slots:
         QCOMPARE(history.history(), (QStringList{"/", "/library"}));
     }
 
-    void aPendingUpdateDiesWithTheHistory()
-    {
+    void aPendingUpdateDiesWithTheHistory() {
         AppRouter router;
         router.go("/");
         auto *history = new NavigationHistory;

@@ -10,8 +10,7 @@ class TestShellRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void selection_data()
-    {
+    void selection_data() {
         QTest::addColumn<QString>("location");
         QTest::addColumn<int>("index");
         QTest::newRow("home") << "/" << 0;
@@ -28,29 +27,25 @@ private slots:
         QTest::newRow("a path merely sharing a prefix") << "/searchable" << 0;
         QTest::newRow("trending is no item") << "/trending" << 0;
     }
-    void selection()
-    {
+    void selection() {
         QFETCH(QString, location);
         QFETCH(int, index);
         QCOMPARE(ShellRules::selectedNavigationIndex(location), index);
     }
 
-    void sidebarWidth()
-    {
+    void sidebarWidth() {
         QCOMPARE(ShellRules::sidebarWidth(false, false), 260);
         QCOMPARE(ShellRules::sidebarWidth(false, true), 80);
         QCOMPARE(ShellRules::sidebarWidth(true, false), 80);
         QCOMPARE(ShellRules::sidebarWidth(true, true), 80);
     }
 
-    void signedInNeedsAnEmail()
-    {
+    void signedInNeedsAnEmail() {
         QVERIFY(ShellRules::showsSignedIn("a@b.c"));
         QVERIFY(!ShellRules::showsSignedIn(QString()));
     }
 
-    void sizeClasses_data()
-    {
+    void sizeClasses_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<Responsive::DeviceSize>("size");
         QTest::addColumn<bool>("compact");
@@ -63,8 +58,7 @@ private slots:
         QTest::newRow("1100") << 1100.0 << Responsive::DeviceSize::Desktop << false << true;
         QTest::newRow("1120") << 1120.0 << Responsive::DeviceSize::Desktop << false << false;
     }
-    void sizeClasses()
-    {
+    void sizeClasses() {
         QFETCH(double, width);
         QFETCH(Responsive::DeviceSize, size);
         QFETCH(bool, compact);

@@ -22,14 +22,12 @@ public:
     QList<qint64> seeks;
 
     Q_INVOKABLE void togglePlayPause() { calls << "togglePlayPause"; }
-    Q_INVOKABLE void seek(qint64 ms)
-    {
+    Q_INVOKABLE void seek(qint64 ms) {
         calls << "seek";
         seeks << ms;
         position = ms;
     }
-    Q_INVOKABLE void setVolume(double v)
-    {
+    Q_INVOKABLE void setVolume(double v) {
         calls << "setVolume";
         volume = v;
     }
@@ -41,8 +39,7 @@ class TestShellShortcuts : public QObject {
     Q_OBJECT
 
 private slots:
-    void seekTarget_data()
-    {
+    void seekTarget_data() {
         QTest::addColumn<qint64>("position");
         QTest::addColumn<qint64>("offset");
         QTest::addColumn<qint64>("duration");
@@ -55,8 +52,7 @@ private slots:
         QTest::newRow("right arrow mid-track") << 60000LL << 5000LL << 180000LL << 65000LL;
         QTest::newRow("left arrow at 3 s") << 3000LL << -5000LL << 180000LL << 0LL;
     }
-    void seekTarget()
-    {
+    void seekTarget() {
         QFETCH(qint64, position);
         QFETCH(qint64, offset);
         QFETCH(qint64, duration);
@@ -64,21 +60,18 @@ private slots:
         QCOMPARE(ShellShortcuts::seekTarget(position, offset, duration), target);
     }
 
-    void keysSeekThePlayer_data()
-    {
+    void keysSeekThePlayer_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<qint64>("position");
         QTest::addColumn<qint64>("duration");
         QTest::addColumn<qint64>("target");
         QTest::newRow("J at 4 s") << int(Qt::Key_J) << 4000LL << 200000LL << 0LL;
-        QTest::newRow("L 5 s before the end") << int(Qt::Key_L) << 195000LL << 200000LL
-                                              << 200000LL;
+        QTest::newRow("L 5 s before the end") << int(Qt::Key_L) << 195000LL << 200000LL << 200000LL;
         QTest::newRow("L unknown duration") << int(Qt::Key_L) << 195000LL << 0LL << 205000LL;
         QTest::newRow("Left") << int(Qt::Key_Left) << 20000LL << 200000LL << 15000LL;
         QTest::newRow("Right") << int(Qt::Key_Right) << 20000LL << 200000LL << 25000LL;
     }
-    void keysSeekThePlayer()
-    {
+    void keysSeekThePlayer() {
         QFETCH(int, key);
         QFETCH(qint64, position);
         QFETCH(qint64, duration);
@@ -92,8 +85,7 @@ private slots:
         QCOMPARE(player.seeks, QList<qint64>{target});
     }
 
-    void muteCyclesToAFixedLevel()
-    {
+    void muteCyclesToAFixedLevel() {
         RecordingPlayer player;
         player.volume = 0.4;
         ShellShortcuts shortcuts;
@@ -104,8 +96,7 @@ private slots:
         QCOMPARE(player.volume, 0.7); // not the 0.4 it had
     }
 
-    void volumeStepsStayInRange_data()
-    {
+    void volumeStepsStayInRange_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<double>("before");
         QTest::addColumn<double>("after");
@@ -114,8 +105,7 @@ private slots:
         QTest::newRow("down") << int(Qt::Key_Down) << 0.5 << 0.45;
         QTest::newRow("down at the bottom") << int(Qt::Key_Down) << 0.02 << 0.0;
     }
-    void volumeStepsStayInRange()
-    {
+    void volumeStepsStayInRange() {
         QFETCH(int, key);
         QFETCH(double, before);
         QFETCH(double, after);
@@ -127,8 +117,7 @@ private slots:
         QVERIFY2(qAbs(player.volume - after) < 1e-9, qPrintable(QString::number(player.volume)));
     }
 
-    void keysReachTheirActions_data()
-    {
+    void keysReachTheirActions_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("call");
         QTest::newRow("Space") << int(Qt::Key_Space) << "togglePlayPause";
@@ -136,8 +125,7 @@ private slots:
         QTest::newRow("S") << int(Qt::Key_S) << "toggleShuffle";
         QTest::newRow("R") << int(Qt::Key_R) << "cycleLoopMode";
     }
-    void keysReachTheirActions()
-    {
+    void keysReachTheirActions() {
         QFETCH(int, key);
         QFETCH(QString, call);
         RecordingPlayer player;
@@ -147,8 +135,7 @@ private slots:
         QCOMPARE(player.calls, QStringList{call});
     }
 
-    void guards()
-    {
+    void guards() {
         RecordingPlayer player;
         ShellShortcuts shortcuts;
         shortcuts.setPlayer(&player);
