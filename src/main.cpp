@@ -1,6 +1,7 @@
 #include "app/app_scope.h"
 #include "app/bootstrap.h"
 #include "core/theme/app_theme.h"
+#include "services/localization/locale_controller.h"
 #include "services/window/tray_controller.h"
 #include "services/window/window_manager.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char *argv[]) {
     orvane::AppScope scope(&windowManager, &trayController);
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The chosen language is installed before the first frame.
+    scope.localeController()->attachEngine(&engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orvane/Main.qml")));
     if (engine.rootObjects().isEmpty()) {
         std::fprintf(stderr, "Orvane failed to start: the main view did not load\n");

@@ -34,10 +34,10 @@ AbstractButton {
 
     contentItem: Item {
         Row {
+            // Placed by x rather than by switching anchors: a left and a centre anchor set together
+            // for a moment break the layout when the sidebar collapses.
             anchors.verticalCenter: parent.verticalCenter
-            anchors.horizontalCenter: item.collapsed ? parent.horizontalCenter : undefined
-            anchors.left: item.collapsed ? undefined : parent.left
-            anchors.leftMargin: item.collapsed ? 0 : 16
+            x: item.collapsed ? Math.round((parent.width - width) / 2) : 16
             spacing: 12
 
             IconImage {

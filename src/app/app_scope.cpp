@@ -24,35 +24,39 @@ AppScope *g_instance = nullptr;
 AppScope::AppScope(WindowManager *windowManager, TrayController *trayController, QObject *parent)
     : QObject(parent)
     , windowManager_(windowManager)
-    , trayController_(trayController)
-{
+    , trayController_(trayController) {
     if (!g_instance)
         g_instance = this;
 }
 
-AppScope::~AppScope()
-{
+AppScope::~AppScope() {
     // Members go in reverse order of declaration; drop the transport last of all.
     apiClient_.reset();
     if (g_instance == this)
         g_instance = nullptr;
 }
 
-AppScope *AppScope::instance() { return g_instance; }
+AppScope *AppScope::instance() {
+    return g_instance;
+}
 
-AppScope *AppScope::create(QQmlEngine *, QJSEngine *)
-{
+AppScope *AppScope::create(QQmlEngine *, QJSEngine *) {
     Q_ASSERT(g_instance);
     QJSEngine::setObjectOwnership(g_instance, QJSEngine::CppOwnership);
     return g_instance;
 }
 
-QString AppScope::appVersion() const { return Env::appVersion(); }
-QString AppScope::webBaseUrl() const { return Env::webBaseUrl(); }
-QString AppScope::supportEmail() const { return Env::supportEmail(); }
+QString AppScope::appVersion() const {
+    return Env::appVersion();
+}
+QString AppScope::webBaseUrl() const {
+    return Env::webBaseUrl();
+}
+QString AppScope::supportEmail() const {
+    return Env::supportEmail();
+}
 
-std::shared_ptr<ApiClient> AppScope::apiClient()
-{
+std::shared_ptr<ApiClient> AppScope::apiClient() {
     if (!apiClient_)
         apiClient_ = makeApiClient();
     return apiClient_;
@@ -63,8 +67,7 @@ std::shared_ptr<ApiClient> AppScope::apiClient()
 namespace {
 
 // A free coroutine: its arguments live in its own frame, not in a lambda that may go first.
-QCoro::Task<std::optional<QString>> refreshThrough(QPointer<AuthController> auth)
-{
+QCoro::Task<std::optional<QString>> refreshThrough(QPointer<AuthController> auth) {
     if (!auth)
         co_return std::nullopt;
     co_return co_await auth->refreshIfPossible();
@@ -72,21 +75,18 @@ QCoro::Task<std::optional<QString>> refreshThrough(QPointer<AuthController> auth
 
 } // namespace
 
-void AppScope::setSessionOptions(SessionOptions options)
-{
+void AppScope::setSessionOptions(SessionOptions options) {
     Q_ASSERT(!authController_ && !localeController_);
     sessionOptions_ = std::move(options);
 }
 
-QUrl AppScope::sessionApiBaseUrl() const
-{
+QUrl AppScope::sessionApiBaseUrl() const {
     if (sessionOptions_.apiBaseUrl.isValid())
         return sessionOptions_.apiBaseUrl;
     return QUrl(Env::apiBaseUrl());
 }
 
-std::shared_ptr<ApiClient> AppScope::makeApiClient()
-{
+std::shared_ptr<ApiClient> AppScope::makeApiClient() {
     AuthController *auth = authController();
     // The getter answers the token this client was built with; a new token builds a new client.
     apiClientToken_ = auth->state().accessToken;
@@ -96,8 +96,7 @@ std::shared_ptr<ApiClient> AppScope::makeApiClient()
         [session] { return refreshThrough(session); });
 }
 
-AuthController *AppScope::authController()
-{
+AuthController *AppScope::authController() {
     if (!authController_) {
         auto store = sessionOptions_.tokenStore;
         if (!store) {
@@ -117,8 +116,7 @@ AuthController *AppScope::authController()
     return authController_.get();
 }
 
-void AppScope::onAuthStateChanged()
-{
+void AppScope::onAuthStateChanged() {
     const AuthStateData &state = authController_->state();
     // Only a new access token replaces the transport; e-mail or status changes do not.
     if (state.accessToken != apiClientToken_) {
@@ -137,14 +135,17 @@ void AppScope::onAuthStateChanged()
     }
 }
 
-bool AppScope::authStatus() { return authController()->isAuthenticated(); }
+bool AppScope::authStatus() {
+    return authController()->isAuthenticated();
+}
 
-QString AppScope::userId() { return authController()->userId(); }
+QString AppScope::userId() {
+    return authController()->userId();
+}
 
 // --- catalogue data ---
 
-std::shared_ptr<CatalogRemoteDataSource> AppScope::catalogDataSource()
-{
+std::shared_ptr<CatalogRemoteDataSource> AppScope::catalogDataSource() {
     if (!catalogWired_) {
         catalogWired_ = true;
         connect(this, &AppScope::apiClientChanged, this, &AppScope::replaceCatalog);
@@ -161,16 +162,14 @@ std::shared_ptr<CatalogRemoteDataSource> AppScope::catalogDataSource()
     return catalogDataSource_;
 }
 
-std::shared_ptr<CatalogRepository> AppScope::catalogRepository()
-{
+std::shared_ptr<CatalogRepository> AppScope::catalogRepository() {
     auto dataSource = catalogDataSource();
     if (!catalogRepository_)
         catalogRepository_ = std::make_shared<CatalogRepositoryImpl>(dataSource);
     return catalogRepository_;
 }
 
-void AppScope::replaceCatalog()
-{
+void AppScope::replaceCatalog() {
     // Built again on next use. A sign-in changes both the token and the user id: one
     // notification covers both.
     catalogDataSource_.reset();
@@ -189,8 +188,7 @@ void AppScope::replaceCatalog()
 
 // --- playback ---
 
-PlayerController *AppScope::playerController()
-{
+PlayerController *AppScope::playerController() {
     if (!playerController_ && !playerControllerFailed_) {
         try {
             // Plays go to whichever transport is current; history needs a signed-in user.
@@ -205,8 +203,7 @@ PlayerController *AppScope::playerController()
     return playerController_.get();
 }
 
-LocaleController *AppScope::localeController()
-{
+LocaleController *AppScope::localeController() {
     if (!localeController_) {
         LocaleController::Options options;
         options.settingsFile = sessionOptions_.settingsFile;
@@ -220,31 +217,30 @@ LocaleController *AppScope::localeController()
 
 // --- shell, router, update ---
 
-AppRouter *AppScope::router()
-{
+AppRouter *AppScope::router() {
     if (!router_)
         router_ = new AppRouter(this);
     return router_;
 }
 
-void AppScope::setUpdateService(std::shared_ptr<UpdateService> service)
-{
+void AppScope::setUpdateService(std::shared_ptr<UpdateService> service) {
     updateService_ = std::move(service);
 }
 
-UpdateCheck *AppScope::updateCheck()
-{
+UpdateCheck *AppScope::updateCheck() {
     if (!updateCheck_) {
         if (!updateService_) {
-            updateService_ = std::make_shared<UpdateService>(
-                QUrl(Env::webBaseUrl()), Env::appVersion(),
-                std::make_shared<ProcessInstallerLauncher>());
+            updateService_ =
+                std::make_shared<UpdateService>(QUrl(Env::webBaseUrl()), Env::appVersion(),
+                                                std::make_shared<ProcessInstallerLauncher>());
         }
         updateCheck_ = new UpdateCheck(updateService_, this);
     }
     return updateCheck_;
 }
 
-void AppScope::invalidate(const QString &key) { emit invalidated(key); }
+void AppScope::invalidate(const QString &key) {
+    emit invalidated(key);
+}
 
 } // namespace orvane

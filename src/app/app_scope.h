@@ -158,8 +158,7 @@ struct AppScopeForeign {
     QML_SINGLETON
 
 public:
-    static AppScope *create(QQmlEngine *engine, QJSEngine *js)
-    {
+    static AppScope *create(QQmlEngine *engine, QJSEngine *js) {
         return AppScope::create(engine, js);
     }
 };

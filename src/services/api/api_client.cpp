@@ -18,8 +18,7 @@ namespace {
 // Idle time after which a request counts as failed; a stalled peer must not hang a view.
 constexpr int kTransferTimeoutMs = 60000;
 
-bool isTransportError(QNetworkReply::NetworkError e)
-{
+bool isTransportError(QNetworkReply::NetworkError e) {
     // 1..199: connection and proxy errors. Qt reports some statuses as protocol errors
     // (400 is ProtocolInvalidOperationError); those answers carry a status and count as HTTP.
     const int code = int(e);

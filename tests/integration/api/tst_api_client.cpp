@@ -254,8 +254,7 @@ void TestApiClient::answers() {
     QCOMPARE(v.textForm(), expectedText);
 }
 
-void TestApiClient::errorStatusKeepsBodyText_data()
-{
+void TestApiClient::errorStatusKeepsBodyText_data() {
     QTest::addColumn<int>("status");
     // Qt files some statuses under protocol errors (400) or content errors (404): each must
     // still read as the service's answer, not as a transport failure.
@@ -263,8 +262,7 @@ void TestApiClient::errorStatusKeepsBodyText_data()
         QTest::addRow("%d", status) << status;
 }
 
-void TestApiClient::errorStatusKeepsBodyText()
-{
+void TestApiClient::errorStatusKeepsBodyText() {
     QFETCH(int, status);
     TestHttpServer server;
     const QByteArray body = R"({ "detail" : "boom",  "n": 1.0 })";

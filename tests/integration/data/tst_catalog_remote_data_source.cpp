@@ -475,7 +475,7 @@ private slots:
             << "al1|LP|zz:Unknown artist|t1|1|0|undated";
         QTest::newRow("album without artist id")
             << QByteArray(R"({"id":"al1"})") << QByteArray(R"([])")
-            << "al1|Album|:Unknown|||0|0|undated";
+            << "al1|Album|:Unknown||0|0|undated";
     }
     void albumPage() {
         QFETCH(QByteArray, album);

@@ -15,8 +15,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void opensTitledWithMinimumSize()
-    {
+    void opensTitledWithMinimumSize() {
         WindowManager windowManager;
         TrayController tray(&windowManager);
         bootstrap(windowManager, tray);
