@@ -65,6 +65,19 @@ bool containsLower(const QString &haystack, const QString &lowerNeedle) {
     return haystack.contains(lowerNeedle, Qt::CaseInsensitive);
 }
 
+// The first kSearchLimit entries whose text (from `text`) contains the lower-cased query.
+template <typename T, typename Text>
+QList<T> firstMatches(const QList<T> &all, const QString &lowerQuery, Text text) {
+    QList<T> out;
+    for (const auto &entry : all) {
+        if (out.size() >= kSearchLimit)
+            break;
+        if (containsLower(text(entry), lowerQuery))
+            out.append(entry);
+    }
+    return out;
+}
+
 // Awaits every started task, then rethrows the first failure: no request outlives the call.
 template <typename T>
 QCoro::Task<std::pair<std::optional<T>, std::exception_ptr>> settle(QCoro::Task<T> task) {
@@ -314,41 +327,17 @@ QCoro::Task<QList<PlaylistSummaryDto>> CatalogRemoteDataSource::fetchPlatformPla
 
 QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::searchArtists(QString query) {
     const auto all = co_await _fetchArtists();
-    const QString q = query.toLower();
-    QList<ArtistSummaryDto> out;
-    for (const auto &a : all) {
-        if (out.size() >= kSearchLimit)
-            break;
-        if (containsLower(a.name, q))
-            out.append(a);
-    }
-    co_return out;
+    co_return firstMatches(all, query.toLower(), [](const ArtistSummaryDto &e) { return e.name; });
 }
 
 QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::searchBands(QString query) {
     const auto all = co_await _fetchBands();
-    const QString q = query.toLower();
-    QList<BandSummaryDto> out;
-    for (const auto &b : all) {
-        if (out.size() >= kSearchLimit)
-            break;
-        if (containsLower(b.name, q))
-            out.append(b);
-    }
-    co_return out;
+    co_return firstMatches(all, query.toLower(), [](const BandSummaryDto &e) { return e.name; });
 }
 
 QCoro::Task<QList<AlbumSummaryDto>> CatalogRemoteDataSource::searchAlbums(QString query) {
     const auto all = co_await _fetchAlbums();
-    const QString q = query.toLower();
-    QList<AlbumSummaryDto> out;
-    for (const auto &a : all) {
-        if (out.size() >= kSearchLimit)
-            break;
-        if (containsLower(a.title, q))
-            out.append(a);
-    }
-    co_return out;
+    co_return firstMatches(all, query.toLower(), [](const AlbumSummaryDto &e) { return e.title; });
 }
 
 QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::searchTracks(QString query) {
