@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "app/routes/app_router.h"
 #include "fixtures/qml_harness.h"
+#include "fixtures/recording_player.h"
 #include "fixtures/test_http_server.h"
 #include "services/auth/memory_token_store.h"
 
@@ -32,32 +33,7 @@ QQuickItem *findItem(QQuickItem *root, const QString &name) {
 
 } // namespace
 
-class RecordingPlayer : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(qint64 position MEMBER position)
-    Q_PROPERTY(qint64 duration MEMBER duration)
-    Q_PROPERTY(double volume MEMBER volume)
-
-public:
-    qint64 position = 0;
-    qint64 duration = 0;
-    double volume = 1.0;
-    QStringList calls;
-    QList<qint64> seeks;
-
-    Q_INVOKABLE void togglePlayPause() { calls << "togglePlayPause"; }
-    Q_INVOKABLE void seek(qint64 ms) {
-        calls << "seek";
-        seeks << ms;
-        position = ms;
-    }
-    Q_INVOKABLE void setVolume(double v) {
-        calls << "setVolume";
-        volume = v;
-    }
-    Q_INVOKABLE void toggleShuffle() { calls << "toggleShuffle"; }
-    Q_INVOKABLE void cycleLoopMode() { calls << "cycleLoopMode"; }
-};
+using orvane::test::RecordingPlayer;
 
 class TestAppShell : public QObject {
     Q_OBJECT

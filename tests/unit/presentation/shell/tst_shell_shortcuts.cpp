@@ -1,6 +1,7 @@
 // The playback shortcuts: seek targets, volume steps, the mute cycle, and the guards (text
 // fields, key repeats, unknown keys). The player is a small recorder with the player
 // controller's members.
+#include "fixtures/recording_player.h"
 #include "presentation/shell/shell_shortcuts.h"
 
 #include <QQuickItem>
@@ -8,32 +9,7 @@
 
 using namespace orvane;
 
-class RecordingPlayer : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(qint64 position MEMBER position)
-    Q_PROPERTY(qint64 duration MEMBER duration)
-    Q_PROPERTY(double volume MEMBER volume)
-
-public:
-    qint64 position = 0;
-    qint64 duration = 0;
-    double volume = 1.0;
-    QStringList calls;
-    QList<qint64> seeks;
-
-    Q_INVOKABLE void togglePlayPause() { calls << "togglePlayPause"; }
-    Q_INVOKABLE void seek(qint64 ms) {
-        calls << "seek";
-        seeks << ms;
-        position = ms;
-    }
-    Q_INVOKABLE void setVolume(double v) {
-        calls << "setVolume";
-        volume = v;
-    }
-    Q_INVOKABLE void toggleShuffle() { calls << "toggleShuffle"; }
-    Q_INVOKABLE void cycleLoopMode() { calls << "cycleLoopMode"; }
-};
+using orvane::test::RecordingPlayer;
 
 class TestShellShortcuts : public QObject {
     Q_OBJECT
