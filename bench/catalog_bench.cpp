@@ -1,7 +1,8 @@
 // The catalogue data source over a 100k-track catalogue served on loopback.
 //   cmake --build build --target catalog_bench && build/bench/catalog_bench
-// Figures: filling the track cache (fetch + parse, and the memory it holds), a search of all
-// five kinds with warm caches, and the album, artist and genre page compositions.
+// Figures: filling the track cache (fetch + parse + search keys, and the memory it holds), a
+// search of all five kinds with warm caches, search as you type (one row per keystroke), and
+// the album, artist and genre page compositions.
 #include "data/datasources/catalog_remote_data_source.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -96,7 +98,9 @@ QByteArray playlistJson(int i) {
            " mix\",\"is_platform\":true,\"track_count\":20}";
 }
 
+// Resident memory, after handing freed heap pages back so that only live data counts.
 qint64 residentBytes() {
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/statm"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
@@ -145,12 +149,17 @@ void BM_TrackCacheFill(benchmark::State &state) {
     double held = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The previous fill's finished-future watcher is deleted later: let it go first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto ds = c.source();
         const qint64 before = residentBytes();
         state.ResumeTiming();
-        const auto raw = orvane::test::await(ds->_fetchTracksRaw());
-        benchmark::DoNotOptimize(raw.size());
+        // The first search of a session: fetch, parse, keep the compact records and build
+        // the search keys and lookups; the word itself matches nothing.
+        const auto found = orvane::test::await(ds->searchTracks(QStringLiteral("zzz")));
+        benchmark::DoNotOptimize(found.size());
         state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         held = double(residentBytes() - before);
         ds.reset();
         state.ResumeTiming();
@@ -159,7 +168,12 @@ void BM_TrackCacheFill(benchmark::State &state) {
     state.counters["held_MiB"] = held / (1 << 20);
     state.counters["held_x_json"] = held / double(c.trackJsonBytes);
 }
-BENCHMARK(BM_TrackCacheFill)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+// CPU time of the whole process: the copy into the cache runs on a worker thread.
+BENCHMARK(BM_TrackCacheFill)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // One data source with every cache warm, shared by the warm benchmarks.
 std::shared_ptr<CatalogRemoteDataSource> warmSource() {
@@ -200,6 +214,23 @@ void BM_SearchRareWord(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_SearchRareWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Search as you type: one row per keystroke of "velvet moon" (argument = characters typed),
+// all five kinds as the search screen asks for them. "velvet" matches early in every list;
+// from "velvet m" on nothing matches and every list is searched to its end.
+void BM_SearchAsYouType(benchmark::State &state) {
+    auto ds = warmSource();
+    const QString query = QStringLiteral("velvet moon").left(int(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(orvane::test::await(ds->searchTracks(query)).size());
+        benchmark::DoNotOptimize(orvane::test::await(ds->searchAlbums(query)).size());
+        benchmark::DoNotOptimize(orvane::test::await(ds->searchArtists(query)).size());
+        benchmark::DoNotOptimize(orvane::test::await(ds->searchBands(query)).size());
+        benchmark::DoNotOptimize(orvane::test::await(ds->searchPlaylists(query)).size());
+    }
+    state.SetLabel(query.toStdString());
+}
+BENCHMARK(BM_SearchAsYouType)->DenseRange(1, 11)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AlbumPage(benchmark::State &state) {
     auto ds = warmSource();

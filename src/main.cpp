@@ -1,6 +1,7 @@
 #include "app/app_scope.h"
 #include "app/bootstrap.h"
 #include "core/theme/app_theme.h"
+#include "services/network/cached_network_factory.h"
 #include "services/localization/locale_controller.h"
 #include "services/window/tray_controller.h"
 #include "services/window/window_manager.h"
@@ -32,7 +33,9 @@ int main(int argc, char *argv[]) {
 
     orvane::AppTheme::applyDark();
     orvane::AppScope scope(&windowManager, &trayController);
+    orvane::CachedNetworkFactory networkFactory; // outlives the engine that uses it
     QQmlApplicationEngine engine;
+    engine.setNetworkAccessManagerFactory(&networkFactory);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // The chosen language is installed before the first frame.
     scope.localeController()->attachEngine(&engine);

@@ -11,6 +11,17 @@
 #include "services/update/installer_launcher.h"
 #include "services/update/update_check.h"
 #include "services/update/update_service.h"
+// creator studio
+#include "presentation/ai_studio/ai_studio_controllers.h"
+#include "services/files/file_picker.h"
+// library
+#include "presentation/library/followed_artists_controller.h"
+#include "presentation/library/liked_tracks_controller.h"
+#include "presentation/library/library_playlists_controller.h"
+#include "presentation/recent/recently_played_controller.h"
+// billing
+#include "data/billing/billing_remote_data_source.h"
+#include "services/url/url_opener.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -242,5 +253,135 @@ UpdateCheck *AppScope::updateCheck() {
 void AppScope::invalidate(const QString &key) {
     emit invalidated(key);
 }
+
+// --- library ---
+
+namespace {
+
+template <typename T>
+T *ownedByScope(std::unique_ptr<T> &slot, std::unique_ptr<T> made) {
+    slot = std::move(made);
+    QJSEngine::setObjectOwnership(slot.get(), QJSEngine::CppOwnership);
+    return slot.get();
+}
+
+} // namespace
+
+LikedTracksController *AppScope::likedTracks() {
+    if (!likedTracks_) {
+        ownedByScope(likedTracks_,
+                     std::make_unique<LikedTracksController>([this] { return catalogRepository(); },
+                                                             authController()));
+    }
+    return likedTracks_.get();
+}
+
+FollowedArtistsController *AppScope::followedArtists() {
+    if (!followedArtists_) {
+        ownedByScope(followedArtists_, std::make_unique<FollowedArtistsController>(
+                                           [this] { return catalogRepository(); }));
+    }
+    return followedArtists_.get();
+}
+
+LibraryPlaylistsController *AppScope::libraryPlaylists() {
+    if (!libraryPlaylists_) {
+        ownedByScope(libraryPlaylists_, std::make_unique<LibraryPlaylistsController>(
+                                            [this] { return catalogRepository(); }));
+    }
+    return libraryPlaylists_.get();
+}
+
+RecentlyPlayedController *AppScope::recentlyPlayed() {
+    if (!recentlyPlayed_) {
+        ownedByScope(recentlyPlayed_, std::make_unique<RecentlyPlayedController>(
+                                          [this] { return catalogRepository(); }));
+    }
+    return recentlyPlayed_.get();
+}
+
+// --- end library ---
+
+// --- creator studio ---
+
+template <typename C>
+C *AppScope::studioController(std::unique_ptr<C> &slot) {
+    if (!slot) {
+        // Each call reads the current repository; a success reloads the named list queries.
+        slot = std::make_unique<C>([this] { return catalogRepository(); },
+                                   [this](const QString &key) { invalidate(key); });
+        QJSEngine::setObjectOwnership(slot.get(), QJSEngine::CppOwnership);
+    }
+    return slot.get();
+}
+
+AiArtistCreateController *AppScope::aiArtistCreateController() {
+    return studioController(aiArtistCreateController_);
+}
+BandCreateController *AppScope::bandCreateController() {
+    return studioController(bandCreateController_);
+}
+TrackReleaseController *AppScope::trackReleaseController() {
+    return studioController(trackReleaseController_);
+}
+AlbumReleaseController *AppScope::albumReleaseController() {
+    return studioController(albumReleaseController_);
+}
+TrackResubmitController *AppScope::trackResubmitController() {
+    return studioController(trackResubmitController_);
+}
+PendingEditController *AppScope::pendingEditController() {
+    return studioController(pendingEditController_);
+}
+
+std::shared_ptr<FilePicker> AppScope::filePicker() {
+    if (!filePicker_)
+        filePicker_ = std::make_shared<DialogFilePicker>();
+    return filePicker_;
+}
+
+void AppScope::setFilePicker(std::shared_ptr<FilePicker> picker) {
+    filePicker_ = std::move(picker);
+}
+
+// --- end creator studio ---
+
+// --- billing ---
+
+std::shared_ptr<BillingRemoteDataSource> AppScope::billingDataSource() {
+    if (!billingWired_) {
+        billingWired_ = true;
+        connect(this, &AppScope::apiClientChanged, this, &AppScope::replaceBilling);
+    }
+    if (!billingDataSource_)
+        billingDataSource_ = std::make_shared<BillingRemoteDataSource>(apiClient());
+    return billingDataSource_;
+}
+
+void AppScope::replaceBilling() {
+    billingDataSource_.reset(); // built again on next use
+    if (billingChangePending_)
+        return;
+    billingChangePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            billingChangePending_ = false;
+            emit billingDataSourceChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+std::shared_ptr<UrlOpener> AppScope::urlOpener() {
+    if (!urlOpener_)
+        urlOpener_ = std::make_shared<DesktopUrlOpener>();
+    return urlOpener_;
+}
+
+void AppScope::setUrlOpener(std::shared_ptr<UrlOpener> opener) {
+    urlOpener_ = std::move(opener);
+}
+
+// --- end billing ---
 
 } // namespace orvane

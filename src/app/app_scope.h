@@ -9,6 +9,12 @@
 Q_MOC_INCLUDE("app/routes/app_router.h")
 Q_MOC_INCLUDE("services/audio/player_controller.h")
 Q_MOC_INCLUDE("services/update/update_check.h")
+Q_MOC_INCLUDE("presentation/ai_studio/ai_studio_controllers.h") // creator studio
+// library
+Q_MOC_INCLUDE("presentation/library/liked_tracks_controller.h")
+Q_MOC_INCLUDE("presentation/library/followed_artists_controller.h")
+Q_MOC_INCLUDE("presentation/library/library_playlists_controller.h")
+Q_MOC_INCLUDE("presentation/recent/recently_played_controller.h")
 
 #include "services/auth/auth_controller.h"
 #include "services/auth/token_store.h"
@@ -28,6 +34,23 @@ class UpdateCheck;
 class UpdateService;
 class WindowManager;
 class TrayController;
+// creator studio
+class FilePicker;
+class StudioController;
+class AiArtistCreateController;
+class BandCreateController;
+class TrackReleaseController;
+class AlbumReleaseController;
+class TrackResubmitController;
+class PendingEditController;
+// library
+class LikedTracksController;
+class FollowedArtistsController;
+class LibraryPlaylistsController;
+class RecentlyPlayedController;
+// billing
+class BillingRemoteDataSource;
+class UrlOpener;
 
 // The provider scope: owns every long-lived object of the application, creates each on first
 // use and tears them down in reverse order. One instance per run (tests make their own).
@@ -108,6 +131,57 @@ public:
     // Live queries of this key reload.
     Q_INVOKABLE void invalidate(const QString &key);
 
+    // --- creator studio ---
+    Q_PROPERTY(orvane::AiArtistCreateController *aiArtistCreateController READ
+                   aiArtistCreateController CONSTANT)
+    Q_PROPERTY(
+        orvane::BandCreateController *bandCreateController READ bandCreateController CONSTANT)
+    Q_PROPERTY(
+        orvane::TrackReleaseController *trackReleaseController READ trackReleaseController CONSTANT)
+    Q_PROPERTY(
+        orvane::AlbumReleaseController *albumReleaseController READ albumReleaseController CONSTANT)
+    Q_PROPERTY(orvane::TrackResubmitController *trackResubmitController READ trackResubmitController
+                   CONSTANT)
+    Q_PROPERTY(
+        orvane::PendingEditController *pendingEditController READ pendingEditController CONSTANT)
+    // The six submission controllers: created on first use, kept (with their last state) for
+    // the scope's life.
+    AiArtistCreateController *aiArtistCreateController();
+    BandCreateController *bandCreateController();
+    TrackReleaseController *trackReleaseController();
+    AlbumReleaseController *albumReleaseController();
+    TrackResubmitController *trackResubmitController();
+    PendingEditController *pendingEditController();
+    // The file chooser of the studio's forms; tests hand in one that answers their own paths.
+    std::shared_ptr<FilePicker> filePicker();
+    void setFilePicker(std::shared_ptr<FilePicker> picker);
+    // --- end creator studio ---
+
+    // --- library ---
+    // The personal library state every row, card and page watches, and the listening history.
+    // Created on first use, kept for the scope's life; each reads the current repository at
+    // the moment of each call.
+    Q_PROPERTY(orvane::LikedTracksController *likedTracks READ likedTracks CONSTANT)
+    Q_PROPERTY(orvane::FollowedArtistsController *followedArtists READ followedArtists CONSTANT)
+    Q_PROPERTY(orvane::LibraryPlaylistsController *libraryPlaylists READ libraryPlaylists CONSTANT)
+    Q_PROPERTY(orvane::RecentlyPlayedController *recentlyPlayed READ recentlyPlayed CONSTANT)
+    LikedTracksController *likedTracks();
+    FollowedArtistsController *followedArtists();
+    LibraryPlaylistsController *libraryPlaylists();
+    RecentlyPlayedController *recentlyPlayed();
+    // --- end library ---
+
+    // --- billing ---
+    // The billing data source of the current transport: replaced when the ApiClient changes,
+    // after which billingDataSourceChanged() fires once so live billing queries reload.
+    std::shared_ptr<BillingRemoteDataSource> billingDataSource();
+    Q_SIGNAL void billingDataSourceChanged();
+    // Opens pages and mail links outside the application: the desktop's handlers unless a
+    // test hands in its own.
+    std::shared_ptr<UrlOpener> urlOpener();
+    void setUrlOpener(std::shared_ptr<UrlOpener> opener);
+    // --- end billing ---
+
 signals:
     void apiClientChanged();
     // The catalogue repository was replaced: every live query reloads.
@@ -146,6 +220,33 @@ private:
     AppRouter *router_ = nullptr;
     UpdateCheck *updateCheck_ = nullptr;
     std::shared_ptr<UpdateService> updateService_;
+
+    // --- creator studio (members) ---
+    template <typename C>
+    C *studioController(std::unique_ptr<C> &slot);
+    std::shared_ptr<FilePicker> filePicker_;
+    std::unique_ptr<AiArtistCreateController> aiArtistCreateController_;
+    std::unique_ptr<BandCreateController> bandCreateController_;
+    std::unique_ptr<TrackReleaseController> trackReleaseController_;
+    std::unique_ptr<AlbumReleaseController> albumReleaseController_;
+    std::unique_ptr<TrackResubmitController> trackResubmitController_;
+    std::unique_ptr<PendingEditController> pendingEditController_;
+    // --- end creator studio (members) ---
+
+    // --- library (members; declared last so they go before the session) ---
+    std::unique_ptr<LikedTracksController> likedTracks_;
+    std::unique_ptr<FollowedArtistsController> followedArtists_;
+    std::unique_ptr<LibraryPlaylistsController> libraryPlaylists_;
+    std::unique_ptr<RecentlyPlayedController> recentlyPlayed_;
+    // --- end library (members) ---
+
+    // --- billing (members) ---
+    void replaceBilling();
+    std::shared_ptr<BillingRemoteDataSource> billingDataSource_;
+    std::shared_ptr<UrlOpener> urlOpener_;
+    bool billingWired_ = false;
+    bool billingChangePending_ = false;
+    // --- end billing (members) ---
 };
 
 // The QML singleton "AppScope". Qt 6.4 builds a default-constructible singleton with its own

@@ -154,7 +154,14 @@ private:
                       QStringLiteral("%1 is a band of AI artists.").arg(kBandNames[i]), kCities[c],
                       i % 2 ? QVariant(QStringLiteral("North")) : QVariant(), kCountries[c],
                       2018 + pick(6), QStringLiteral("Glasshouse"), QStringLiteral("Engineers"),
-                      QVariant(), pick(90000), pick(400000)});
+                      QVariant(), pick(90000),
+                      // --- catalogue pages: one band without a monthly-listener figure ---
+                      // The column is NOT NULL, so band 2 stores an empty text, which its
+                      // record sends as "" (no figure). The draw stays, so the rest of the
+                      // catalogue is unchanged.
+                      [i](int listeners) {
+                          return i == 1 ? QVariant(QStringLiteral("")) : QVariant(listeners);
+                      }(pick(400000))});
             QList<int> used;
             const int members = 2 + pick(3);
             for (int m = 0; m < members; ++m) {

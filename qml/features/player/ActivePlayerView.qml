@@ -18,7 +18,7 @@ Item {
     property string errorText: controller ? controller.error : ""
     property bool liked: false
 
-    // The like action: the library state wires it.
+    // The like action: the bar hands it to the library state.
     signal likeToggled(var track)
     signal queueRequested
 

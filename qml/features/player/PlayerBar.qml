@@ -8,9 +8,17 @@ Rectangle {
     property var controller: AppScope.playerController
     readonly property bool active: controller !== null && controller !== undefined
                                    && controller.hasCurrentTrack
-    // The liked state and its toggle come from the library state once it exists.
-    property bool liked: false
+    // The like button follows the library's liked set and toggles through it.
+    readonly property var likedTracks: AppScope.likedTracks
+    readonly property string currentTrackId: active && controller.currentTrack
+                                             ? controller.currentTrack.id : ""
+    property bool liked: likedTracks !== null && currentTrackId !== ""
+                         && likedTracks.likedTrackIds.indexOf(currentTrackId) >= 0
     signal likeToggled(var track)
+    onLikeToggled: track => {
+        if (likedTracks !== null && track)
+            likedTracks.toggleLike(track)
+    }
 
     implicitHeight: 88
     color: AppTheme.surface

@@ -253,6 +253,19 @@ QString JsonValue::toJson() const {
     return QString::fromStdString(simdjson::minify(element_));
 }
 
+void JsonValue::appendJsonUtf8(QByteArray &out) const {
+    if (type_ == Type::Missing)
+        return;
+    if (standaloneText_) {
+        out += toJson().toUtf8();
+        return;
+    }
+    simdjson::internal::string_builder<> builder;
+    builder.append(element_);
+    const std::string_view text = builder.str();
+    out.append(text.data(), qsizetype(text.size()));
+}
+
 QVariant JsonValue::toVariant() const {
     switch (type_) {
     case Type::Missing:

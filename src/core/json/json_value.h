@@ -74,6 +74,9 @@ public:
     QString textForm() const;
     // Compact JSON text of this value.
     QString toJson() const;
+    // The same as UTF-8, appended to `out`; reading it again gives an equal value (a real
+    // keeps its ".0" or exponent).
+    void appendJsonUtf8(QByteArray &out) const;
     QVariant toVariant() const;
 
     static QString doubleText(double value);

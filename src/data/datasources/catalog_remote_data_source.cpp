@@ -1,10 +1,12 @@
 #include "data/datasources/catalog_remote_data_source.h"
 
 #include "core/errors/app_exception.h"
+#include "data/datasources/catalog_search_keys.h"
 #include "data/dtos/json_read.h"
 #include "data/utils/storage_path_resolver.h"
 #include "services/api/api_client.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -13,7 +15,10 @@
 #include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <exception>
+#include <vector>
 
 namespace orvane {
 
@@ -66,15 +71,24 @@ bool containsLower(const QString &haystack, const QString &lowerNeedle) {
 }
 
 // The first kSearchLimit entries whose text (from `text`) contains the lower-cased query.
-template <typename T, typename Text>
-QList<T> firstMatches(const QList<T> &all, const QString &lowerQuery, Text text) {
+template <typename T>
+QList<T> firstMatches(const CatalogSearchKeys &keys, const QList<T> &all,
+                      const QString &lowerQuery) {
     QList<T> out;
-    for (const auto &entry : all) {
-        if (out.size() >= kSearchLimit)
-            break;
-        if (containsLower(text(entry), lowerQuery))
-            out.append(entry);
-    }
+    keys.forEachMatch(lowerQuery, [&](qsizetype i) {
+        out.append(all[i]);
+        return out.size() < kSearchLimit;
+    });
+    return out;
+}
+
+// The records at `positions`, in order.
+template <typename T>
+QList<T> pickRecords(const QList<T> &all, const QList<qsizetype> &positions) {
+    QList<T> out;
+    out.reserve(positions.size());
+    for (qsizetype i : positions)
+        out.append(all[i]);
     return out;
 }
 
@@ -99,10 +113,136 @@ void rethrowFirst(const QList<std::exception_ptr> &errors) {
 
 } // namespace
 
-struct CatalogRemoteDataSource::TrackIndex {
-    QList<TrackDto> tracks;
-    QHash<QString, qsizetype> lastById;
+struct CatalogRemoteDataSource::RawList {
+    QList<JsonValue> items;
+    QHash<QString, qsizetype> firstById; // the first index of each "id" (as any)
 };
+
+// The track cache: every object element as its compact JSON text, read again on each use, and
+// what searches and pages look up, built once per fill.
+struct CatalogRemoteDataSource::TrackStore {
+    QByteArray texts; // element texts back to back
+    std::vector<qsizetype> textEnds;
+    // The first element the track reader refuses: a use that reads the whole list fails with
+    // it. The lookups below that need read records stop at that element.
+    std::exception_ptr readError;
+    QHash<QString, QList<qsizetype>> byFlatAlbum;   // "album_id", then "albumId" (as any)
+    QHash<QString, QList<qsizetype>> byRecordAlbum; // the read record's album id
+    QHash<QString, qsizetype> lastById;             // of equal ids the last wins
+    CatalogSearchKeys search;                       // title and artist name
+
+    qsizetype size() const { return qsizetype(textEnds.size()); }
+    QByteArrayView text(qsizetype i) const {
+        const qsizetype start = i ? textEnds[size_t(i - 1)] : 0;
+        return QByteArrayView(texts.constData() + start, textEnds[size_t(i)] - start);
+    }
+    TrackDto read(qsizetype i) const {
+        const QByteArrayView t = text(i);
+        return TrackDto::fromMap(JsonValue::parse(std::string_view(t.data(), size_t(t.size()))));
+    }
+    // Every element parsed at once (one document for all).
+    QList<JsonValue> objects() const {
+        QByteArray all;
+        all.reserve(texts.size() + size() + 2);
+        all += '[';
+        for (qsizetype i = 0; i < size(); ++i) {
+            if (i)
+                all += ',';
+            const QByteArrayView t = text(i);
+            all.append(t.data(), t.size());
+        }
+        all += ']';
+        return JsonValue::parse(all).items();
+    }
+};
+
+struct CatalogRemoteDataSource::AlbumIndex {
+    std::shared_ptr<const RawList> source;
+    QList<AlbumSummaryDto> records; // by the album list reader, when it reads every element
+    std::exception_ptr readError;
+    CatalogSearchKeys search;
+    // Record positions by what albumMatchArtist / albumMatchGenre compare.
+    QHash<QString, QList<qsizetype>> byArtist;
+    QHash<QString, QList<qsizetype>> byGenre;
+    QHash<QString, QList<qsizetype>> byBand; // raw positions by "band_id", then "bandId"
+};
+
+struct CatalogRemoteDataSource::ArtistIndex {
+    std::shared_ptr<const RawList> source;
+    QList<ArtistSummaryDto> records;
+    std::exception_ptr readError;
+    CatalogSearchKeys search;
+    QHash<QString, QList<qsizetype>> byGenre; // what artistMatchGenre compares
+    QHash<QString, qsizetype> firstByRecordId;
+};
+
+struct CatalogRemoteDataSource::BandIndex {
+    std::shared_ptr<const RawList> source;
+    QList<BandSummaryDto> records;
+    std::exception_ptr readError;
+    CatalogSearchKeys search;
+};
+
+namespace {
+
+// The flat key of the first cached object with the record's id, as the matching helpers see it.
+std::optional<QString> flatKeyOfFirst(const CatalogRemoteDataSource::RawList &raw,
+                                      const QString &recordId,
+                                      std::initializer_list<std::string_view> keys);
+
+// Reads a whole list; the first refused element is kept instead of records.
+template <typename T, typename Read>
+void readInto(const QList<JsonValue> &items, Read read, QList<T> &records,
+              std::exception_ptr &error) {
+    try {
+        records = readAll<T>(items, read);
+    } catch (...) {
+        records.clear();
+        error = std::current_exception();
+    }
+}
+
+// Builds the track cache from the list answer; runs on a worker thread.
+std::shared_ptr<CatalogRemoteDataSource::TrackStore> buildTrackStore(const JsonValue &answer) {
+    auto store = std::make_shared<CatalogRemoteDataSource::TrackStore>();
+    const QList<JsonValue> items = objects(answer);
+    store->textEnds.reserve(size_t(items.size()));
+    store->search.reserve(items.size(), items.size() * 40);
+    for (const auto &item : items) {
+        item.appendJsonUtf8(store->texts);
+        store->textEnds.push_back(store->texts.size());
+    }
+    store->texts.squeeze();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const JsonValue &item = items[i];
+        if (const auto albumId = any(pick(item, {"album_id", "albumId"})))
+            store->byFlatAlbum[*albumId].append(i);
+        if (store->readError)
+            continue;
+        try {
+            const TrackDto t = TrackDto::fromMap(item);
+            store->search.add(t.title,
+                              t.artist ? std::optional<QString>(t.artist->name) : std::nullopt);
+            store->lastById.insert(t.id, i);
+            if (t.album)
+                store->byRecordAlbum[t.album->id].append(i);
+        } catch (...) {
+            store->readError = std::current_exception();
+        }
+    }
+    return store;
+}
+
+std::optional<QString> flatKeyOfFirst(const CatalogRemoteDataSource::RawList &raw,
+                                      const QString &recordId,
+                                      std::initializer_list<std::string_view> keys) {
+    const auto it = raw.firstById.constFind(recordId);
+    if (it == raw.firstById.cend())
+        return std::nullopt;
+    return any(pick(raw.items[*it], keys));
+}
+
+} // namespace
 
 CatalogRemoteDataSource::CatalogRemoteDataSource(std::shared_ptr<ApiClient> client,
                                                  UserIdGetter currentUserId)
@@ -115,8 +255,10 @@ CatalogRemoteDataSource::~CatalogRemoteDataSource() = default;
 
 QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::RawList>>
 CatalogRemoteDataSource::_rawList(RawSlot slot, QString path) {
+    // Cached values go out as copies: QCoro's co_return moves from a plain lvalue, which
+    // would empty the cache.
     if (this->*slot)
-        co_return this->*slot;
+        co_return std::shared_ptr<const RawList>(this->*slot);
     const JsonValue answer = co_await client_->get(path);
     auto list = std::make_shared<RawList>();
     list->items = requireListObjects(answer, "list");
@@ -130,90 +272,125 @@ CatalogRemoteDataSource::_rawList(RawSlot slot, QString path) {
     co_return list;
 }
 
+QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::TrackStore>>
+CatalogRemoteDataSource::_trackStore() {
+    if (tracks_)
+        co_return std::shared_ptr<const TrackStore>(tracks_);
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/"));
+    if (!answer.isArray())
+        requireListObjects(answer, "list"); // the type error
+    // Copying 100k records out of the document takes a while: off the UI thread.
+    auto building = QtConcurrent::run([answer] { return buildTrackStore(answer); });
+    std::shared_ptr<const TrackStore> store = co_await building;
+    tracks_ = store; // of two fills running together the later one stays
+    co_return store;
+}
+
 QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchTracksRaw() {
-    const auto before = tracks_;
-    auto list =
-        co_await _rawList(&CatalogRemoteDataSource::tracks_, QStringLiteral("/api/v1/tracks/"));
-    if (tracks_ != before)
-        trackIndex_.reset();
-    co_return list->items;
-}
-
-QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::TrackIndex>>
-CatalogRemoteDataSource::_trackIndex() {
-    const QList<JsonValue> items = co_await _fetchTracksRaw();
-    if (trackIndex_)
-        co_return trackIndex_;
-    const auto raw = tracks_;
-    auto index = std::make_shared<TrackIndex>();
-    index->tracks = readAll<TrackDto>(items, &TrackDto::fromMap);
-    index->lastById.reserve(index->tracks.size());
-    for (qsizetype i = 0; i < index->tracks.size(); ++i)
-        index->lastById.insert(index->tracks[i].id, i); // the last of equal ids wins
-    if (tracks_ == raw)
-        trackIndex_ = index;
-    co_return index;
-}
-
-std::shared_ptr<const QHash<QString, QList<qsizetype>>> CatalogRemoteDataSource::_tracksByAlbum() {
-    if (tracksByAlbum_ && tracksByAlbumSource_ == tracks_)
-        return tracksByAlbum_;
-    auto index = std::make_shared<QHash<QString, QList<qsizetype>>>();
-    if (tracks_) {
-        for (qsizetype i = 0; i < tracks_->items.size(); ++i) {
-            if (const auto albumId = any(pick(tracks_->items[i], {"album_id", "albumId"})))
-                (*index)[*albumId].append(i);
-        }
-    }
-    tracksByAlbum_ = index;
-    tracksByAlbumSource_ = tracks_;
-    return index;
+    const auto store = co_await _trackStore();
+    co_return store->objects();
 }
 
 QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::_fetchTracks() {
-    const auto index = co_await _trackIndex();
-    co_return index->tracks;
+    const auto store = co_await _trackStore();
+    if (store->readError)
+        std::rethrow_exception(store->readError);
+    co_return readAll<TrackDto>(store->objects(), &TrackDto::fromMap);
 }
 
 QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchAlbumsRaw(bool forceRefresh) {
     if (forceRefresh) {
         albums_.reset();
-        albumsRead_.reset();
+        albumIndex_.reset();
     }
-    const auto before = albums_;
-    auto list =
+    const auto list =
         co_await _rawList(&CatalogRemoteDataSource::albums_, QStringLiteral("/api/v1/albums/"));
-    if (albums_ != before)
-        albumsRead_.reset();
     co_return list->items;
 }
 
+QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::AlbumIndex>>
+CatalogRemoteDataSource::_albumIndex() {
+    const auto raw =
+        co_await _rawList(&CatalogRemoteDataSource::albums_, QStringLiteral("/api/v1/albums/"));
+    if (albumIndex_ && albumIndex_->source == raw)
+        co_return std::shared_ptr<const AlbumIndex>(albumIndex_);
+    auto index = std::make_shared<AlbumIndex>();
+    index->source = raw;
+    for (qsizetype i = 0; i < raw->items.size(); ++i) {
+        if (const auto bandId = any(pick(raw->items[i], {"band_id", "bandId"})))
+            index->byBand[*bandId].append(i);
+    }
+    readInto(raw->items, &AlbumSummaryDto::fromListMap, index->records, index->readError);
+    index->search.reserve(index->records.size(), index->records.size() * 24);
+    for (qsizetype i = 0; i < index->records.size(); ++i) {
+        const AlbumSummaryDto &a = index->records[i];
+        index->search.add(a.title);
+        if (const auto artist = flatKeyOfFirst(*raw, a.id, {"artist_id", "artistId"}))
+            index->byArtist[*artist].append(i);
+        if (const auto genre = flatKeyOfFirst(*raw, a.id, {"genre_id", "genreId"}))
+            index->byGenre[*genre].append(i);
+    }
+    albumIndex_ = index;
+    co_return index;
+}
+
 QCoro::Task<QList<AlbumSummaryDto>> CatalogRemoteDataSource::_fetchAlbums() {
-    const auto items = co_await _fetchAlbumsRaw();
-    if (!albumsRead_)
-        albumsRead_ = std::make_shared<const QList<AlbumSummaryDto>>(
-            readAll<AlbumSummaryDto>(items, &AlbumSummaryDto::fromListMap));
-    co_return *albumsRead_;
+    const auto index = co_await _albumIndex();
+    if (index->readError)
+        std::rethrow_exception(index->readError);
+    co_return index->records;
+}
+
+QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::ArtistIndex>>
+CatalogRemoteDataSource::_artistIndex() {
+    const auto raw =
+        co_await _rawList(&CatalogRemoteDataSource::artists_, QStringLiteral("/api/v1/artists/"));
+    if (artistIndex_ && artistIndex_->source == raw)
+        co_return std::shared_ptr<const ArtistIndex>(artistIndex_);
+    auto index = std::make_shared<ArtistIndex>();
+    index->source = raw;
+    readInto(raw->items, &ArtistSummaryDto::fromMap, index->records, index->readError);
+    index->search.reserve(index->records.size(), index->records.size() * 24);
+    for (qsizetype i = 0; i < index->records.size(); ++i) {
+        const ArtistSummaryDto &a = index->records[i];
+        index->search.add(a.name);
+        if (const auto genre = flatKeyOfFirst(*raw, a.id, {"genre_id", "genreId"}))
+            index->byGenre[*genre].append(i);
+        if (!index->firstByRecordId.contains(a.id))
+            index->firstByRecordId.insert(a.id, i);
+    }
+    artistIndex_ = index;
+    co_return index;
 }
 
 QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::_fetchArtists() {
-    const auto before = artists_;
-    const auto list =
-        co_await _rawList(&CatalogRemoteDataSource::artists_, QStringLiteral("/api/v1/artists/"));
-    if (artists_ != before || !artistsRead_)
-        artistsRead_ = std::make_shared<const QList<ArtistSummaryDto>>(
-            readAll<ArtistSummaryDto>(list->items, &ArtistSummaryDto::fromMap));
-    co_return *artistsRead_;
+    const auto index = co_await _artistIndex();
+    if (index->readError)
+        std::rethrow_exception(index->readError);
+    co_return index->records;
+}
+
+QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::BandIndex>>
+CatalogRemoteDataSource::_bandIndex() {
+    const auto raw =
+        co_await _rawList(&CatalogRemoteDataSource::bands_, QStringLiteral("/api/v1/bands/"));
+    if (bandIndex_ && bandIndex_->source == raw)
+        co_return std::shared_ptr<const BandIndex>(bandIndex_);
+    auto index = std::make_shared<BandIndex>();
+    index->source = raw;
+    readInto(raw->items, &BandSummaryDto::fromListMap, index->records, index->readError);
+    index->search.reserve(index->records.size(), index->records.size() * 24);
+    for (const auto &b : index->records)
+        index->search.add(b.name);
+    bandIndex_ = index;
+    co_return index;
 }
 
 QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::_fetchBands() {
-    const auto before = bands_;
-    const auto list =
-        co_await _rawList(&CatalogRemoteDataSource::bands_, QStringLiteral("/api/v1/bands/"));
-    if (bands_ != before || !bandsRead_)
-        bandsRead_ = std::make_shared<const QList<BandSummaryDto>>(
-            readAll<BandSummaryDto>(list->items, &BandSummaryDto::fromListMap));
-    co_return *bandsRead_;
+    const auto index = co_await _bandIndex();
+    if (index->readError)
+        std::rethrow_exception(index->readError);
+    co_return index->records;
 }
 
 QCoro::Task<QList<ArtistMemberDto>> CatalogRemoteDataSource::_fetchBandMembers(QString id) {
@@ -326,30 +503,35 @@ QCoro::Task<QList<PlaylistSummaryDto>> CatalogRemoteDataSource::fetchPlatformPla
 }
 
 QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::searchArtists(QString query) {
-    const auto all = co_await _fetchArtists();
-    co_return firstMatches(all, query.toLower(), [](const ArtistSummaryDto &e) { return e.name; });
+    const auto index = co_await _artistIndex();
+    if (index->readError)
+        std::rethrow_exception(index->readError);
+    co_return firstMatches(index->search, index->records, query.toLower());
 }
 
 QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::searchBands(QString query) {
-    const auto all = co_await _fetchBands();
-    co_return firstMatches(all, query.toLower(), [](const BandSummaryDto &e) { return e.name; });
+    const auto index = co_await _bandIndex();
+    if (index->readError)
+        std::rethrow_exception(index->readError);
+    co_return firstMatches(index->search, index->records, query.toLower());
 }
 
 QCoro::Task<QList<AlbumSummaryDto>> CatalogRemoteDataSource::searchAlbums(QString query) {
-    const auto all = co_await _fetchAlbums();
-    co_return firstMatches(all, query.toLower(), [](const AlbumSummaryDto &e) { return e.title; });
+    const auto index = co_await _albumIndex();
+    if (index->readError)
+        std::rethrow_exception(index->readError);
+    co_return firstMatches(index->search, index->records, query.toLower());
 }
 
 QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::searchTracks(QString query) {
-    const auto index = co_await _trackIndex();
-    const QString q = query.toLower();
+    const auto store = co_await _trackStore();
+    if (store->readError)
+        std::rethrow_exception(store->readError);
     QList<TrackDto> out;
-    for (const auto &t : index->tracks) {
-        if (out.size() >= kSearchLimit)
-            break;
-        if (containsLower(t.title, q) || (t.artist && containsLower(t.artist->name, q)))
-            out.append(t);
-    }
+    store->search.forEachMatch(query.toLower(), [&](qsizetype i) {
+        out.append(store->read(i));
+        return out.size() < kSearchLimit;
+    });
     co_return out;
 }
 
@@ -382,25 +564,25 @@ QCoro::Task<AlbumDetailDto> CatalogRemoteDataSource::fetchAlbum(QString id) {
     d.album.imageUrl =
         StoragePathResolver::albumImage(text(pick(album, {"imageUrl", "image_url"}), "imageUrl"));
 
-    const auto rawTracks = co_await _fetchTracksRaw();
-    const auto byAlbum = _tracksByAlbum();
-    for (qsizetype i : byAlbum->value(id))
-        d.tracks.append(TrackDto::fromMap(rawTracks[i]));
+    const auto tracks = co_await _trackStore();
+    for (qsizetype i : tracks->byFlatAlbum.value(id))
+        d.tracks.append(tracks->read(i));
     if (d.tracks.isEmpty()) {
-        // Tracks that name their album only through a nested album object.
-        const auto all = co_await _fetchTracks();
-        for (const auto &t : all) {
-            if (t.album && t.album->id == id)
-                d.tracks.append(t);
-        }
+        // Tracks that name their album only through a nested album object; this pass reads
+        // the whole list, so a refused element fails it.
+        if (tracks->readError)
+            std::rethrow_exception(tracks->readError);
+        for (qsizetype i : tracks->byRecordAlbum.value(id))
+            d.tracks.append(tracks->read(i));
     }
 
     if (const auto artistId = any(album["artist_id"])) {
-        const auto artists = co_await _fetchArtists();
-        const auto it = std::find_if(artists.cbegin(), artists.cend(),
-                                     [&](const ArtistSummaryDto &a) { return a.id == *artistId; });
-        d.artist = it != artists.cend()
-                       ? *it
+        const auto artists = co_await _artistIndex();
+        if (artists->readError)
+            std::rethrow_exception(artists->readError);
+        const auto it = artists->firstByRecordId.constFind(*artistId);
+        d.artist = it != artists->firstByRecordId.cend()
+                       ? artists->records[*it]
                        : ArtistSummaryDto::shortArtist(*artistId, QStringLiteral("Unknown artist"),
                                                        true, false);
     } else {
@@ -431,11 +613,10 @@ QCoro::Task<ArtistDetailDto> CatalogRemoteDataSource::fetchArtistDetail(QString 
         readAll<TrackDto>(requireListObjects(*popular.first, "popular tracks"), &TrackDto::fromMap);
     d.upcomingTracks = readAll<TrackDto>(requireListObjects(*upcoming.first, "upcoming tracks"),
                                          &TrackDto::fromMap);
-    const auto albums = co_await _fetchAlbums();
-    for (const auto &a : albums) {
-        if (albumMatchArtist(a, id))
-            d.albums.append(a);
-    }
+    const auto albums = co_await _albumIndex();
+    if (albums->readError)
+        std::rethrow_exception(albums->readError);
+    d.albums = pickRecords(albums->records, albums->byArtist.value(id));
     co_return d;
 }
 
@@ -451,12 +632,9 @@ QCoro::Task<BandDetailDto> CatalogRemoteDataSource::fetchBandDetail(QString id) 
     d.popularTracks =
         readAll<TrackDto>(requireListObjects(*popular.first, "popular tracks"), &TrackDto::fromMap);
     d.members = co_await _fetchBandMembers(id);
-    const auto albums = co_await _fetchAlbumsRaw();
-    for (const auto &a : albums) {
-        const auto bandId = any(pick(a, {"band_id", "bandId"}));
-        if (bandId && *bandId == id)
-            d.albums.append(AlbumSummaryDto::fromListMap(a));
-    }
+    const auto albums = co_await _albumIndex();
+    for (qsizetype i : albums->byBand.value(id))
+        d.albums.append(AlbumSummaryDto::fromListMap(albums->source->items[i]));
     co_return d;
 }
 
@@ -472,16 +650,14 @@ QCoro::Task<GenreDetailDto> CatalogRemoteDataSource::fetchGenreDetail(QString id
     d.genre = GenreDto::fromMap(requireObject(*genre.first, "genre"));
     d.topTracks =
         readAll<TrackDto>(requireListObjects(*top.first, "top tracks"), &TrackDto::fromMap);
-    const auto artists = co_await _fetchArtists();
-    for (const auto &a : artists) {
-        if (artistMatchGenre(a, id))
-            d.artists.append(a);
-    }
-    const auto albums = co_await _fetchAlbums();
-    for (const auto &a : albums) {
-        if (albumMatchGenre(a, id))
-            d.albums.append(a);
-    }
+    const auto artists = co_await _artistIndex();
+    if (artists->readError)
+        std::rethrow_exception(artists->readError);
+    d.artists = pickRecords(artists->records, artists->byGenre.value(id));
+    const auto albums = co_await _albumIndex();
+    if (albums->readError)
+        std::rethrow_exception(albums->readError);
+    d.albums = pickRecords(albums->records, albums->byGenre.value(id));
     d.bands = co_await _fetchBands();
     co_return d;
 }
@@ -515,14 +691,16 @@ QCoro::Task<PlaylistDetailDto> CatalogRemoteDataSource::fetchPlaylist(QString id
 QCoro::Task<QList<LikedTrackDto>> CatalogRemoteDataSource::fetchLikedTracks() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/likes/tracks"));
     const QList<JsonValue> elements = envelopeObjects(answer);
-    const auto index = co_await _trackIndex();
+    const auto tracks = co_await _trackStore();
+    if (tracks->readError)
+        std::rethrow_exception(tracks->readError);
     QList<LikedTrackDto> out;
     out.reserve(elements.size());
     for (const auto &e : elements) {
         const auto trackId = any(pick(e, {"track_id", "trackId"}));
-        const auto it = trackId ? index->lastById.constFind(*trackId) : index->lastById.cend();
+        const auto it = trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
         out.append(LikedTrackDto::fromMap(
-            e, it != index->lastById.cend() ? index->tracks[*it] : TrackDto::placeholder(trackId)));
+            e, it != tracks->lastById.cend() ? tracks->read(*it) : TrackDto::placeholder(trackId)));
     }
     co_return out;
 }
@@ -530,13 +708,15 @@ QCoro::Task<QList<LikedTrackDto>> CatalogRemoteDataSource::fetchLikedTracks() {
 QCoro::Task<QList<RecentlyPlayedDto>> CatalogRemoteDataSource::fetchRecentlyPlayed(int limit) {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/recently-played/"));
     const QList<JsonValue> elements = requireListObjects(answer, "recently played");
-    const auto index = co_await _trackIndex();
+    const auto tracks = co_await _trackStore();
+    if (tracks->readError)
+        std::rethrow_exception(tracks->readError);
     QList<RecentlyPlayedDto> out;
     for (const auto &e : elements) {
         const auto trackId = any(pick(e, {"track_id", "trackId"}));
-        const auto it = trackId ? index->lastById.constFind(*trackId) : index->lastById.cend();
+        const auto it = trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
         RecentlyPlayedDto entry = RecentlyPlayedDto::fromMap(
-            e, it != index->lastById.cend() ? index->tracks[*it] : TrackDto::placeholder(trackId));
+            e, it != tracks->lastById.cend() ? tracks->read(*it) : TrackDto::placeholder(trackId));
         if (entry.track.isReleased())
             out.append(std::move(entry));
     }

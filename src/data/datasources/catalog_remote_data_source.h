@@ -123,38 +123,37 @@ public:
     QCoro::Task<QList<JsonValue>> _fetchAllPlaylists();
     QString _requireUserId() const;
 
-    // Raw objects of a cached full list, with the first index of each "id" for matching.
-    struct RawList {
-        QList<JsonValue> items;
-        QHash<QString, qsizetype> firstById;
-    };
+    // Cache internals, defined in the source file.
+    struct RawList;
+    struct TrackStore;
+    struct AlbumIndex;
+    struct ArtistIndex;
+    struct BandIndex;
 
 private:
-    struct TrackIndex;
-
     using RawSlot = std::shared_ptr<const RawList> CatalogRemoteDataSource::*;
     QCoro::Task<std::shared_ptr<const RawList>> _rawList(RawSlot slot, QString path);
-    QCoro::Task<std::shared_ptr<const TrackIndex>> _trackIndex();
-    // Positions in the track cache by the flat album key, built on first use.
-    std::shared_ptr<const QHash<QString, QList<qsizetype>>> _tracksByAlbum();
+    QCoro::Task<std::shared_ptr<const TrackStore>> _trackStore();
+    QCoro::Task<std::shared_ptr<const AlbumIndex>> _albumIndex();
+    QCoro::Task<std::shared_ptr<const ArtistIndex>> _artistIndex();
+    QCoro::Task<std::shared_ptr<const BandIndex>> _bandIndex();
     QCoro::Task<JsonValue> _postMultipart(QString path, std::optional<QUrlQuery> query,
                                           QList<MultipartPart> parts, QString failurePrefix);
     QNetworkAccessManager *_network();
 
     std::shared_ptr<ApiClient> client_;
     UserIdGetter currentUserId_;
-    // Caches hold the raw objects; the read records are kept beside them because reading is
-    // deterministic, so a repeat read would give the same records (or the same error).
-    std::shared_ptr<const RawList> tracks_;
+    // The track cache keeps each element as its compact JSON text (read again on every use)
+    // with the search keys and lookups built from it once per fill. The smaller lists keep
+    // their raw objects; their read records and lookups are built once per fill beside them,
+    // because reading is deterministic: a repeat read gives the same records (or error).
+    std::shared_ptr<const TrackStore> tracks_;
     std::shared_ptr<const RawList> albums_;
     std::shared_ptr<const RawList> artists_;
     std::shared_ptr<const RawList> bands_;
-    std::shared_ptr<const TrackIndex> trackIndex_;
-    std::shared_ptr<const QHash<QString, QList<qsizetype>>> tracksByAlbum_;
-    std::shared_ptr<const RawList> tracksByAlbumSource_;
-    std::shared_ptr<const QList<AlbumSummaryDto>> albumsRead_;
-    std::shared_ptr<const QList<ArtistSummaryDto>> artistsRead_;
-    std::shared_ptr<const QList<BandSummaryDto>> bandsRead_;
+    std::shared_ptr<const AlbumIndex> albumIndex_;
+    std::shared_ptr<const ArtistIndex> artistIndex_;
+    std::shared_ptr<const BandIndex> bandIndex_;
     std::unique_ptr<QNetworkAccessManager> network_;
 };
 

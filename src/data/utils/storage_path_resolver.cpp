@@ -4,14 +4,20 @@
 
 namespace orvane {
 
-QString StoragePathResolver::baseUrl() {
-    static const QString base = [] {
-        QString b = Env::storageBaseUrl();
-        if (b.endsWith(QLatin1Char('/')))
-            b.chop(1);
-        return b;
-    }();
+static QString &storageBase() {
+    static QString base = Env::storageBaseUrl();
     return base;
+}
+
+QString StoragePathResolver::baseUrl() {
+    QString b = storageBase();
+    while (b.endsWith(QLatin1Char('/')))
+        b.chop(1);
+    return b;
+}
+
+void StoragePathResolver::setBaseUrl(const QString &url) {
+    storageBase() = url;
 }
 
 QString StoragePathResolver::sizeName(ImageSize size) {

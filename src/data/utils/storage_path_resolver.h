@@ -25,6 +25,8 @@ public:
     static QString sizeName(ImageSize size);
     // The storage base without a trailing "/".
     static QString baseUrl();
+    // Points media at another storage (tests run the stand-in platform on a free port).
+    static void setBaseUrl(const QString &url);
 
     static bool _isAbsolute(const QString &path);
     static Path _publicUrl(const Path &path, const QString &suffix, const QString &folder);

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// One figure of the studio overview.
+Rectangle {
+    id: tile
+    property string label
+    property string value
+    radius: 10
+    color: Qt.rgba(1, 1, 1, 0.04)
+    implicitHeight: 72
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 2
+        Text {
+            text: tile.value
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 22
+            font.weight: Font.Bold
+        }
+        Text {
+            text: tile.label
+            color: AppTheme.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 12
+        }
+    }
+}

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// A month calendar limited to the wizard's selectable days; `picked` reports the chosen day.
+Popup {
+    id: picker
+    objectName: "ReleaseDatePicker"
+    property ReleaseWizard wizard
+    property int year: 2000
+    property int month: 1
+    signal picked(date day)
+
+    function openAt(day) {
+        const d = day && !isNaN(day.getTime()) ? day : wizard.firstSelectableDate
+        year = d.getFullYear()
+        month = d.getMonth() + 1
+        open()
+    }
+    function shift(delta) {
+        let m = month + delta
+        let y = year
+        if (m < 1) { m = 12; --y }
+        if (m > 12) { m = 1; ++y }
+        month = m
+        year = y
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    padding: 16
+    width: 320
+    background: Rectangle {
+        radius: 14
+        color: AppTheme.surface
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.1)
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 10
+        RowLayout {
+            Layout.fillWidth: true
+            ToolButton {
+                onClicked: picker.shift(-1)
+                contentItem: StudioIcon { name: "chevron_left"; size: 18 }
+            }
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: picker.wizard ? picker.wizard.monthTitle(picker.year, picker.month) : ""
+                color: AppTheme.onSurface
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+            }
+            ToolButton {
+                onClicked: picker.shift(1)
+                contentItem: StudioIcon { name: "chevron_right"; size: 18 }
+            }
+        }
+        GridLayout {
+            columns: 7
+            rowSpacing: 4
+            columnSpacing: 4
+            Repeater {
+                model: picker.wizard ? picker.wizard.monthCells(picker.year, picker.month) : []
+                AbstractButton {
+                    id: cell
+                    required property var modelData
+                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: 32
+                    enabled: modelData.day > 0 && modelData.selectable
+                    hoverEnabled: true
+                    onClicked: {
+                        picker.picked(modelData.date)
+                        picker.close()
+                    }
+                    background: Rectangle {
+                        radius: 6
+                        color: cell.hovered && cell.enabled ? Qt.rgba(0.11, 0.73, 0.33, 0.3)
+                                                            : "transparent"
+                    }
+                    contentItem: Text {
+                        text: cell.modelData.day > 0 ? String(cell.modelData.day) : ""
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: cell.enabled ? AppTheme.onSurface : Qt.rgba(1, 1, 1, 0.25)
+                        font.family: AppTheme.fontFamily
+                        font.pixelSize: 13
+                    }
+                }
+            }
+        }
+        StudioButton {
+            Layout.alignment: Qt.AlignRight
+            outlined: true
+            text: qsTr("Cancel")
+            onClicked: picker.close()
+        }
+    }
+}

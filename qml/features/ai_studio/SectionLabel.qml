@@ -1,0 +1,10 @@
+import QtQuick
+import Orvane
+
+// A form section's heading.
+Text {
+    color: AppTheme.onSurface
+    font.family: AppTheme.fontFamily
+    font.pixelSize: 15
+    font.weight: Font.DemiBold
+}

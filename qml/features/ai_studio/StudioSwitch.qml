@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// A switch with its label on the left.
+RowLayout {
+    id: row
+    property string label
+    property bool checked
+    signal toggled(bool checked)
+
+    Text {
+        Layout.fillWidth: true
+        text: row.label
+        color: AppTheme.onSurface
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 14
+    }
+    Switch {
+        objectName: "studioSwitch"
+        checked: row.checked
+        onToggled: row.toggled(checked)
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Orvane
+
+// A header cell of the album's track table.
+Text {
+    color: Qt.rgba(1, 1, 1, 0.5)
+    font.family: AppTheme.fontFamily
+    font.pixelSize: 12
+    font.weight: Font.DemiBold
+}

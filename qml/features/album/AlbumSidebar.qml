@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// The album's sidebar: "About the album" (text and meta rows) and "Credits".
+ColumnLayout {
+    id: sidebar
+    objectName: "AlbumSidebar"
+
+    property var album
+
+    spacing: 16
+
+    CatalogCard {
+        Layout.fillWidth: true
+        title: qsTr("About the album")
+        Text {
+            objectName: "albumAboutText"
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: AlbumRules.aboutText(sidebar.album)
+            color: AppTheme.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+            lineHeight: 1.3
+        }
+        Repeater {
+            model: AlbumRules.metaRows(sidebar.album)
+            delegate: CatalogMetaRow {
+                required property var modelData
+                Layout.fillWidth: true
+                label: modelData.label
+                value: modelData.value
+            }
+        }
+    }
+
+    CatalogCard {
+        Layout.fillWidth: true
+        title: qsTr("Credits")
+        Repeater {
+            model: AlbumRules.credits(sidebar.album)
+            delegate: Rectangle {
+                id: tile
+                objectName: "AlbumCreditTile"
+                required property var modelData
+                Layout.fillWidth: true
+                implicitHeight: 56
+                radius: 10
+                color: creditMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+                MouseArea {
+                    id: creditMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: AppScope.router.go(tile.modelData.route)
+                }
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    spacing: 12
+                    Rectangle {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        radius: 20
+                        color: Qt.rgba(1, 1, 1, 0.8)
+                        clip: true
+                        Text {
+                            anchors.centerIn: parent
+                            visible: avatar.status !== Image.Ready
+                            text: tile.modelData.initial
+                            color: "#222222"
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 16
+                            font.weight: Font.Bold
+                        }
+                        Image {
+                            id: avatar
+                            anchors.fill: parent
+                            source: tile.modelData.imageUrl
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                            visible: status === Image.Ready
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            Layout.fillWidth: true
+                            text: tile.modelData.name
+                            elide: Text.ElideRight
+                            color: AppTheme.onSurface
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            text: tile.modelData.role
+                            color: AppTheme.textSecondary
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// The album's tracks: a header row and one row per track in album order, or the empty state.
+ColumnLayout {
+    id: table
+    objectName: "AlbumTrackTable"
+
+    property var tracks: []
+
+    spacing: 2
+
+    ColumnLayout {
+        objectName: "AlbumEmptyState"
+        visible: table.tracks.length === 0
+        Layout.fillWidth: true
+        Layout.topMargin: 24
+        Layout.bottomMargin: 24
+        spacing: 10
+        WidgetIcon {
+            Layout.alignment: Qt.AlignHCenter
+            name: "genre_music_off"
+            size: 40
+            color: AppTheme.textSecondary
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("No tracks available yet")
+            color: AppTheme.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+        }
+    }
+
+    RowLayout {
+        visible: table.tracks.length > 0
+        Layout.fillWidth: true
+        Layout.leftMargin: 10
+        Layout.rightMargin: 10
+        Layout.bottomMargin: 6
+        spacing: 14
+        AlbumHeaderCell { Layout.preferredWidth: 26; text: "#"; horizontalAlignment: Text.AlignRight }
+        AlbumHeaderCell { Layout.fillWidth: true; text: qsTr("Title") }
+        AlbumHeaderCell { Layout.preferredWidth: 52; text: qsTr("Time"); horizontalAlignment: Text.AlignRight }
+        Item { Layout.preferredWidth: 40 }
+    }
+    Rectangle {
+        visible: table.tracks.length > 0
+        Layout.fillWidth: true
+        Layout.preferredHeight: 1
+        color: Qt.rgba(1, 1, 1, 0.08)
+    }
+
+    Repeater {
+        model: table.tracks
+        delegate: AlbumTrackRow {
+            required property var modelData
+            required property int index
+            Layout.fillWidth: true
+            position: index
+            track: modelData
+            onPlay: {
+                if (current)
+                    AppScope.playerController.togglePlayPause()
+                else
+                    TrackActions.playList(table.tracks, index)
+            }
+        }
+    }
+}

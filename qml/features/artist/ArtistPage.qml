@@ -1,0 +1,227 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// The artist page's scrolling column: hero, tab row and the selected tab beside the
+// statistics panel (below it on a mobile-sized window).
+Flickable {
+    id: page
+
+    property var artist
+    // The selected tab; "Home" whenever the page opens.
+    property string tab: qsTr("Home")
+
+    readonly property bool mobile: Responsive.isMobile(Window.width)
+    readonly property int pad: mobile ? 16 : 32
+
+    function go(path) { AppScope.router.go(path) }
+
+    contentWidth: width
+    contentHeight: column.implicitHeight + pad
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    ScrollBar.vertical: ScrollBar {}
+
+    Rectangle {
+        width: page.width
+        height: Math.max(page.height, page.contentHeight)
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#1A1A1A" }
+            GradientStop { position: 1; color: AppTheme.background }
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        width: page.width
+        spacing: 0
+
+        ArtistHero {
+            Layout.fillWidth: true
+            Layout.preferredHeight: page.mobile ? 340 : 420
+            artist: page.artist
+            mobile: page.mobile
+            pad: page.pad
+        }
+
+        CatalogTabsRow {
+            objectName: "ArtistTabsRow"
+            Layout.leftMargin: page.pad
+            Layout.rightMargin: page.pad
+            names: [qsTr("Home"), qsTr("Albums"), qsTr("About")]
+            current: page.tab
+            onSelected: name => page.tab = name
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            Layout.margins: page.pad
+            columns: page.mobile ? 1 : 3
+            columnSpacing: 24
+            rowSpacing: 24
+
+            Rectangle {
+                objectName: "ArtistRankBadge"
+                visible: page.tab === qsTr("About")
+                Layout.preferredWidth: 120
+                Layout.preferredHeight: 120
+                Layout.alignment: Qt.AlignTop
+                radius: 16
+                color: "#1DB954"
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 2
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "#" + ArtistRules.rank(page.artist)
+                        color: "#0B0B0B"
+                        font.family: AppTheme.fontFamily
+                        font.pixelSize: 34
+                        font.weight: Font.Bold
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTr("in the world")
+                        color: "#0B0B0B"
+                        font.family: AppTheme.fontFamily
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+
+            Loader {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredHeight: item ? item.implicitHeight : 0
+                sourceComponent: page.tab === qsTr("Albums") ? albumsTab
+                               : page.tab === qsTr("About") ? aboutTab : homeTab
+            }
+
+            ArtistStatsPanel {
+                Layout.preferredWidth: page.mobile ? -1 : 280
+                Layout.fillWidth: page.mobile
+                Layout.alignment: Qt.AlignTop
+                rows: ArtistRules.statsRows(page.artist)
+            }
+        }
+    }
+
+    Component {
+        id: homeTab
+        ColumnLayout {
+            objectName: "artistHomeTab"
+            spacing: 28
+            ColumnLayout {
+                visible: page.artist.upcomingTracks.length > 0
+                Layout.fillWidth: true
+                spacing: 12
+                ArtistSectionTitle { text: qsTr("Upcoming Releases") }
+                Repeater {
+                    model: page.artist.upcomingTracks
+                    delegate: ArtistUpcomingRow {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        track: modelData
+                    }
+                }
+            }
+            ColumnLayout {
+                readonly property var popular: ArtistRules.popularFive(page.artist)
+                id: popularSection
+                visible: popular.length > 0
+                Layout.fillWidth: true
+                spacing: 12
+                ArtistSectionTitle { text: qsTr("Popular") }
+                Repeater {
+                    model: popularSection.popular
+                    delegate: TrackListTile {
+                        required property var modelData
+                        required property int index
+                        Layout.fillWidth: true
+                        track: modelData
+                        playAction: function() {
+                            if (TrackActions.isCurrent(modelData.id, AppScope.playerController
+                                                       ? AppScope.playerController.currentTrack
+                                                       : undefined))
+                                AppScope.playerController.togglePlayPause()
+                            else
+                                TrackActions.playList(popularSection.popular, index)
+                        }
+                        onClicked: page.go("/track/" + modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: albumsTab
+        ColumnLayout {
+            objectName: "artistAlbumsTab"
+            spacing: 14
+            ArtistSectionTitle { text: qsTr("Albums") }
+            Text {
+                visible: page.artist.albums.length === 0
+                text: qsTr("No albums available yet")
+                color: AppTheme.textSecondary
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 14
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: page.mobile ? 12 : 16
+                Repeater {
+                    model: page.artist.albums
+                    delegate: AlbumCard {
+                        required property var modelData
+                        album: modelData
+                        onClicked: page.go("/album/" + modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: aboutTab
+        ColumnLayout {
+            objectName: "artistAboutTab"
+            spacing: 16
+            Text {
+                objectName: "artistAboutText"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: ArtistRules.aboutText(page.artist)
+                color: AppTheme.onSurface
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 16
+                lineHeight: 1.3
+            }
+            ArtistSectionTitle { text: qsTr("About ") + page.artist.name }
+            CatalogCard {
+                objectName: "AboutSection"
+                Layout.fillWidth: true
+                Text {
+                    visible: page.artist.bio !== ""
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: page.artist.bio
+                    color: AppTheme.textSecondary
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 14
+                }
+                Repeater {
+                    model: ArtistRules.aboutRows(page.artist)
+                    delegate: CatalogMetaRow {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        label: modelData.label
+                        value: modelData.value
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Orvane
+
+// One AI artist: hero, tabs ("Home", "Albums", "About") and the statistics panel.
+Item {
+    id: page
+    objectName: "ArtistScreen"
+
+    property string artistId
+
+    ArtistDetailQuery {
+        id: query
+        artistId: page.artistId
+    }
+
+    CatalogPageState {
+        anchors.fill: parent
+        visible: !query.hasValue || query.hasError
+        loading: !query.hasError
+        error: query.error
+        title: qsTr("Artist")
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: query.hasValue && !query.hasError
+        sourceComponent: ArtistPage {
+            artist: query.detail
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Orvane
+
+// A section title of the artist page.
+Text {
+    color: AppTheme.onSurface
+    font.family: AppTheme.fontFamily
+    font.pixelSize: 20
+    font.weight: Font.Bold
+}

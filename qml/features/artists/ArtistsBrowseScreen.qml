@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Orvane
+
+// "Top artists": every AI artist of the catalogue in a grid.
+Rectangle {
+    id: page
+    objectName: "ArtistsBrowseScreen"
+
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#171717" }
+        GradientStop { position: 1; color: AppTheme.background }
+    }
+
+    AiArtistsAllQuery { id: artists }
+
+    CatalogTitleBar {
+        id: bar
+        width: parent.width
+        title: qsTr("Top artists")
+    }
+
+    BrowseGrid {
+        id: grid
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        query: artists
+        items: artists.hasValue ? artists.artists : []
+        kind: "artists"
+        emptyText: qsTr("No artists yet")
+        delegate: ArtistCard {
+            required property var modelData
+            width: grid.cellWidth
+            artist: modelData
+            cardWidth: grid.cellWidth
+            subtitle: modelData.genreName
+            onClicked: AppScope.router.go("/artist/" + modelData.id)
+        }
+    }
+}

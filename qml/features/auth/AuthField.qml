@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// A labelled text field with a leading icon.
+ColumnLayout {
+    id: field
+
+    property string label
+    property string iconName
+    property alias text: input.text
+    property alias echoMode: input.echoMode
+    property alias passwordCharacter: input.passwordCharacter
+    property alias inputMethodHints: input.inputMethodHints
+    readonly property alias input: input
+    signal accepted()
+
+    spacing: 6
+
+    Text {
+        text: field.label
+        color: AppTheme.textSecondary
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 12
+    }
+    TextField {
+        id: input
+        objectName: field.objectName + "Input"
+        Layout.fillWidth: true
+        leftPadding: 40
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 15
+        selectByMouse: true
+        onAccepted: field.accepted()
+        WidgetIcon {
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            name: field.iconName
+            size: 18
+            color: AppTheme.textSecondary
+        }
+    }
+}

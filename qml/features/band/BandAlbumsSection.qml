@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// The band's albums in a grid whose columns follow the width, or "No albums yet".
+Item {
+    id: section
+
+    property var albums: []
+
+    readonly property int columns: BandRules.albumColumns(width)
+    readonly property real cellWidth: (width - 14 * (columns - 1)) / columns
+
+    implicitHeight: albums.length === 0 ? empty.implicitHeight : grid.implicitHeight
+
+    BandEmptyState {
+        id: empty
+        visible: section.albums.length === 0
+        width: parent.width
+        text: qsTr("No albums yet")
+    }
+
+    Grid {
+        id: grid
+        visible: section.albums.length > 0
+        columns: section.columns
+        spacing: 14
+        Repeater {
+            model: section.albums
+            delegate: Rectangle {
+                id: card
+                objectName: "BandAlbumCard"
+                required property var modelData
+                width: section.cellWidth
+                height: section.cellWidth / 0.76
+                radius: 14
+                color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.03)
+                MouseArea {
+                    id: mouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: AppScope.router.go("/album/" + card.modelData.id)
+                }
+                Column {
+                    x: 10
+                    y: 10
+                    width: card.width - 20
+                    spacing: 8
+                    Rectangle {
+                        width: parent.width
+                        height: width
+                        radius: 10
+                        color: Qt.rgba(1, 1, 1, 0.1)
+                        clip: true
+                        Text {
+                            anchors.centerIn: parent
+                            visible: cover.status !== Image.Ready
+                            text: CatalogFormat.initial(card.modelData.title)
+                            color: AppTheme.textSecondary
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 32
+                            font.weight: Font.Bold
+                        }
+                        Image {
+                            id: cover
+                            anchors.fill: parent
+                            source: CatalogFormat.imageVariant(card.modelData.imageUrl, "md")
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                            visible: status === Image.Ready
+                        }
+                    }
+                    Text {
+                        width: parent.width
+                        text: card.modelData.title
+                        elide: Text.ElideRight
+                        color: AppTheme.onSurface
+                        font.family: AppTheme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
+                    Text {
+                        text: qsTr("Album")
+                        color: AppTheme.textSecondary
+                        font.family: AppTheme.fontFamily
+                        font.pixelSize: 12
+                    }
+                }
+            }
+        }
+    }
+}

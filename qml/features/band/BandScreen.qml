@@ -1,0 +1,31 @@
+import QtQuick
+import Orvane
+
+// One band: hero, tabs ("Overview", "Songs", "Albums", "About") and the sidebar.
+Item {
+    id: page
+    objectName: "BandScreen"
+
+    property string bandId
+
+    BandDetailQuery {
+        id: query
+        bandId: page.bandId
+    }
+
+    CatalogPageState {
+        anchors.fill: parent
+        visible: !query.hasValue || query.hasError
+        loading: !query.hasError
+        error: query.error
+        title: qsTr("Band")
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: query.hasValue && !query.hasError
+        sourceComponent: BandPage {
+            band: query.detail
+        }
+    }
+}

@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// The band's sidebar: the latest release, the members and the band's details.
+ColumnLayout {
+    id: sidebar
+    objectName: "BandSidebar"
+
+    property var band
+
+    spacing: 16
+
+    BandSectionCard {
+        objectName: "latestReleaseCard"
+        visible: sidebar.band.albums.length > 0
+        Layout.fillWidth: true
+        title: qsTr("Latest release")
+        Loader {
+            Layout.fillWidth: true
+            active: sidebar.band.albums.length > 0
+            sourceComponent: RowLayout {
+                id: latest
+                readonly property var album: sidebar.band.albums[0]
+                spacing: 14
+                Rectangle {
+                    Layout.preferredWidth: 72
+                    Layout.preferredHeight: 72
+                    radius: 10
+                    clip: true
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#5B3B8C" }
+                        GradientStop { position: 1; color: "#1B1B1B" }
+                    }
+                    Image {
+                        anchors.fill: parent
+                        source: CatalogFormat.imageVariant(latest.album.imageUrl, "md")
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                        visible: status === Image.Ready
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+                    Text {
+                        Layout.fillWidth: true
+                        text: latest.album.title
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        color: AppTheme.onSurface
+                        font.family: AppTheme.fontFamily
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: sidebar.band.name
+                        elide: Text.ElideRight
+                        color: AppTheme.textSecondary
+                        font.family: AppTheme.fontFamily
+                        font.pixelSize: 13
+                    }
+                }
+                TapHandler {
+                    onTapped: AppScope.router.go("/album/" + latest.album.id)
+                }
+            }
+        }
+    }
+
+    BandSectionCard {
+        objectName: "membersCard"
+        Layout.fillWidth: true
+        title: qsTr("Members")
+        BandEmptyState {
+            visible: sidebar.band.members.length === 0
+            Layout.fillWidth: true
+            text: qsTr("No members listed")
+        }
+        Repeater {
+            model: sidebar.band.members
+            delegate: Rectangle {
+                id: tile
+                objectName: "BandMemberTile"
+                required property var modelData
+                Layout.fillWidth: true
+                implicitHeight: 56
+                radius: 10
+                color: memberMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+                MouseArea {
+                    id: memberMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: AppScope.router.go("/artist/" + tile.modelData.artist.id)
+                }
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    spacing: 12
+                    Rectangle {
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        radius: 20
+                        color: Qt.rgba(1, 1, 1, 0.12)
+                        clip: true
+                        Text {
+                            anchors.centerIn: parent
+                            visible: avatar.status !== Image.Ready
+                            text: CatalogFormat.initial(tile.modelData.artist.name)
+                            color: AppTheme.onSurface
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 16
+                            font.weight: Font.Bold
+                        }
+                        Image {
+                            id: avatar
+                            anchors.fill: parent
+                            source: CatalogFormat.imageVariant(tile.modelData.artist.imageUrl, "sm")
+                            fillMode: Image.PreserveAspectCrop
+                            asynchronous: true
+                            visible: status === Image.Ready
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Text {
+                            Layout.fillWidth: true
+                            text: tile.modelData.artist.name
+                            elide: Text.ElideRight
+                            color: AppTheme.onSurface
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 14
+                            font.weight: Font.DemiBold
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: BandRules.memberRole(tile.modelData)
+                            elide: Text.ElideRight
+                            color: AppTheme.textSecondary
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    BandSectionCard {
+        objectName: "sidebarAboutCard"
+        Layout.fillWidth: true
+        title: qsTr("About")
+        Repeater {
+            model: BandRules.sidebarRows(sidebar.band)
+            delegate: CatalogMetaRow {
+                required property var modelData
+                Layout.fillWidth: true
+                labelWidth: 72
+                label: modelData.label
+                value: modelData.value
+            }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import Orvane
+
+// The band's tabs, 42 high: the current one bold and white over a short accent bar whose
+// colour changes over 180 ms; the others grey.
+ListView {
+    id: tabs
+    objectName: "BandTabsRow"
+
+    property string current
+
+    signal selected(string name)
+
+    implicitHeight: 42
+    orientation: ListView.Horizontal
+    spacing: 26
+    interactive: contentWidth > width
+    model: [QT_TR_NOOP("Overview"), QT_TR_NOOP("Songs"), QT_TR_NOOP("Albums"), QT_TR_NOOP("About")]
+
+    delegate: Item {
+        id: tab
+        required property string modelData
+        readonly property bool isCurrent: modelData === tabs.current
+        objectName: "bandTab_" + modelData
+        width: label.implicitWidth
+        height: tabs.height
+
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: qsTr(tab.modelData)
+            color: tab.isCurrent ? AppTheme.onSurface : Qt.rgba(1, 1, 1, 0.55)
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 15
+            font.weight: tab.isCurrent ? Font.Bold : Font.Medium
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 24
+            height: 3
+            radius: 1.5
+            color: tab.isCurrent ? "#1DB954" : "transparent"
+            Behavior on color { ColorAnimation { duration: 180 } }
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: tabs.selected(tab.modelData)
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Orvane
+
+// The heading above one section of the billing screen.
+Text {
+    color: AppTheme.onSurface
+    font.family: AppTheme.fontFamily
+    font.pixelSize: 20
+    font.weight: Font.Bold
+}

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Layouts
+import Orvane
+
+// The payments in the order received, separated by dividers. Only a pending payment with a pay
+// address can be tapped (to finish paying on the web).
+Rectangle {
+    id: list
+    objectName: "PaymentHistoryList"
+
+    property var rows: []
+
+    signal paymentTapped(string payUrl)
+
+    implicitHeight: rows.length === 0 ? emptyText.implicitHeight + 40 : column.implicitHeight + 8
+    radius: 16
+    color: Qt.rgba(1, 1, 1, 0.05)
+    border.color: Qt.rgba(1, 1, 1, 0.08)
+
+    Text {
+        id: emptyText
+        objectName: "noPayments"
+        visible: list.rows.length === 0
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.leftMargin: 20
+        text: qsTr("No payments yet.")
+        color: AppTheme.textSecondary
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 14
+    }
+
+    Column {
+        id: column
+        visible: list.rows.length > 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 4
+
+        Repeater {
+            model: list.rows
+            Column {
+                id: entry
+                required property var modelData
+                required property int index
+                width: column.width
+
+                Rectangle {
+                    visible: entry.index > 0
+                    x: 20
+                    width: parent.width - 40
+                    height: 1
+                    color: Qt.rgba(1, 1, 1, 0.08)
+                }
+                AbstractButton {
+                    id: row
+                    objectName: "paymentRow_" + entry.index
+                    width: parent.width
+                    implicitHeight: 64
+                    enabled: entry.modelData.tappable
+                    hoverEnabled: true
+                    focusPolicy: Qt.NoFocus
+                    onClicked: list.paymentTapped(entry.modelData.payUrl)
+
+                    background: Rectangle {
+                        radius: 12
+                        color: row.hovered && row.enabled ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+                    }
+                    contentItem: RowLayout {
+                        spacing: 14
+                        Rectangle {
+                            Layout.leftMargin: 20
+                            Layout.preferredWidth: 36
+                            Layout.preferredHeight: 36
+                            radius: 18
+                            color: Qt.rgba(entry.modelData.iconColor.r, entry.modelData.iconColor.g,
+                                           entry.modelData.iconColor.b, 0.15)
+                            IconImage {
+                                anchors.centerIn: parent
+                                source: "qrc:/qt/qml/Orvane/assets/icons/billing_"
+                                        + entry.modelData.icon + ".svg"
+                                sourceSize: Qt.size(18, 18)
+                                color: entry.modelData.iconColor
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Text {
+                                objectName: "paymentTitle"
+                                Layout.fillWidth: true
+                                text: entry.modelData.title
+                                color: AppTheme.onSurface
+                                font.family: AppTheme.fontFamily
+                                font.pixelSize: 14
+                                font.weight: Font.DemiBold
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                objectName: "paymentSubtitle"
+                                Layout.fillWidth: true
+                                text: entry.modelData.subtitle
+                                color: AppTheme.textSecondary
+                                font.family: AppTheme.fontFamily
+                                font.pixelSize: 12
+                                elide: Text.ElideRight
+                            }
+                        }
+                        Text {
+                            objectName: "paymentAmount"
+                            Layout.rightMargin: 20
+                            text: entry.modelData.amountText
+                            color: AppTheme.onSurface
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 15
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// A recently released album on the browse page: the cover (or an album icon), the title on one
+// line and the artist's name or "Unknown artist".
+Rectangle {
+    id: card
+    objectName: "BrowseAlbumReleaseCard"
+
+    property var release
+
+    signal clicked()
+
+    implicitHeight: 88
+    radius: 14
+    color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.04)
+    border.width: 1
+    border.color: Qt.rgba(1, 1, 1, 0.06)
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.clicked()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 14
+
+        CoverImage {
+            Layout.preferredWidth: 64
+            Layout.preferredHeight: 64
+            radius: 8
+            source: card.release ? card.release.album.imageUrl : ""
+            placeholderIcon: "widget_album"
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            Text {
+                Layout.fillWidth: true
+                text: card.release ? card.release.album.title : ""
+                elide: Text.ElideRight
+                color: AppTheme.onSurface
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+            }
+            Text {
+                Layout.fillWidth: true
+                text: card.release && card.release.artist ? card.release.artist.name
+                                                          : qsTr("Unknown artist")
+                elide: Text.ElideRight
+                color: AppTheme.textSecondary
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 13
+            }
+        }
+    }
+}

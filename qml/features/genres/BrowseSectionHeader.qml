@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// A browse page section's title in bold with "View all" at the right.
+RowLayout {
+    id: header
+
+    property string title
+
+    signal viewAll()
+
+    Text {
+        Layout.fillWidth: true
+        text: header.title
+        elide: Text.ElideRight
+        color: AppTheme.onSurface
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 20
+        font.weight: Font.Bold
+    }
+    Button {
+        objectName: "viewAllButton"
+        flat: true
+        focusPolicy: Qt.NoFocus
+        text: qsTr("View all")
+        onClicked: header.viewAll()
+    }
+}

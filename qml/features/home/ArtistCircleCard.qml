@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// An AI artist in a circle 88 across (or the name's first letter on a gradient), the name and
+// "AI Artist" or "Artist".
+Item {
+    id: card
+    objectName: "ArtistCircleCard"
+
+    property var artist
+
+    signal clicked()
+
+    implicitHeight: column.implicitHeight
+    implicitWidth: 100
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.clicked()
+    }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 8
+
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 88
+            Layout.preferredHeight: 88
+            radius: 44
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#8B5CF6" }
+                GradientStop { position: 1; color: "#EC4899" }
+            }
+            border.width: mouse.containsMouse ? 2 : 0
+            border.color: "#8B5CF6"
+
+            Text {
+                anchors.centerIn: parent
+                visible: !cover.loaded
+                text: CatalogFormat.initial(card.artist ? card.artist.name : "")
+                color: "white"
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 32
+                font.weight: Font.Bold
+            }
+            CoverImage {
+                id: cover
+                anchors.fill: parent
+                anchors.margins: mouse.containsMouse ? 2 : 0
+                radius: width / 2
+                source: card.artist ? CatalogFormat.imageVariant(card.artist.imageUrl, "md") : ""
+                visible: loaded
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: card.artist ? card.artist.name : ""
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Text {
+            Layout.fillWidth: true
+            Layout.topMargin: -4
+            text: card.artist && card.artist.isAi ? "AI Artist" : "Artist"
+            color: AppTheme.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 12
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

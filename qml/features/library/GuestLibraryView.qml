@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// The library for a guest: an invitation to sign in.
+Item {
+    id: root
+    objectName: "GuestLibraryView"
+
+    property string iconName: "library_music_note"
+    property string message: qsTr("Log in to see your playlists and liked songs")
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 480)
+        spacing: 16
+
+        WidgetIcon {
+            Layout.alignment: Qt.AlignHCenter
+            name: root.iconName
+            size: 64
+            color: Qt.rgba(1, 1, 1, 0.6)
+        }
+        Text {
+            Layout.fillWidth: true
+            text: root.message
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 16
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        LibraryButton {
+            objectName: "guestSignInButton"
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTr("Sign in")
+            onClicked: AppScope.router.go("/auth/sign-in")
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// An icon and a message for an empty list.
+ColumnLayout {
+    id: root
+
+    property string iconName
+    property string message
+
+    spacing: 16
+
+    WidgetIcon {
+        Layout.alignment: Qt.AlignHCenter
+        name: root.iconName
+        size: 56
+        color: Qt.rgba(1, 1, 1, 0.6)
+    }
+    Text {
+        objectName: "emptyMessage"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: 480
+        text: root.message
+        color: AppTheme.onSurface
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 16
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// A failed load: an error icon, the message and a retry button.
+ColumnLayout {
+    id: root
+
+    property string message
+    signal retry()
+
+    spacing: 0
+
+    WidgetIcon {
+        Layout.alignment: Qt.AlignHCenter
+        name: "library_error_outline"
+        size: 48
+        color: Qt.rgba(AppTheme.error.r, AppTheme.error.g, AppTheme.error.b, 0.8)
+    }
+    Item { implicitHeight: 16 }
+    Text {
+        objectName: "errorMessage"
+        Layout.alignment: Qt.AlignHCenter
+        text: root.message
+        color: AppTheme.onSurface
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 16
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Item { implicitHeight: 12 }
+    LibraryButton {
+        objectName: "retryButton"
+        Layout.alignment: Qt.AlignHCenter
+        iconName: "library_refresh"
+        text: qsTr("Retry")
+        onClicked: root.retry()
+    }
+}

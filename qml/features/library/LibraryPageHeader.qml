@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// A page's title bar: the title and, on the right, the page's actions.
+Item {
+    id: root
+
+    property string title
+    default property alias actions: actionRow.data
+
+    implicitHeight: 56
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        Text {
+            objectName: "pageTitle"
+            Layout.fillWidth: true
+            text: root.title
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 24
+            font.weight: Font.Bold
+            elide: Text.ElideRight
+        }
+        Row {
+            id: actionRow
+            spacing: 8
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// "/library": liked songs, playlists and followed artists for a signed-in user; an invitation
+// to sign in for a guest.
+Item {
+    id: screen
+    objectName: "LibraryScreen"
+
+    readonly property bool signedIn: AppScope.authStatus
+    readonly property real windowWidth: Window.width > 0 ? Window.width : width
+    readonly property int padding: LibraryFormat.pagePadding(windowWidth)
+
+    GuestLibraryView {
+        anchors.fill: parent
+        visible: !screen.signedIn
+    }
+
+    Loader {
+        objectName: "libraryTabsLoader"
+        anchors.fill: parent
+        active: screen.signedIn
+        sourceComponent: ColumnLayout {
+            spacing: 0
+
+            LibraryPageHeader {
+                Layout.fillWidth: true
+                Layout.leftMargin: screen.padding
+                Layout.rightMargin: screen.padding
+                Layout.topMargin: 8
+                title: qsTr("Your Library")
+            }
+            TabBar {
+                id: tabs
+                objectName: "libraryTabBar"
+                Layout.fillWidth: true
+                Layout.leftMargin: screen.padding
+                Layout.rightMargin: screen.padding
+                currentIndex: swipe.currentIndex
+                background: Rectangle {
+                    color: "transparent"
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: AppTheme.divider
+                    }
+                }
+
+                Repeater {
+                    model: [qsTr("Liked Songs"), qsTr("Playlists"), qsTr("Artists")]
+                    TabButton {
+                        id: tabButton
+                        required property string modelData
+                        required property int index
+                        objectName: "libraryTab" + index
+                        width: Math.max(120, implicitWidth)
+                        contentItem: Text {
+                            text: tabButton.modelData
+                            color: tabs.currentIndex === tabButton.index ? AppTheme.onSurface
+                                                                : AppTheme.textSecondary
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 15
+                            font.weight: Font.DemiBold
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                        background: Rectangle {
+                            color: "transparent"
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: 3
+                                radius: 1.5
+                                color: AppTheme.primary
+                                visible: tabs.currentIndex === tabButton.index
+                            }
+                        }
+                    }
+                }
+            }
+            SwipeView {
+                id: swipe
+                objectName: "librarySwipe"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                currentIndex: tabs.currentIndex
+                clip: true
+
+                LikedSongsTab { padding: screen.padding }
+                PlaylistsTab { padding: screen.padding; windowWidth: screen.windowWidth }
+                FollowedArtistsTab { padding: screen.padding; windowWidth: screen.windowWidth }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// Liked songs, newest like first, with "Play all" above them.
+LibraryStateView {
+    id: tab
+    objectName: "LikedSongsTab"
+
+    property int padding: 24
+
+    controller: AppScope.likedTracks
+    errorMessage: qsTr("Failed to load liked songs")
+
+    content: Item {
+        LibraryEmptyState {
+            objectName: "likedEmpty"
+            anchors.centerIn: parent
+            visible: tab.controller.count === 0
+            iconName: "library_favorite_border"
+            message: qsTr("No liked songs yet")
+        }
+        ListView {
+            id: list
+            objectName: "likedList"
+            anchors.fill: parent
+            anchors.margins: tab.padding
+            visible: tab.controller.count > 0
+            clip: true
+            spacing: 12
+            model: tab.controller.entries
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            header: Item {
+                width: list.width
+                height: playAll.implicitHeight + 12
+                LibraryButton {
+                    id: playAll
+                    objectName: "playAllButton"
+                    kind: "tonal"
+                    iconName: "library_play"
+                    text: qsTr("Play all")
+                    onClicked: {
+                        if (AppScope.playerController)
+                            AppScope.playerController.playTracks(tab.controller.tracks, 0)
+                    }
+                }
+            }
+
+            delegate: TrackListTile {
+                id: row
+                required property var modelData
+                width: list.width
+                track: modelData.track
+                extraText: LibraryFormat.likedLine(modelData.likedAt)
+                onClicked: AppScope.router.go("/track/" + modelData.track.id)
+                trailing: Component {
+                    LibraryIconButton {
+                        objectName: "removeLikeButton"
+                        iconName: "library_favorite"
+                        iconColor: "#EC4899"
+                        tip: qsTr("Remove from liked")
+                        onClicked: AppScope.likedTracks.toggleLike(row.modelData.track)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import Orvane
+
+// The user's own and saved playlists in a grid, with a floating "Create playlist" button.
+LibraryStateView {
+    id: tab
+    objectName: "PlaylistsTab"
+
+    property int padding: 24
+    property real windowWidth: 1280
+
+    controller: AppScope.libraryPlaylists
+    errorMessage: qsTr("Failed to load playlists")
+
+    CreatePlaylistModal {
+        id: createModal
+        objectName: "createPlaylistModal"
+    }
+
+    content: Item {
+        Column {
+            objectName: "playlistsEmpty"
+            anchors.centerIn: parent
+            visible: tab.controller.count === 0
+            spacing: 24
+
+            LibraryEmptyState {
+                anchors.horizontalCenter: parent.horizontalCenter
+                iconName: "library_queue_music"
+                message: qsTr("No playlists saved yet")
+            }
+            LibraryButton {
+                objectName: "createPlaylistButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                iconName: "library_add"
+                text: qsTr("Create playlist")
+                onClicked: createModal.open()
+            }
+        }
+
+        GridView {
+            id: grid
+            objectName: "playlistGrid"
+            readonly property int columns: LibraryFormat.playlistColumns(tab.windowWidth)
+            anchors.fill: parent
+            anchors.margins: tab.padding
+            visible: tab.controller.count > 0
+            clip: true
+            model: tab.controller.entries
+            // Spacing 16 both ways; each cell 0.75 as wide as tall.
+            cellWidth: Math.floor((width + 16) / columns)
+            cellHeight: (cellWidth - 16) / 0.75 + 16
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: Item {
+                id: cell
+                required property var modelData
+                width: grid.cellWidth - 16
+                height: grid.cellHeight - 16
+
+                PlaylistCard {
+                    width: parent.width
+                    playlist: cell.modelData.playlist
+                    onClicked: AppScope.router.go("/playlist/" + cell.modelData.playlist.id)
+                }
+                LibraryIconButton {
+                    objectName: "unsaveButton"
+                    visible: !cell.modelData.isOwned
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.topMargin: 8
+                    anchors.rightMargin: 8
+                    plate: true
+                    iconName: "library_favorite"
+                    iconColor: "#EC4899"
+                    tip: qsTr("Remove from library")
+                    onClicked: AppScope.libraryPlaylists.toggleSaved(cell.modelData.playlist,
+                                                                     cell.modelData.isOwned)
+                }
+            }
+        }
+
+        LibraryButton {
+            objectName: "floatingCreateButton"
+            visible: tab.controller.count > 0
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: tab.padding
+            iconName: "library_add"
+            text: qsTr("Create playlist")
+            onClicked: createModal.open()
+        }
+    }
+}

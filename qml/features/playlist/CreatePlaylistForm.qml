@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// The create-playlist form of both create dialogs (signed in): title, description, public
+// flag, the inline error, Cancel and Create.
+ColumnLayout {
+    id: root
+
+    signal created(string playlistId)
+    signal cancelled()
+
+    readonly property alias form: formModel
+    property alias titleField: titleInput
+
+    function submit() { formModel.submit(titleInput.text, descriptionInput.text) }
+
+    spacing: 0
+
+    CreatePlaylistFormModel { id: formModel; onCreated: newId => root.created(newId) }
+
+    DialogHeader {
+        Layout.fillWidth: true
+        title: qsTr("Create playlist")
+        onCloseRequested: root.cancelled()
+    }
+    Item { implicitHeight: 12 }
+    Text {
+        text: qsTr("Title")
+        color: AppTheme.textSecondary
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 12
+    }
+    TextField {
+        id: titleInput
+        objectName: "titleField"
+        Layout.fillWidth: true
+        placeholderText: qsTr("My Playlist")
+        enabled: !formModel.submitting
+        focus: true
+        onAccepted: root.submit()
+    }
+    Item { implicitHeight: 12 }
+    Text {
+        text: qsTr("Description (optional)")
+        color: AppTheme.textSecondary
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 12
+    }
+    ScrollView {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 60
+        TextArea {
+            id: descriptionInput
+            objectName: "descriptionField"
+            placeholderText: qsTr("Add a description")
+            enabled: !formModel.submitting
+            wrapMode: TextEdit.Wrap
+        }
+    }
+    Item { implicitHeight: 12 }
+    RowLayout {
+        Layout.fillWidth: true
+        CheckBox {
+            id: publicBox
+            objectName: "publicCheckBox"
+            checked: formModel.isPublic
+            enabled: !formModel.submitting
+            onToggled: formModel.isPublic = checkState === Qt.Checked
+        }
+        ColumnLayout {
+            spacing: 2
+            Text {
+                text: qsTr("Public playlist")
+                color: AppTheme.onSurface
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 14
+            }
+            Text {
+                text: qsTr("Anyone can search for and play this playlist")
+                color: AppTheme.textSecondary
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 12
+            }
+        }
+    }
+    Rectangle {
+        objectName: "formError"
+        visible: formModel.errorMessage !== ""
+        Layout.fillWidth: true
+        Layout.topMargin: 12
+        implicitHeight: errorText.implicitHeight + 24
+        radius: 8
+        color: Qt.rgba(AppTheme.error.r, AppTheme.error.g, AppTheme.error.b, 0.2)
+        Text {
+            id: errorText
+            objectName: "formErrorText"
+            anchors.fill: parent
+            anchors.margins: 12
+            text: formModel.errorMessage
+            color: AppTheme.error
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 13
+            wrapMode: Text.WordWrap
+        }
+    }
+    Item { Layout.fillHeight: true }
+    RowLayout {
+        Layout.alignment: Qt.AlignRight
+        spacing: 12
+        LibraryButton {
+            objectName: "cancelButton"
+            kind: "text"
+            text: qsTr("Cancel")
+            enabled: !formModel.submitting
+            onClicked: root.cancelled()
+        }
+        LibraryButton {
+            objectName: "createButton"
+            text: qsTr("Create")
+            busy: formModel.submitting
+            enabled: !formModel.submitting
+            onClicked: root.submit()
+        }
+    }
+}

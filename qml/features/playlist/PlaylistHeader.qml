@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// The playlist's cover, title, figures, curator, description and actions.
+RowLayout {
+    id: header
+
+    property var playlist
+    property bool mobile: false
+    property bool hasTracks: false
+    property bool isOwner: false
+    property bool saved: false
+    property bool canSave: true
+
+    signal playAll()
+    signal toggleSave()
+
+    spacing: mobile ? 16 : 24
+
+    Rectangle {
+        id: cover
+        objectName: "playlistCover"
+        readonly property int size: header.mobile ? 140 : 200
+        Layout.preferredWidth: size
+        Layout.preferredHeight: size
+        Layout.alignment: Qt.AlignTop
+        radius: 24
+        clip: true
+        gradient: Gradient {
+            orientation: Gradient.Vertical
+            GradientStop { position: 0; color: "#1DB954" }
+            GradientStop { position: 1; color: "#121212" }
+        }
+        rotation: 0
+        WidgetIcon {
+            anchors.centerIn: parent
+            visible: !header.playlist || header.playlist.imageUrl === ""
+            name: "library_playlist_play"
+            size: 56
+            color: "white"
+        }
+        CoverImage {
+            anchors.fill: parent
+            visible: header.playlist && header.playlist.imageUrl !== ""
+            radius: 24
+            source: header.playlist ? header.playlist.imageUrl : ""
+            placeholderIcon: "library_playlist_play"
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+        spacing: 0
+
+        Text {
+            objectName: "playlistTitle"
+            Layout.fillWidth: true
+            text: header.playlist ? header.playlist.title : ""
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: header.mobile ? 24 : 32
+            font.weight: Font.Bold
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            objectName: "playlistFigures"
+            Layout.topMargin: 8
+            text: header.playlist ? LibraryFormat.playlistSummaryLine(
+                                        header.playlist.tracks.length,
+                                        header.playlist.totalDuration) : ""
+            color: Qt.rgba(1, 1, 1, 0.7)
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+        }
+        Text {
+            objectName: "playlistCurator"
+            Layout.topMargin: 4
+            visible: header.playlist && header.playlist.ownerName !== ""
+            text: header.playlist ? qsTr("Curated by ") + header.playlist.ownerName : ""
+            color: Qt.rgba(1, 1, 1, 0.54)
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+        }
+        Text {
+            objectName: "playlistDescription"
+            Layout.topMargin: 12
+            Layout.fillWidth: true
+            visible: header.playlist && header.playlist.description !== ""
+            text: header.playlist ? header.playlist.description : ""
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+            wrapMode: Text.WordWrap
+        }
+        Flow {
+            Layout.topMargin: 16
+            Layout.fillWidth: true
+            spacing: 12
+
+            LibraryButton {
+                objectName: "playButton"
+                iconName: "library_play"
+                text: qsTr("Play")
+                enabled: header.hasTracks
+                onClicked: header.playAll()
+            }
+            LibraryButton {
+                objectName: "saveButton"
+                visible: !header.isOwner && header.canSave
+                kind: "tonal"
+                iconName: header.saved ? "library_favorite" : "library_favorite_border"
+                iconColor: header.saved ? "#EC4899" : AppTheme.onSurface
+                text: header.saved ? qsTr("Saved") : qsTr("Save")
+                onClicked: header.toggleSave()
+            }
+            LibraryButton {
+                objectName: "moreButton"
+                visible: !header.mobile
+                kind: "outlined"
+                iconName: "library_more_horiz"
+                text: qsTr("More")
+            }
+        }
+    }
+}

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// "/playlist/:id": one playlist with its released tracks; save for others' playlists, remove
+// tracks from one's own.
+Item {
+    id: screen
+    objectName: "PlaylistScreen"
+
+    property string playlistId
+
+    readonly property real windowWidth: Window.width > 0 ? Window.width : width
+    readonly property bool mobile: Responsive.isMobile(windowWidth)
+    readonly property var playlist: query.hasValue ? query.playlist : null
+    readonly property bool hasTracks: playlist !== null && playlist.tracks.length > 0
+    readonly property bool saved: AppScope.libraryPlaylists.savedPlaylistIds.indexOf(playlistId) >= 0
+
+    function playAll() {
+        if (hasTracks && AppScope.playerController)
+            AppScope.playerController.playTracks(playlist.tracks, 0)
+    }
+    function toggleSave() {
+        if (playlist)
+            AppScope.libraryPlaylists.toggleSaved(
+                LibraryFormat.playlistSummary(playlist), false)
+    }
+
+    PlaylistDetailQuery {
+        id: query
+        playlistId: screen.playlistId
+    }
+    PlaylistTrackRemover {
+        id: remover
+        playlistId: screen.playlistId
+        onMessage: text => snack.show(text)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        LibraryPageHeader {
+            objectName: "playlistPageHeader"
+            Layout.fillWidth: true
+            Layout.leftMargin: screen.mobile ? 16 : 24
+            Layout.rightMargin: screen.mobile ? 16 : 24
+            Layout.topMargin: 8
+            title: screen.playlist ? screen.playlist.title : qsTr("Playlist")
+
+            LibraryButton {
+                objectName: "playAllButton"
+                visible: screen.playlist !== null
+                kind: "text"
+                text: qsTr("Play all")
+                enabled: screen.hasTracks
+                onClicked: screen.playAll()
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                visible: query.loading && !query.hasValue
+                running: visible
+            }
+            Text {
+                objectName: "playlistError"
+                anchors.centerIn: parent
+                width: parent.width - 48
+                visible: query.hasError
+                text: query.error
+                color: AppTheme.onSurface
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 15
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+
+            ListView {
+                id: list
+                objectName: "playlistTracks"
+                anchors.fill: parent
+                anchors.leftMargin: screen.mobile ? 16 : 24
+                anchors.rightMargin: screen.mobile ? 16 : 24
+                visible: screen.playlist !== null && !query.hasError
+                clip: true
+                spacing: 12
+                topMargin: 24
+                bottomMargin: 24
+                boundsBehavior: Flickable.StopAtBounds
+                model: screen.playlist ? screen.playlist.tracks : []
+                ScrollBar.vertical: ScrollBar {}
+
+                header: Column {
+                    width: list.width
+                    PlaylistHeader {
+                        width: parent.width
+                        playlist: screen.playlist
+                        mobile: screen.mobile
+                        hasTracks: screen.hasTracks
+                        isOwner: query.isOwner
+                        saved: screen.saved
+                        onPlayAll: screen.playAll()
+                        onToggleSave: screen.toggleSave()
+                    }
+                    Item { width: 1; height: 24 }
+                    Column {
+                        objectName: "emptyPlaylist"
+                        visible: !screen.hasTracks
+                        width: parent.width
+                        topPadding: 64
+                        bottomPadding: 64
+                        spacing: 16
+                        WidgetIcon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            name: "library_music_off"
+                            size: 48
+                            color: Qt.rgba(1, 1, 1, 0.6)
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("This playlist is empty")
+                            color: AppTheme.onSurface
+                            font.family: AppTheme.fontFamily
+                            font.pixelSize: 15
+                        }
+                    }
+                }
+
+                delegate: TrackListTile {
+                    id: tile
+                    required property var modelData
+                    width: list.width
+                    track: modelData
+                    onClicked: AppScope.router.go("/track/" + modelData.id)
+                    extraActions: query.isOwner ? [removeAction] : []
+
+                    Component {
+                        id: removeAction
+                        LibraryIconButton {
+                            objectName: "removeFromPlaylistButton"
+                            iconName: "library_delete_outline"
+                            tip: qsTr("Remove from playlist")
+                            onClicked: remover.remove(tile.modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    SessionSnackBar {
+        id: snack
+        objectName: "playlistSnackBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+    }
+}

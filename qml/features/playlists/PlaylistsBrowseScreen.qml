@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Orvane
+
+// "Top playlists": the platform's playlists in a grid.
+Rectangle {
+    id: page
+    objectName: "PlaylistsBrowseScreen"
+
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#171717" }
+        GradientStop { position: 1; color: AppTheme.background }
+    }
+
+    PlatformPlaylistsAllQuery { id: playlists }
+
+    CatalogTitleBar {
+        id: bar
+        width: parent.width
+        title: qsTr("Top playlists")
+    }
+
+    BrowseGrid {
+        id: grid
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        query: playlists
+        items: playlists.hasValue ? playlists.playlists : []
+        kind: "playlists"
+        emptyText: qsTr("No playlists yet")
+        delegate: PlaylistCard {
+            required property var modelData
+            width: grid.cellWidth
+            playlist: modelData
+            onClicked: AppScope.router.go("/playlist/" + modelData.id)
+        }
+    }
+}

@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// One day of the release feed (or the undated releases): the label, the day's albums and the
+// day's tracks by artist.
+ColumnLayout {
+    id: view
+    objectName: "ReleaseGroupView"
+
+    // {label, albums, albumCount, artistGroups: [{key, name, imageUrl, tracks}]}
+    property var group
+
+    spacing: 14
+
+    Text {
+        objectName: "groupLabel"
+        Layout.fillWidth: true
+        text: view.group.label
+        color: AppTheme.onSurface
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 22
+        font.weight: Font.Bold
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        visible: view.group.albumCount > 0
+        Text {
+            Layout.fillWidth: true
+            text: "Albums"
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+        }
+        Text {
+            text: view.group.albumCount + " new"
+            color: AppTheme.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 13
+        }
+    }
+    ReleaseStrip {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 240
+        visible: view.group.albumCount > 0
+        model: view.group.albums
+        delegate: AlbumReleaseCard {
+            required property var modelData
+            release: modelData
+        }
+    }
+
+    Repeater {
+        model: view.group.artistGroups
+        ColumnLayout {
+            required property var modelData
+            required property int index
+            Layout.fillWidth: true
+            Layout.topMargin: index > 0 ? 6 : 0
+            spacing: 10
+
+            RowLayout {
+                spacing: 10
+                Rectangle {
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
+                    radius: 16
+                    color: Qt.rgba(1, 1, 1, 0.08)
+                    WidgetIcon {
+                        anchors.centerIn: parent
+                        visible: !avatar.loaded
+                        name: "widget_person"
+                        size: 18
+                        color: AppTheme.textSecondary
+                    }
+                    CoverImage {
+                        id: avatar
+                        anchors.fill: parent
+                        radius: 16
+                        source: modelData.imageUrl
+                        visible: loaded
+                    }
+                }
+                Text {
+                    text: modelData.name
+                    color: AppTheme.onSurface
+                    font.family: AppTheme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                }
+            }
+            ReleaseStrip {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 232
+                model: modelData.tracks
+                delegate: ReleaseTrackCard {
+                    required property var modelData
+                    track: modelData
+                }
+            }
+        }
+    }
+}

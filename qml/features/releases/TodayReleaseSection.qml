@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// "Out today": the tracks whose release day is today, highlighted.
+ColumnLayout {
+    id: section
+    objectName: "TodayReleaseSection"
+
+    property var tracks: []
+
+    spacing: 6
+
+    Text {
+        text: "Out today"
+        color: AppTheme.onSurface
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 22
+        font.weight: Font.Bold
+    }
+    Text {
+        Layout.bottomMargin: 8
+        text: "Fresh drops are live now."
+        color: AppTheme.textSecondary
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 14
+    }
+    ReleaseStrip {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 232 + 8
+        topMargin: 4
+        leftMargin: 4
+        rightMargin: 4
+        model: section.tracks
+        delegate: ReleaseTrackCard {
+            required property var modelData
+            track: modelData
+            highlighted: true
+        }
+    }
+}

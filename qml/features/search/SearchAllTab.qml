@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// "All": the first songs, artists, albums, bands and playlists in one scrolling list.
+Flickable {
+    id: tab
+
+    property var tracks: null
+    property var artists: null
+    property var albums: null
+    property var bands: null
+    property var playlists: null
+    property bool mobile: false
+
+    readonly property int limit: SearchRules.sectionLimit(mobile)
+    readonly property var queries: [tracks, artists, albums, bands, playlists]
+    readonly property bool noResults: {
+        for (const q of queries) {
+            if (!q || q.loading || !q.hasValue || q.hasError || q.count > 0)
+                return false
+        }
+        return true
+    }
+
+    contentWidth: width
+    contentHeight: column.implicitHeight + 2 * column.anchors.margins
+    clip: true
+    boundsBehavior: Flickable.DragOverBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: tab.mobile ? 16 : 24
+        spacing: 28
+
+        SearchAllSection {
+            objectName: "topSongsSection"
+            Layout.fillWidth: true
+            title: "Top songs"
+            query: tab.tracks
+            loadingHeight: 160
+            Column {
+                Layout.fillWidth: true
+                spacing: 12
+                Repeater {
+                    model: tab.tracks ? HomeRules.take(tab.tracks.results, 5) : []
+                    TrackListTile {
+                        required property var modelData
+                        width: parent.width
+                        track: modelData
+                        onClicked: AppScope.router.go("/track/" + modelData.id)
+                    }
+                }
+            }
+        }
+        SearchAllSection {
+            objectName: "artistsSection"
+            Layout.fillWidth: true
+            title: "Artists"
+            query: tab.artists
+            SearchArtistGrid {
+                Layout.fillWidth: true
+                mobile: tab.mobile
+                artists: tab.artists ? HomeRules.take(tab.artists.results, tab.limit) : []
+                onArtistClicked: (id) => AppScope.router.go("/artist/" + id)
+            }
+        }
+        SearchAllSection {
+            objectName: "albumsSection"
+            Layout.fillWidth: true
+            title: "Albums"
+            query: tab.albums
+            SearchCardFlow {
+                Layout.fillWidth: true
+                kind: "albums"
+                mobile: tab.mobile
+                items: tab.albums ? HomeRules.take(tab.albums.results, tab.limit) : []
+            }
+        }
+        SearchAllSection {
+            objectName: "bandsSection"
+            Layout.fillWidth: true
+            title: "Bands"
+            query: tab.bands
+            SearchCardFlow {
+                Layout.fillWidth: true
+                kind: "bands"
+                mobile: tab.mobile
+                items: tab.bands ? HomeRules.take(tab.bands.results, tab.limit) : []
+            }
+        }
+        SearchAllSection {
+            objectName: "playlistsSection"
+            Layout.fillWidth: true
+            title: "Playlists"
+            query: tab.playlists
+            SearchCardFlow {
+                Layout.fillWidth: true
+                kind: "playlists"
+                mobile: tab.mobile
+                items: tab.playlists ? HomeRules.take(tab.playlists.results, tab.limit) : []
+            }
+        }
+        SearchEmptyResults {
+            objectName: "noResults"
+            Layout.fillWidth: true
+            visible: tab.noResults
+            text: "No results found"
+        }
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Orvane
+
+// A centred grey line when a search found nothing.
+Item {
+    objectName: "SearchEmptyResults"
+
+    property string text
+
+    implicitHeight: 120
+
+    Text {
+        anchors.centerIn: parent
+        text: parent.text
+        color: AppTheme.textSecondary
+        font.family: AppTheme.fontFamily
+        font.pixelSize: 15
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// What a tab shows before anything is typed.
+Item {
+    objectName: "SearchIdleState"
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 16
+        WidgetIcon {
+            Layout.alignment: Qt.AlignHCenter
+            name: "widget_search"
+            size: 72
+            color: Qt.rgba(1, 1, 1, 0.25)
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Search for songs, artists, or playlists"
+            color: AppTheme.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 16
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// One kind of result, all of them (up to 25), or its empty text.
+Flickable {
+    id: tab
+
+    // "songs", "artists", "albums", "bands" or "playlists".
+    property string kind
+    property var query: null
+    property string emptyText
+    property bool mobile: false
+
+    contentWidth: width
+    contentHeight: builder.implicitHeight + 2 * (mobile ? 16 : 24)
+    clip: true
+    boundsBehavior: Flickable.DragOverBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    AsyncValueBuilder {
+        id: builder
+        x: tab.mobile ? 16 : 24
+        y: tab.mobile ? 16 : 24
+        width: tab.width - 2 * x
+        query: tab.query
+        content: Component {
+            Item {
+                property var value
+                readonly property var results: tab.query ? tab.query.results : []
+                implicitHeight: results.length === 0 ? empty.implicitHeight
+                              : tab.kind === "songs" ? songs.implicitHeight
+                              : tab.kind === "artists" ? artistGrid.implicitHeight
+                                                       : cards.implicitHeight
+
+                SearchEmptyResults {
+                    id: empty
+                    width: parent.width
+                    visible: parent.results.length === 0
+                    text: tab.emptyText
+                }
+                Column {
+                    id: songs
+                    width: parent.width
+                    spacing: 12
+                    visible: tab.kind === "songs"
+                    Repeater {
+                        model: tab.kind === "songs" ? songs.parent.results : []
+                        TrackListTile {
+                            required property var modelData
+                            width: songs.width
+                            track: modelData
+                            onClicked: AppScope.router.go("/track/" + modelData.id)
+                        }
+                    }
+                }
+                SearchArtistGrid {
+                    id: artistGrid
+                    width: parent.width
+                    visible: tab.kind === "artists"
+                    mobile: tab.mobile
+                    artists: tab.kind === "artists" ? parent.results : []
+                    onArtistClicked: (id) => AppScope.router.go("/artist/" + id)
+                }
+                SearchCardFlow {
+                    id: cards
+                    width: parent.width
+                    visible: tab.kind !== "songs" && tab.kind !== "artists"
+                    kind: tab.kind
+                    mobile: tab.mobile
+                    items: visible ? parent.results : []
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,198 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// The track's header: cover (with "COMING SOON" while unreleased), title, meta items, the
+// action row (released tracks only) and the performers.
+RowLayout {
+    id: header
+    objectName: "TrackHeader"
+
+    // The plain track record and the detail it comes from (for the play queue).
+    property var track
+    property var detail
+    property bool mobile: false
+
+    signal addedToPlaylist()
+
+    readonly property var player: AppScope.playerController
+    readonly property bool released: TrackActions.isReleased(track)
+    readonly property bool playing: player !== null && TrackActions.isPlaying(track.id, player.currentTrack, player.status)
+    readonly property var likedIds: AppScope.likedTracks ? AppScope.likedTracks.likedTrackIds : []
+    readonly property bool liked: TrackActions.isLiked(track.id, likedIds)
+
+    spacing: mobile ? 16 : 28
+
+    Rectangle {
+        id: coverBox
+        objectName: "trackCover"
+        Layout.preferredWidth: header.mobile ? 160 : 250
+        Layout.preferredHeight: Layout.preferredWidth
+        Layout.alignment: Qt.AlignTop
+        radius: 16
+        color: Qt.rgba(1, 1, 1, 0.06)
+        clip: true
+
+        WidgetIcon {
+            anchors.centerIn: parent
+            visible: cover.status !== Image.Ready
+            name: "widget_music_note"
+            size: coverBox.width * 0.4
+            color: Qt.rgba(1, 1, 1, 0.35)
+        }
+        Image {
+            id: cover
+            anchors.fill: parent
+            source: header.track.imageUrl
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            visible: status === Image.Ready
+        }
+        Rectangle {
+            objectName: "comingSoonBadge"
+            visible: !header.released
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 10
+            radius: 6
+            color: "#F59E0B"
+            width: badgeText.implicitWidth + 16
+            height: badgeText.implicitHeight + 8
+            Text {
+                id: badgeText
+                anchors.centerIn: parent
+                text: qsTr("COMING SOON")
+                color: "#1A1200"
+                font.family: AppTheme.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                font.letterSpacing: 0.8
+            }
+        }
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+        spacing: 12
+
+        Text {
+            objectName: "trackTitle"
+            Layout.fillWidth: true
+            text: header.track.title
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: header.mobile ? 28 : 40
+            font.weight: Font.Bold
+        }
+
+        Flow {
+            objectName: "trackMeta"
+            Layout.fillWidth: true
+            spacing: 16
+            Repeater {
+                model: TrackRules.metaItems(header.track)
+                delegate: Row {
+                    id: meta
+                    required property var modelData
+                    objectName: "meta_" + modelData.icon
+                    spacing: 6
+                    WidgetIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: ({ person: "widget_person", album: "widget_album",
+                                 schedule: "page_schedule", play: "widget_play",
+                                 calendar: "page_calendar", event: "page_event" })[meta.modelData.icon]
+                        size: 16
+                        color: AppTheme.textSecondary
+                    }
+                    Text {
+                        objectName: "metaText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: meta.modelData.text
+                        color: meta.modelData.route !== "" && metaMouse.containsMouse
+                               ? AppTheme.onSurface : AppTheme.textSecondary
+                        font.family: AppTheme.fontFamily
+                        font.pixelSize: 14
+                        font.underline: meta.modelData.route !== "" && metaMouse.containsMouse
+                        MouseArea {
+                            id: metaMouse
+                            anchors.fill: parent
+                            enabled: meta.modelData.route !== ""
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: AppScope.router.go(meta.modelData.route)
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            objectName: "trackActions"
+            visible: header.released
+            spacing: 8
+
+            TrackPlayButton {
+                objectName: "trackPlayButton"
+                playing: header.playing
+                onClicked: {
+                    if (TrackActions.isCurrent(header.track.id, header.player ? header.player.currentTrack : undefined))
+                        header.player.togglePlayPause()
+                    else
+                        TrackActions.playList(TrackRules.playQueue(header.detail), 0)
+                }
+            }
+            CatalogIconButton {
+                objectName: "trackLikeButton"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: header.liked ? "widget_favorite" : "widget_favorite_border"
+                iconColor: header.liked ? "#EC4899" : AppTheme.onSurface
+                onClicked: TrackActions.toggleLike(header.track)
+            }
+            CatalogIconButton {
+                objectName: "trackAddToPlaylistButton"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "page_playlist_add"
+                onClicked: {
+                    if (!header.picker)
+                        header.picker = pickerComponent.createObject(header)
+                    header.picker.open()
+                }
+            }
+            CatalogIconButton {
+                objectName: "trackAddToQueueButton"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "widget_queue_add"
+                onClicked: TrackActions.addToQueue(header.track)
+            }
+            CatalogIconButton {
+                objectName: "trackShareButton"
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "widget_share"
+                onClicked: ShareUtils.shareTrack(header, header.track.id, header.track.title)
+            }
+            CatalogIconButton {
+                anchors.verticalCenter: parent.verticalCenter
+                iconName: "page_more_vert"
+            }
+        }
+
+        PerformerList {
+            Layout.fillWidth: true
+            track: header.track
+        }
+    }
+
+    // The picker is made on first use only.
+    property var picker: null
+    Component {
+        id: pickerComponent
+        PlaylistPickerModal {
+            trackId: header.track.id
+            onAdded: header.addedToPlaylist()
+        }
+    }
+}

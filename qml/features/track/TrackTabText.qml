@@ -1,0 +1,10 @@
+import QtQuick
+import Orvane
+
+// A paragraph of the track page's tabs.
+Text {
+    wrapMode: Text.Wrap
+    color: AppTheme.textSecondary
+    font.family: AppTheme.fontFamily
+    font.pixelSize: 15
+}

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// The released track's tabs: "Lyrics", "Credits", "More like this".
+ColumnLayout {
+    id: tabs
+    objectName: "TrackTabs"
+
+    property var track
+    property bool mobile: false
+    property string current: qsTr("Lyrics")
+
+    spacing: 12
+
+    CatalogTabsRow {
+        names: [qsTr("Lyrics"), qsTr("Credits"), qsTr("More like this")]
+        current: tabs.current
+        implicitHeight: 48
+        onSelected: name => tabs.current = name
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        radius: 16
+        color: Qt.rgba(1, 1, 1, 0.03)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.06)
+
+        Loader {
+            anchors.fill: parent
+            anchors.margins: 20
+            sourceComponent: tabs.current === qsTr("Credits") ? credits
+                           : tabs.current === qsTr("More like this") ? moreLike : lyrics
+        }
+    }
+
+    Component {
+        id: lyrics
+        Flickable {
+            id: lyricsView
+            objectName: "LyricsView"
+            readonly property string mode: TrackRules.lyricsMode(tabs.track)
+            contentWidth: width
+            contentHeight: lyricsColumn.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            Column {
+                id: lyricsColumn
+                width: parent.width
+                spacing: 10
+                TrackTabText {
+                    visible: lyricsView.mode === "none"
+                    text: qsTr("No lyrics")
+                }
+                TrackTabText {
+                    visible: lyricsView.mode === "text"
+                    width: parent.width
+                    text: tabs.track.lyrics
+                    color: AppTheme.onSurface
+                    font.pixelSize: 17
+                    lineHeight: 1.5
+                }
+                Repeater {
+                    model: TrackRules.lyricLines(tabs.track)
+                    delegate: TrackTabText {
+                        required property string modelData
+                        width: lyricsColumn.width
+                        text: modelData
+                        color: AppTheme.onSurface
+                        font.pixelSize: 17
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: credits
+        Item {
+            objectName: "CreditsList"
+            TrackTabText { text: qsTr("No credits") }
+        }
+    }
+
+    Component {
+        id: moreLike
+        Item {
+            id: moreLikeList
+            objectName: "MoreLikeList"
+            readonly property var related: tabs.track.relatedTracks
+            TrackTabText {
+                visible: moreLikeList.related.length === 0
+                text: qsTr("No recommendations")
+            }
+            ListView {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                visible: moreLikeList.related.length > 0
+                orientation: tabs.mobile ? ListView.Vertical : ListView.Horizontal
+                height: tabs.mobile ? parent.height : 240
+                spacing: 12
+                clip: true
+                model: moreLikeList.related
+                delegate: Loader {
+                    required property var modelData
+                    width: tabs.mobile ? ListView.view.width : 180
+                    sourceComponent: tabs.mobile ? row : card
+                    Component {
+                        id: row
+                        TrackListTile {
+                            track: modelData
+                            onClicked: AppScope.router.go("/track/" + modelData.id)
+                        }
+                    }
+                    Component {
+                        id: card
+                        TrackHorizontalCard {
+                            track: modelData
+                            onClicked: AppScope.router.go("/track/" + modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

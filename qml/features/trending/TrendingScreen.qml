@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orvane
+
+// "Trending songs": the whole trending list, with "Play all" in the title bar.
+Rectangle {
+    id: page
+    objectName: "TrendingScreen"
+
+    readonly property int pad: BrowseListRules.padding(Window.width)
+
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#171717" }
+        GradientStop { position: 1; color: AppTheme.background }
+    }
+
+    TrendingTracksAllQuery { id: trending }
+
+    CatalogTitleBar {
+        id: bar
+        width: parent.width
+        title: qsTr("Trending songs")
+
+        Loader {
+            objectName: "trendingPlayAllArea"
+            sourceComponent: trending.hasValue && !trending.loading ? playAll
+                           : trending.hasError ? barError : barLoading
+        }
+    }
+
+    Component {
+        id: playAll
+        CatalogIconButton {
+            objectName: "playAllButton"
+            iconName: "widget_play"
+            tip: qsTr("Play all")
+            enabled: trending.tracks.length > 0
+            onClicked: TrackActions.playList(trending.tracks, 0)
+        }
+    }
+    Component {
+        id: barLoading
+        BusyIndicator { implicitWidth: 32; implicitHeight: 32; running: true }
+    }
+    Component {
+        id: barError
+        WidgetIcon { name: "widget_error"; size: 20; color: AppTheme.error }
+    }
+
+    Item {
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: trending.loading && !trending.hasValue
+            running: visible
+        }
+        Text {
+            anchors.fill: parent
+            anchors.margins: page.pad
+            visible: !trending.loading && (trending.hasError || trending.tracks.length === 0)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            text: trending.hasError ? trending.error : qsTr("No trending tracks yet")
+            color: AppTheme.textSecondary
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 15
+        }
+        ListView {
+            id: list
+            objectName: "trendingList"
+            anchors.fill: parent
+            anchors.leftMargin: page.pad
+            anchors.rightMargin: page.pad
+            topMargin: page.pad
+            bottomMargin: page.pad
+            visible: trending.hasValue && !trending.hasError
+            clip: true
+            spacing: 12
+            model: trending.hasValue ? trending.tracks : []
+            ScrollBar.vertical: ScrollBar {}
+            delegate: TrackListTile {
+                required property var modelData
+                width: list.width
+                track: modelData
+                onClicked: AppScope.router.go("/track/" + modelData.id)
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// An album: a 160-wide square cover on a translucent plate (stacked records) and the title on
+// up to two lines.
+Item {
+    id: card
+    objectName: "AlbumCard"
+
+    // An album summary: id, title, imageUrl.
+    property var album
+    property int cardWidth: 160
+
+    signal clicked()
+
+    implicitWidth: cardWidth
+    width: cardWidth
+    implicitHeight: column.implicitHeight
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.clicked()
+    }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 8
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: width + 6
+
+            Rectangle {
+                x: 8
+                width: parent.width - 16
+                height: 12
+                radius: 6
+                color: Qt.rgba(1, 1, 1, 0.12)
+            }
+            CoverImage {
+                y: 6
+                width: parent.width
+                height: parent.width
+                radius: 10
+                source: card.album ? card.album.imageUrl : ""
+                placeholderIcon: "widget_album"
+                scale: mouse.containsMouse ? 1.02 : 1
+                Behavior on scale { NumberAnimation { duration: 150 } }
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: card.album ? card.album.title : ""
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+            maximumLineCount: 2
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Orvane
+
+// The heart of the track views: filled pink when liked, outlined otherwise.
+ToolButton {
+    id: control
+    objectName: "likeButton"
+
+    property bool liked: false
+    property color idleColor: AppTheme.textSecondary
+    property int iconSize: 20
+
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    padding: 6
+    display: AbstractButton.IconOnly
+    icon.source: "qrc:/qt/qml/Orvane/assets/icons/" + (liked ? "widget_favorite"
+                                                             : "widget_favorite_border") + ".svg"
+    icon.width: iconSize
+    icon.height: iconSize
+    icon.color: liked ? "#EC4899" : idleColor
+
+    ToolTip.visible: hovered
+    ToolTip.delay: 500
+    ToolTip.text: liked ? "Remove from liked" : "Add to liked"
+
+    background: Rectangle {
+        implicitWidth: control.iconSize + 12
+        implicitHeight: control.iconSize + 12
+        radius: width / 2
+        color: control.hovered ? Qt.rgba(1, 1, 1, 0.10) : "transparent"
+    }
+}

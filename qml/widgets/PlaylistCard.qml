@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// A playlist: square cover on the same plate as album cards and the name on one line. The
+// enclosing grid sets the width.
+Item {
+    id: card
+    objectName: "PlaylistCard"
+
+    // A playlist summary: id, title (its name), imageUrl.
+    property var playlist
+
+    signal clicked()
+
+    implicitWidth: 160
+    implicitHeight: column.implicitHeight
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.clicked()
+    }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 8
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: width + 6
+
+            Rectangle {
+                x: 8
+                width: parent.width - 16
+                height: 12
+                radius: 6
+                color: Qt.rgba(1, 1, 1, 0.12)
+            }
+            CoverImage {
+                y: 6
+                width: parent.width
+                height: parent.width
+                radius: 10
+                source: card.playlist ? card.playlist.imageUrl : ""
+                placeholderIcon: "widget_queue_music"
+                scale: mouse.containsMouse ? 1.02 : 1
+                Behavior on scale { NumberAnimation { duration: 150 } }
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: card.playlist ? card.playlist.title : ""
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+}

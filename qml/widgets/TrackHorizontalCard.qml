@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Orvane
+
+// A 180-wide track card for horizontal strips: square cover with a hover veil, like and play
+// buttons (not on a mobile-sized window), title and artist (or release) line. An unreleased
+// card ignores taps.
+Item {
+    id: card
+    objectName: "TrackHorizontalCard"
+
+    property var track
+
+    signal clicked()
+
+    readonly property var player: AppScope.playerController
+    readonly property var likedIds: AppScope.likedTracks ? AppScope.likedTracks.likedTrackIds : []
+    readonly property string trackId: track ? track.id : ""
+    readonly property bool released: track ? TrackActions.isReleased(track) : false
+    readonly property bool playing: player !== null && TrackActions.isPlaying(
+                                        trackId, player.currentTrack, player.status)
+    readonly property bool liked: TrackActions.isLiked(trackId, likedIds)
+    readonly property bool mobile: Responsive.isMobile(Window.width)
+    readonly property bool hovered: !mobile && mouse.containsMouse
+
+    implicitWidth: 180
+    implicitHeight: column.implicitHeight + 20
+    width: 180
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        color: card.playing ? Qt.rgba(0x1D / 255, 0xB9 / 255, 0x54 / 255, 0.12)
+                            : card.hovered ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+        border.width: card.playing ? 1.5 : card.hovered ? 1 : 0
+        border.color: card.playing ? Qt.rgba(0x1D / 255, 0xB9 / 255, 0x54 / 255, 0.70)
+                                   : Qt.rgba(1, 1, 1, 0.08)
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: !card.mobile
+        cursorShape: card.released ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: if (card.released) card.clicked()
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 10
+        spacing: 6
+
+        CoverImage {
+            id: cover
+            Layout.fillWidth: true
+            Layout.preferredHeight: width
+            radius: 10
+            source: card.track ? card.track.imageUrl : ""
+
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: "black"
+                visible: !card.mobile
+                opacity: card.hovered || card.playing ? 0.15 : 0
+                Behavior on opacity { NumberAnimation { duration: 180 } }
+            }
+            LikeButton {
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: 4
+                visible: !card.mobile
+                liked: card.liked
+                idleColor: "white"
+                onClicked: TrackActions.toggleLike(card.track)
+            }
+            PlayButton {
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                visible: !card.mobile
+                playing: card.playing
+                enabled: card.released
+                onClicked: TrackActions.play(card.track)
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            text: card.track ? card.track.title : ""
+            color: AppTheme.onSurface
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Text {
+            Layout.fillWidth: true
+            text: !card.track ? "" : card.released ? CatalogFormat.artistLine(card.track, true)
+                                                   : CatalogFormat.releaseLine(card.track)
+            color: card.released ? AppTheme.textSecondary : "#F59E0B"
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/async/query_base.h"
+#include "data/billing/billing_dto.h"
+
+#include <QList>
+#include <optional>
+
+namespace orvane {
+
+// Queries of the billing screen. They fetch through AppScope's current billing data source
+// and reload when it is replaced (a new access token) or when AppScope::invalidate() names
+// their key. Values are the wire records themselves.
+class BillingQuery : public QueryBase {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit BillingQuery(QObject *parent = nullptr);
+};
+
+// The user's plan, subscription and credit balance.
+class BillingMeQuery : public BillingQuery {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline const QString kKey = QStringLiteral("billingMe");
+
+    using BillingQuery::BillingQuery;
+    // Nothing until the first answer has been read.
+    std::optional<MeBillingDto> me() const;
+    QString key() const override { return kKey; }
+
+protected:
+    QCoro::Task<QVariant> fetch() override;
+};
+
+class PlansQuery : public BillingQuery {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline const QString kKey = QStringLiteral("plans");
+
+    using BillingQuery::BillingQuery;
+    QList<SubscriptionPlanDto> plans() const;
+    QString key() const override { return kKey; }
+
+protected:
+    QCoro::Task<QVariant> fetch() override;
+};
+
+class CreditPacksQuery : public BillingQuery {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    static inline const QString kKey = QStringLiteral("creditPacks");
+
+    using BillingQuery::BillingQuery;
+    QList<CreditPackDto> packs() const;
+    QString key() const override { return kKey; }
+
+protected:
+    QCoro::Task<QVariant> fetch() override;
+};
+
+// One page of the payment history, keyed by its offset.
+class PaymentsHistoryQuery : public BillingQuery {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int offset READ offset WRITE setOffset NOTIFY offsetChanged)
+
+public:
+    using BillingQuery::BillingQuery;
+
+    static QString keyFor(int offset) { return QStringLiteral("paymentsHistory:%1").arg(offset); }
+
+    int offset() const { return offset_; }
+    void setOffset(int offset);
+    PaymentListDto payments() const;
+    QString key() const override { return keyFor(offset_); }
+
+signals:
+    void offsetChanged();
+
+protected:
+    QCoro::Task<QVariant> fetch() override;
+    bool ready() const override { return offset_ >= 0; }
+
+private:
+    int offset_ = 0;
+};
+
+} // namespace orvane

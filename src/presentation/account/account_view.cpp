@@ -1,0 +1,55 @@
+#include "presentation/account/account_view.h"
+
+#include "app/app_scope.h"
+#include "app/routes/app_router.h"
+#include "services/auth/auth_controller.h"
+
+#include <QPointer>
+
+namespace orvane {
+
+QString AccountView::userName(const QString &email) {
+    if (email.isEmpty())
+        return tr("User");
+    return email.section(QLatin1Char('@'), 0, 0);
+}
+
+QString AccountView::avatarLetter(const QString &userName) {
+    if (userName.isEmpty())
+        return QStringLiteral("U");
+    // One user-perceived character: a surrogate pair stays whole.
+    const qsizetype length = userName.at(0).isHighSurrogate() && userName.size() > 1 ? 2 : 1;
+    return userName.left(length).toUpper();
+}
+
+QString AccountView::displayEmail(const QString &email) {
+    return email.isEmpty() ? tr("Unknown email") : email;
+}
+
+QString AccountView::statusText(bool signedIn) {
+    return signedIn ? tr("Signed in") : tr("Signed out");
+}
+
+void AccountController::signOut() {
+    signOutAsync(); // fire and forget: it handles every outcome itself
+}
+
+QCoro::Task<> AccountController::signOutAsync() {
+    AppScope *scope = AppScope::instance();
+    if (!scope || signingOut_)
+        co_return;
+    QPointer<AccountController> self(this);
+    signingOut_ = true;
+    emit signingOutChanged();
+    QPointer<AuthController> auth(scope->authController());
+    // signOutAsync never throws: a failure ends in the session's state.
+    co_await auth->signOutAsync();
+    if (!self)
+        co_return; // the screen has gone
+    signingOut_ = false;
+    emit signingOutChanged();
+    if (AppScope *s = AppScope::instance())
+        s->router()->go(QStringLiteral("/auth/sign-in"));
+}
+
+} // namespace orvane

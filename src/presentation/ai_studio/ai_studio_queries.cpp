@@ -1,0 +1,98 @@
+#include "presentation/ai_studio/ai_studio_queries.h"
+
+#include "app/app_scope.h"
+#include "domain/repositories/catalog_repository.h"
+#include "presentation/ai_studio/ai_studio_controllers.h"
+
+#include <stdexcept>
+
+namespace orvane {
+
+namespace {
+
+std::shared_ptr<CatalogRepository> currentRepository() {
+    AppScope *scope = AppScope::instance();
+    if (!scope)
+        throw std::logic_error("No AppScope: queries need the application's scope");
+    return scope->catalogRepository();
+}
+
+QCoro::Task<QVariant> loadMyArtists(std::shared_ptr<CatalogRepository> repository) {
+    co_return QVariant::fromValue(co_await repository->fetchMyArtists());
+}
+QCoro::Task<QVariant> loadMyBands(std::shared_ptr<CatalogRepository> repository) {
+    co_return QVariant::fromValue(co_await repository->fetchMyBands());
+}
+QCoro::Task<QVariant> loadMyTracks(std::shared_ptr<CatalogRepository> repository) {
+    co_return QVariant::fromValue(co_await repository->fetchMyTracks());
+}
+QCoro::Task<QVariant> loadMyPendingEdits(std::shared_ptr<CatalogRepository> repository) {
+    co_return QVariant::fromValue(co_await repository->fetchMyPendingEdits());
+}
+QCoro::Task<QVariant> loadGenres(std::shared_ptr<CatalogRepository> repository) {
+    co_return QVariant::fromValue(co_await repository->fetchGenres(100));
+}
+
+} // namespace
+
+MyArtistsQuery::MyArtistsQuery(QObject *parent)
+    : QueryBase(parent) {}
+QList<ArtistSummary> MyArtistsQuery::artists() const {
+    return value().value<QList<ArtistSummary>>();
+}
+QString MyArtistsQuery::key() const {
+    return studiokeys::myArtists;
+}
+QCoro::Task<QVariant> MyArtistsQuery::fetch() {
+    return loadMyArtists(currentRepository());
+}
+
+MyBandsQuery::MyBandsQuery(QObject *parent)
+    : QueryBase(parent) {}
+QList<BandSummary> MyBandsQuery::bands() const {
+    return value().value<QList<BandSummary>>();
+}
+QString MyBandsQuery::key() const {
+    return studiokeys::myBands;
+}
+QCoro::Task<QVariant> MyBandsQuery::fetch() {
+    return loadMyBands(currentRepository());
+}
+
+MyTracksQuery::MyTracksQuery(QObject *parent)
+    : QueryBase(parent) {}
+QList<Track> MyTracksQuery::tracks() const {
+    return value().value<QList<Track>>();
+}
+QString MyTracksQuery::key() const {
+    return studiokeys::myTracks;
+}
+QCoro::Task<QVariant> MyTracksQuery::fetch() {
+    return loadMyTracks(currentRepository());
+}
+
+MyPendingEditsQuery::MyPendingEditsQuery(QObject *parent)
+    : QueryBase(parent) {}
+QList<PendingEdit> MyPendingEditsQuery::edits() const {
+    return value().value<QList<PendingEdit>>();
+}
+QString MyPendingEditsQuery::key() const {
+    return studiokeys::myPendingEdits;
+}
+QCoro::Task<QVariant> MyPendingEditsQuery::fetch() {
+    return loadMyPendingEdits(currentRepository());
+}
+
+LaunchpadGenresQuery::LaunchpadGenresQuery(QObject *parent)
+    : QueryBase(parent) {}
+QList<Genre> LaunchpadGenresQuery::genres() const {
+    return value().value<QList<Genre>>();
+}
+QString LaunchpadGenresQuery::key() const {
+    return studiokeys::launchpadGenres;
+}
+QCoro::Task<QVariant> LaunchpadGenresQuery::fetch() {
+    return loadGenres(currentRepository());
+}
+
+} // namespace orvane

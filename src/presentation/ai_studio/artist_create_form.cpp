@@ -1,0 +1,137 @@
+#include "presentation/ai_studio/artist_create_form.h"
+
+#include "app/app_scope.h"
+#include "presentation/ai_studio/studio_rules.h"
+
+#include <QPointer>
+
+namespace orvane {
+
+ArtistCreateForm::ArtistCreateForm(QObject *parent)
+    : QObject(parent) {
+    if (AiArtistCreateController *c = controller()) {
+        connect(c, &StudioController::stateChanged, this, &ArtistCreateForm::busyChanged);
+        connect(c, &StudioController::succeeded, this, &ArtistCreateForm::succeeded);
+        connect(c, &StudioController::failed, this, &ArtistCreateForm::failed);
+    }
+}
+
+AiArtistCreateController *ArtistCreateForm::controller() const {
+    AppScope *scope = AppScope::instance();
+    return scope ? scope->aiArtistCreateController() : nullptr;
+}
+
+bool ArtistCreateForm::busy() const {
+    AiArtistCreateController *c = controller();
+    return c && c->loading();
+}
+
+void ArtistCreateForm::setName(const QString &v) {
+    if (v == name_)
+        return;
+    name_ = v;
+    if (!name_.trimmed().isEmpty())
+        nameError_.clear();
+    emit changed();
+}
+void ArtistCreateForm::setBio(const QString &v) {
+    if (v != bio_) {
+        bio_ = v;
+        emit changed();
+    }
+}
+void ArtistCreateForm::setGenreId(const QString &v) {
+    if (v != genreId_) {
+        genreId_ = v;
+        emit changed();
+    }
+}
+void ArtistCreateForm::setIsAi(bool v) {
+    if (v != isAi_) {
+        isAi_ = v;
+        emit changed();
+    }
+}
+
+void ArtistCreateForm::offerAvatar(const PickedFile &file) {
+    const std::optional<PickedImage> image = studio::measure(file);
+    if (!image)
+        return;
+    const QSize s = image->size;
+    if (s.width() < 500 || s.height() < 500) {
+        avatar_.reset();
+        avatarError_ =
+            studio::sizeRefusal(tr("Avatar must be at least "), 500, 500, s.width(), s.height());
+    } else {
+        avatar_ = image;
+        avatarError_.clear();
+    }
+    emit changed();
+}
+
+void ArtistCreateForm::offerCover(const PickedFile &file) {
+    const std::optional<PickedImage> image = studio::measure(file);
+    if (!image)
+        return;
+    const QSize s = image->size;
+    if (s.width() < 1600 || s.height() < 420) {
+        cover_.reset();
+        coverError_ =
+            studio::sizeRefusal(tr("Cover must be at least "), 1600, 420, s.width(), s.height());
+    } else {
+        cover_ = image;
+        coverError_.clear();
+    }
+    emit changed();
+}
+
+QCoro::Task<> ArtistCreateForm::pickInto(bool avatar) {
+    QPointer<ArtistCreateForm> self(this);
+    try {
+        const std::optional<PickedFile> file = co_await studio::pickImageFile(studio::filePicker());
+        if (!self || !file)
+            co_return;
+        avatar ? offerAvatar(*file) : offerCover(*file);
+    } catch (...) {
+    }
+}
+
+void ArtistCreateForm::pickAvatar() {
+    if (!busy())
+        pickInto(true);
+}
+void ArtistCreateForm::pickCover() {
+    if (!busy())
+        pickInto(false);
+}
+
+ArtistProfileRequest ArtistCreateForm::request() const {
+    ArtistProfileRequest r;
+    const QString bio = bio_.trimmed();
+    if (!bio.isEmpty())
+        r.bio = bio;
+    if (cover_)
+        r.cover = studio::toStudioFile(cover_->file);
+    if (!genreId_.isEmpty())
+        r.genreId = genreId_;
+    r.isAi = isAi_;
+    r.name = name_.trimmed();
+    if (avatar_)
+        r.photo = studio::toStudioFile(avatar_->file);
+    return r;
+}
+
+bool ArtistCreateForm::submit() {
+    if (name_.trimmed().isEmpty()) {
+        nameError_ = tr("Required");
+        emit changed();
+        return false;
+    }
+    AiArtistCreateController *c = controller();
+    if (!c || c->loading())
+        return false;
+    c->createArtistProfile(request());
+    return true;
+}
+
+} // namespace orvane

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "domain/entities/artist_summary.h"
+#include "domain/entities/band_summary.h"
+#include "domain/entities/genre.h"
+#include "presentation/ai_studio/studio_files.h"
+#include "presentation/ai_studio/studio_rules.h"
+
+#include <QAbstractListModel>
+#include <QDate>
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace orvane {
+
+// One picked file of an album.
+struct AlbumTrack {
+    QByteArray bytes;
+    QString fileName;
+    int durationSeconds = 0;
+    QString title;
+    bool isExplicit = false;
+};
+
+// The album's tracks in release order; positions follow the order.
+class AlbumTrackModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of ReleaseWizard")
+public:
+    enum Role { NumberRole = Qt::UserRole + 1, TitleRole, DurationRole, ExplicitRole, LastRole };
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<AlbumTrack> &tracks() const { return tracks_; }
+    void append(const QList<AlbumTrack> &tracks);
+    void remove(int row);
+    void setTitle(int row, const QString &title);
+    void toggleExplicit(int row);
+    void moveUp(int row);
+    void moveDown(int row);
+
+private:
+    void renumberAll();
+    QList<AlbumTrack> tracks_;
+};
+
+// The release wizard's state and rules: five steps, their guards, the files, and the single or
+// album submission. Nothing is sent before submit(); a failed submission keeps everything.
+class ReleaseWizard : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int step READ step NOTIFY changed)
+    Q_PROPERTY(QString artistId READ artistId WRITE setArtistId NOTIFY changed)
+    Q_PROPERTY(QString releaseType READ releaseType WRITE setReleaseType NOTIFY changed)
+    Q_PROPERTY(bool isAlbum READ isAlbum NOTIFY changed)
+    Q_PROPERTY(QString bandId READ bandId WRITE setBandId NOTIFY changed)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
+    Q_PROPERTY(QString genreId READ genreId WRITE setGenreId NOTIFY changed)
+    Q_PROPERTY(QDate releaseDate READ releaseDate WRITE setReleaseDate NOTIFY changed)
+    Q_PROPERTY(QString releaseDateLabel READ releaseDateLabel NOTIFY changed)
+    Q_PROPERTY(QUrl coverUrl READ coverUrl NOTIFY changed)
+    Q_PROPERTY(QString coverError READ coverError NOTIFY changed)
+    Q_PROPERTY(bool hasAudio READ hasAudio NOTIFY changed)
+    Q_PROPERTY(QString audioFileName READ audioFileName NOTIFY changed)
+    Q_PROPERTY(QString audioInfo READ audioInfo NOTIFY changed)
+    Q_PROPERTY(int audioDuration READ audioDuration NOTIFY changed)
+    Q_PROPERTY(orvane::AlbumTrackModel *albumTracks READ albumTracks CONSTANT)
+    Q_PROPERTY(int trackCount READ trackCount NOTIFY changed)
+    Q_PROPERTY(QString musicAuthor READ musicAuthor WRITE setMusicAuthor NOTIFY changed)
+    Q_PROPERTY(QString lyricsAuthor READ lyricsAuthor WRITE setLyricsAuthor NOTIFY changed)
+    Q_PROPERTY(QString lyrics READ lyrics WRITE setLyrics NOTIFY changed)
+    Q_PROPERTY(bool isExplicit READ isExplicit WRITE setIsExplicit NOTIFY changed)
+    Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // Lists the wizard chooses from (set from the studio's queries).
+    Q_PROPERTY(QVariantList artists READ artistsVariant WRITE setArtistsVariant NOTIFY changed)
+    Q_PROPERTY(QVariantList bands READ bandsVariant WRITE setBandsVariant NOTIFY changed)
+    Q_PROPERTY(QVariantList genres READ genresVariant WRITE setGenresVariant NOTIFY changed)
+    // Review texts ("—" when missing).
+    Q_PROPERTY(QString artistName READ artistName NOTIFY changed)
+    Q_PROPERTY(QString bandName READ bandName NOTIFY changed)
+    Q_PROPERTY(QString genreName READ genreName NOTIFY changed)
+    Q_PROPERTY(QDate firstSelectableDate READ firstSelectableDate NOTIFY changed)
+    Q_PROPERTY(QDate lastSelectableDate READ lastSelectableDate NOTIFY changed)
+
+public:
+    explicit ReleaseWizard(QObject *parent = nullptr);
+
+    int step() const { return step_; }
+    QString artistId() const { return artistId_; }
+    void setArtistId(const QString &id);
+    QString releaseType() const { return releaseType_; }
+    void setReleaseType(const QString &type);
+    bool isAlbum() const { return releaseType_ == QLatin1String("album"); }
+    QString bandId() const { return bandId_; }
+    void setBandId(const QString &id);
+    QString title() const { return title_; }
+    void setTitle(const QString &t);
+    QString genreId() const { return genreId_; }
+    void setGenreId(const QString &id);
+    QDate releaseDate() const { return releaseDate_; }
+    void setReleaseDate(const QDate &date);
+    QString releaseDateLabel() const;
+    QUrl coverUrl() const { return studio::previewUrl(cover_); }
+    QString coverError() const { return coverError_; }
+    bool hasAudio() const { return audio_.has_value(); }
+    QString audioFileName() const;
+    QString audioInfo() const;
+    int audioDuration() const { return audioDuration_; }
+    AlbumTrackModel *albumTracks() { return &tracks_; }
+    int trackCount() const { return int(tracks_.tracks().size()); }
+    QString musicAuthor() const { return musicAuthor_; }
+    void setMusicAuthor(const QString &v);
+    QString lyricsAuthor() const { return lyricsAuthor_; }
+    void setLyricsAuthor(const QString &v);
+    QString lyrics() const { return lyrics_; }
+    void setLyrics(const QString &v);
+    bool isExplicit() const { return isExplicit_; }
+    void setIsExplicit(bool v);
+    bool busy() const;
+
+    void setArtists(const QList<ArtistSummary> &artists);
+    void setBands(const QList<BandSummary> &bands);
+    void setGenres(const QList<Genre> &genres);
+    QVariantList artistsVariant() const { return qmlview::list(artists_); }
+    void setArtistsVariant(const QVariantList &v);
+    QVariantList bandsVariant() const { return qmlview::list(bands_); }
+    void setBandsVariant(const QVariantList &v);
+    QVariantList genresVariant() const { return qmlview::list(genres_); }
+    void setGenresVariant(const QVariantList &v);
+    QString artistName() const;
+    QString bandName() const;
+    QString genreName() const;
+
+    // The guard of Next on a step, and on the current one.
+    bool guardHolds(int step) const;
+    bool canGoNext() const { return step_ < 4 && guardHolds(step_); }
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void back();
+
+    // Date picker bounds: 7 and 365 days from now.
+    QDate firstSelectableDate() const;
+    QDate lastSelectableDate() const;
+    // One month of the picker: leading blanks (null dates) for the weekday offset, then one
+    // entry per day {day, date, selectable}.
+    Q_INVOKABLE QVariantList monthCells(int year, int month) const;
+    Q_INVOKABLE QString monthTitle(int year, int month) const;
+    Q_INVOKABLE void clearReleaseDate() { setReleaseDate(QDate()); }
+
+    Q_INVOKABLE void pickCover();
+    void offerCover(const PickedFile &file);
+    Q_INVOKABLE void pickAudio();
+    void offerAudio(const PickedFile &file);
+    Q_INVOKABLE void clearAudio();
+    Q_INVOKABLE void pickAlbumFiles();
+    void offerAlbumFiles(const QList<PickedFile> &files);
+    Q_INVOKABLE void setTrackTitle(int row, const QString &title);
+    Q_INVOKABLE void toggleTrackExplicit(int row);
+    Q_INVOKABLE void moveTrackUp(int row);
+    Q_INVOKABLE void moveTrackDown(int row);
+    Q_INVOKABLE void removeTrack(int row);
+
+    // The JSON sent as "tracks_meta", from the tracks as they are now.
+    QString tracksMeta() const;
+    TrackReleaseRequest trackRequest() const;
+    AlbumReleaseRequest albumRequest() const;
+    // Sends the release; false when nothing was sent.
+    Q_INVOKABLE bool submit();
+
+signals:
+    void changed();
+    void succeeded();
+    void failed(const QString &message);
+
+private:
+    QCoro::Task<> pickTask(int what);
+    StudioController *activeController() const;
+    std::optional<QString> releaseDateWire() const;
+
+    int step_ = 0;
+    QString artistId_, releaseType_ = QStringLiteral("single"), bandId_, title_, genreId_;
+    QDate releaseDate_;
+    std::optional<PickedImage> cover_;
+    QString coverError_;
+    std::optional<PickedFile> audio_;
+    int audioDuration_ = 0;
+    AlbumTrackModel tracks_;
+    QString musicAuthor_, lyricsAuthor_, lyrics_;
+    bool isExplicit_ = false;
+    QList<ArtistSummary> artists_;
+    QList<BandSummary> bands_;
+    QList<Genre> genres_;
+};
+
+} // namespace orvane

@@ -1,0 +1,132 @@
+#include "presentation/ai_studio/resubmit_form.h"
+
+#include "app/app_scope.h"
+#include "data/utils/storage_path_resolver.h"
+#include "presentation/ai_studio/studio_rules.h"
+
+#include <QPointer>
+
+namespace orvane {
+
+namespace {
+TrackResubmitController *resubmitController() {
+    AppScope *scope = AppScope::instance();
+    return scope ? scope->trackResubmitController() : nullptr;
+}
+} // namespace
+
+ResubmitForm::ResubmitForm(QObject *parent)
+    : QObject(parent) {
+    if (TrackResubmitController *c = resubmitController()) {
+        connect(c, &StudioController::stateChanged, this, &ResubmitForm::busyChanged);
+        connect(c, &StudioController::succeeded, this, &ResubmitForm::succeeded);
+        connect(c, &StudioController::failed, this, [this](const QString &text) {
+            message_ = tr("Error: ") + text;
+            emit changed();
+        });
+    }
+}
+
+void ResubmitForm::setTrack(const Track &track) {
+    track_ = track;
+    title_ = track.title;
+    lyrics_ = track.lyrics.value_or(QString());
+    genreId_ = track.genreId;
+    isExplicit_ = track.isExplicit;
+    cover_.reset();
+    audio_.reset();
+    message_.clear();
+    emit trackChanged();
+    emit changed();
+}
+
+void ResubmitForm::setGenreId(const QString &id) {
+    if (genreId_ && *genreId_ == id)
+        return;
+    genreId_ = id;
+    emit changed();
+}
+
+QUrl ResubmitForm::coverUrl() const {
+    if (cover_)
+        return studio::previewUrl(cover_);
+    const auto url = StoragePathResolver::trackImage(track_.imageUrl, ImageSize::md);
+    return url ? QUrl(*url) : QUrl();
+}
+
+bool ResubmitForm::busy() const {
+    TrackResubmitController *c = resubmitController();
+    return c && c->loading();
+}
+
+void ResubmitForm::offerCover(const PickedFile &file) {
+    const std::optional<PickedImage> image = studio::measure(file);
+    if (!image)
+        return;
+    const QSize s = image->size;
+    if (s.width() < 1500 || s.height() < 1500) {
+        message_ = studio::sizeRefusal(tr("Image must be at least "), 1500, 1500, s.width(),
+                                       s.height(), QStringLiteral("x"));
+    } else {
+        cover_ = image;
+        message_.clear();
+    }
+    emit changed();
+}
+
+void ResubmitForm::offerAudio(const PickedFile &file) {
+    audio_ = file; // taken as it is: the service checks the audio
+    emit changed();
+}
+
+QCoro::Task<> ResubmitForm::pickTask(bool cover) {
+    QPointer<ResubmitForm> self(this);
+    try {
+        std::shared_ptr<FilePicker> picker = studio::filePicker();
+        if (cover) {
+            const std::optional<PickedFile> file = co_await studio::pickImageFile(picker);
+            if (self && file)
+                offerCover(*file);
+        } else {
+            const QList<PickedFile> files = co_await studio::pickWavs(picker, false);
+            if (self && !files.isEmpty())
+                offerAudio(files.first());
+        }
+    } catch (...) {
+    }
+}
+
+void ResubmitForm::pickCover() {
+    if (!busy())
+        pickTask(true);
+}
+void ResubmitForm::pickAudio() {
+    if (!busy())
+        pickTask(false);
+}
+
+TrackResubmitRequest ResubmitForm::request() const {
+    TrackResubmitRequest r;
+    if (audio_)
+        r.audio = studio::toStudioFile(*audio_);
+    if (cover_)
+        r.cover = studio::toStudioFile(cover_->file);
+    r.genreId = genreId_;
+    r.isExplicit = isExplicit_;
+    r.lyrics = lyrics_.trimmed();
+    r.title = title_.trimmed();
+    r.trackId = track_.id;
+    return r;
+}
+
+bool ResubmitForm::submit() {
+    TrackResubmitController *c = resubmitController();
+    if (!c || c->loading())
+        return false;
+    message_.clear();
+    emit changed();
+    c->resubmit(request());
+    return true;
+}
+
+} // namespace orvane

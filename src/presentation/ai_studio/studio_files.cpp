@@ -1,0 +1,39 @@
+#include "presentation/ai_studio/studio_files.h"
+
+#include "app/app_scope.h"
+#include "services/files/image_probe.h"
+
+#include <QCoreApplication>
+
+namespace orvane::studio {
+
+std::shared_ptr<FilePicker> filePicker() {
+    AppScope *scope = AppScope::instance();
+    return scope ? scope->filePicker() : nullptr;
+}
+
+std::optional<PickedImage> measure(const PickedFile &file) {
+    const std::optional<QSize> size = imagePixelSize(file.bytes);
+    if (!size)
+        return std::nullopt;
+    return PickedImage{file, *size};
+}
+
+QCoro::Task<std::optional<PickedFile>> pickImageFile(std::shared_ptr<FilePicker> picker) {
+    FilePickRequest request{QCoreApplication::translate("Studio", "Choose an image"),
+                            {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")},
+                            false};
+    const QList<PickedFile> files = co_await pickFiles(std::move(picker), std::move(request));
+    if (files.isEmpty() || files.first().bytes.isEmpty())
+        co_return std::nullopt;
+    co_return files.first();
+}
+
+QCoro::Task<QList<PickedFile>> pickWavs(std::shared_ptr<FilePicker> picker, bool multiple) {
+    FilePickRequest request{QCoreApplication::translate("Studio", "Choose WAV audio"),
+                            {QStringLiteral("wav")},
+                            multiple};
+    co_return co_await pickFiles(std::move(picker), std::move(request));
+}
+
+} // namespace orvane::studio

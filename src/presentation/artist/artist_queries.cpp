@@ -1,0 +1,42 @@
+#include "presentation/artist/artist_queries.h"
+
+#include "app/app_scope.h"
+#include "domain/repositories/catalog_repository.h"
+
+#include <stdexcept>
+
+namespace orvane {
+
+namespace {
+
+// A free coroutine: it owns copies of everything it uses, so the query may go away meanwhile.
+QCoro::Task<QVariant> load(std::shared_ptr<CatalogRepository> repository, QString id) {
+    const ArtistDetail detail = co_await repository->fetchArtist(id);
+    co_return QVariant::fromValue(detail);
+}
+
+} // namespace
+
+ArtistDetailQuery::ArtistDetailQuery(QObject *parent)
+    : QueryBase(parent) {}
+
+void ArtistDetailQuery::setArtistId(const QString &id) {
+    if (id == artistId_)
+        return;
+    artistId_ = id;
+    emit artistIdChanged();
+    parametersChanged();
+}
+
+ArtistDetail ArtistDetailQuery::detail() const {
+    return value().value<ArtistDetail>();
+}
+
+QCoro::Task<QVariant> ArtistDetailQuery::fetch() {
+    AppScope *scope = AppScope::instance();
+    if (!scope)
+        throw std::logic_error("No AppScope: queries need the application's scope");
+    return load(scope->catalogRepository(), artistId_);
+}
+
+} // namespace orvane

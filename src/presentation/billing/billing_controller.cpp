@@ -1,0 +1,145 @@
+#include "presentation/billing/billing_controller.h"
+
+#include "app/app_scope.h"
+#include "core/errors/app_exception.h"
+#include "data/billing/billing_queries.h"
+#include "data/billing/billing_remote_data_source.h"
+#include "services/url/url_opener.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QUrl>
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcBilling, "orvane.billing")
+
+namespace orvane {
+
+namespace {
+
+AppScope &scope() {
+    AppScope *s = AppScope::instance();
+    if (!s)
+        throw std::logic_error("No AppScope: billing needs the application's scope");
+    return *s;
+}
+
+} // namespace
+
+BillingController::BillingController(QObject *parent)
+    : QObject(parent) {}
+
+BillingController::~BillingController() = default;
+
+void BillingController::subscribe(const QString &planCode) {
+    _subscribe(planCode); // fire and forget: every outcome becomes state
+}
+
+void BillingController::buyCredits(const QString &packCode) {
+    _buyCredits(packCode);
+}
+
+void BillingController::cancelSubscription() {
+    _cancelSubscription();
+}
+
+void BillingController::refresh() {
+    _refresh();
+}
+
+QCoro::Task<> BillingController::_subscribe(QString planCode) {
+    return checkout(CheckoutKind::subscription, std::move(planCode));
+}
+
+QCoro::Task<> BillingController::_buyCredits(QString packCode) {
+    return checkout(CheckoutKind::credits, std::move(packCode));
+}
+
+QCoro::Task<> BillingController::checkout(CheckoutKind kind, QString code) {
+    QPointer<BillingController> self(this);
+    setBusyCode(code);
+    setError({});
+    std::optional<QString> failure;
+    try {
+        std::shared_ptr<BillingRemoteDataSource> source = scope().billingDataSource();
+        CheckoutResultDto result;
+        if (kind == CheckoutKind::subscription)
+            result = co_await source->checkoutSubscription(code);
+        else
+            result = co_await source->checkoutCredits(code);
+        if (!self)
+            co_return;
+        openOutside(result.payUrl);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!self)
+        co_return; // the screen has gone
+    if (failure) {
+        qCWarning(lcBilling) << "Billing: checkout failed:" << *failure;
+        setError(*failure);
+    }
+    // Another card's checkout may have started meanwhile; that one keeps its busy state.
+    if (_busyCode == code)
+        setBusyCode({});
+}
+
+QCoro::Task<> BillingController::_cancelSubscription() {
+    QPointer<BillingController> self(this);
+    setError({});
+    std::optional<QString> failure;
+    try {
+        std::shared_ptr<BillingRemoteDataSource> source = scope().billingDataSource();
+        co_await source->cancelSubscription();
+        if (AppScope *s = AppScope::instance())
+            s->invalidate(BillingMeQuery::kKey);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (self && failure)
+        setError(*failure);
+}
+
+void BillingController::_refresh() {
+    AppScope *s = AppScope::instance();
+    if (!s)
+        return;
+    // The banner stays: it reports an action, not a load.
+    s->invalidate(BillingMeQuery::kKey);
+    s->invalidate(PlansQuery::kKey);
+    s->invalidate(CreditPacksQuery::kKey);
+    s->invalidate(PaymentsHistoryQuery::keyFor(0));
+}
+
+void BillingController::openPayment(const QString &payUrl) {
+    if (payUrl.isEmpty())
+        return;
+    try {
+        openOutside(payUrl);
+    } catch (...) {
+        setError(errorText(std::current_exception()));
+    }
+}
+
+bool BillingController::openOutside(const QString &url) {
+    const bool opened = scope().urlOpener()->open(QUrl(url));
+    if (!opened)
+        setError(tr("Failed to open %1").arg(url));
+    return opened;
+}
+
+void BillingController::setBusyCode(const QString &code) {
+    if (code == _busyCode)
+        return;
+    _busyCode = code;
+    emit stateChanged();
+}
+
+void BillingController::setError(const QString &error) {
+    if (error == _error)
+        return;
+    _error = error;
+    emit stateChanged();
+}
+
+} // namespace orvane

@@ -1,0 +1,73 @@
+#include "presentation/genres/genres_queries.h"
+
+#include "app/app_scope.h"
+#include "domain/repositories/catalog_repository.h"
+
+#include <stdexcept>
+
+namespace orvane {
+
+namespace {
+
+std::shared_ptr<CatalogRepository> currentRepository() {
+    AppScope *scope = AppScope::instance();
+    if (!scope)
+        throw std::logic_error("No AppScope: queries need the application's scope");
+    return scope->catalogRepository();
+}
+
+QCoro::Task<QVariant> loadGenres(std::shared_ptr<CatalogRepository> repository, int limit) {
+    const QList<Genre> genres = co_await repository->fetchGenres(limit);
+    co_return QVariant::fromValue(genres);
+}
+
+QCoro::Task<QVariant> loadGenre(std::shared_ptr<CatalogRepository> repository, QString id) {
+    const GenreDetail detail = co_await repository->fetchGenre(id);
+    co_return QVariant::fromValue(detail);
+}
+
+} // namespace
+
+AllGenresQuery::AllGenresQuery(QObject *parent)
+    : QueryBase(parent) {}
+
+void AllGenresQuery::setLimit(int limit) {
+    if (limit == limit_)
+        return;
+    limit_ = limit;
+    emit limitChanged();
+    parametersChanged();
+}
+
+QList<Genre> AllGenresQuery::genres() const {
+    return value().value<QList<Genre>>();
+}
+
+QVariantList AllGenresQuery::genresVariant() const {
+    return qmlview::list(genres());
+}
+
+QCoro::Task<QVariant> AllGenresQuery::fetch() {
+    return loadGenres(currentRepository(), limit_);
+}
+
+GenreDetailQuery::GenreDetailQuery(QObject *parent)
+    : QueryBase(parent) {}
+
+void GenreDetailQuery::setGenreId(const QString &id) {
+    if (id == genreId_)
+        return;
+    genreId_ = id;
+    emit genreIdChanged();
+    parametersChanged();
+}
+
+GenreDetail GenreDetailQuery::detail() const {
+    return value().value<GenreDetail>();
+}
+
+QCoro::Task<QVariant> GenreDetailQuery::fetch() {
+    return loadGenre(currentRepository(), genreId_);
+}
+
+} // namespace orvane

@@ -1,0 +1,50 @@
+#include "presentation/legal/legal_links.h"
+
+#include "app/app_scope.h"
+#include "app/env.h"
+#include "domain/entities/entity_support.h"
+#include "services/url/url_opener.h"
+
+#include <QUrl>
+
+namespace orvane {
+
+QList<LegalLink> LegalLinks::documents(const QString &webBaseUrl) {
+    QString base = webBaseUrl;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return {
+        {tr("Terms of Service"), tr("View our terms of service"), QStringLiteral("document"),
+         base + QStringLiteral("/legal/terms")},
+        {tr("Privacy Policy"), tr("How we handle your data"), QStringLiteral("privacy"),
+         base + QStringLiteral("/legal/privacy")},
+        {tr("Distribution Agreement"), tr("Content distribution terms"),
+         QStringLiteral("handshake"), base + QStringLiteral("/legal/distribution")},
+    };
+}
+
+LegalLink LegalLinks::contact(const QString &supportEmail) {
+    return {tr("Contact Us"), supportEmail, QStringLiteral("mail"),
+            QStringLiteral("mailto:") + supportEmail};
+}
+
+QVariantList LegalLinks::documentsVariant() const {
+    return qmlview::list(documents(Env::webBaseUrl()));
+}
+
+LegalLink LegalLinks::contactLink() const {
+    return contact(Env::supportEmail());
+}
+
+bool LegalLinks::open(const QString &url) {
+    AppScope *scope = AppScope::instance();
+    if (!scope)
+        return false;
+    const auto opener = scope->urlOpener();
+    const QUrl target(url);
+    if (!opener->canOpen(target))
+        return false;
+    return opener->open(target);
+}
+
+} // namespace orvane

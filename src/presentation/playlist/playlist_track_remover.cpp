@@ -1,0 +1,54 @@
+#include "presentation/playlist/playlist_track_remover.h"
+
+#include "app/app_scope.h"
+#include "core/errors/app_exception.h"
+#include "domain/repositories/catalog_repository.h"
+#include "presentation/playlist/playlist_queries.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <stdexcept>
+
+namespace orvane {
+
+PlaylistTrackRemover::PlaylistTrackRemover(QObject *parent)
+    : QObject(parent) {}
+
+void PlaylistTrackRemover::setPlaylistId(const QString &id) {
+    if (id == playlistId_)
+        return;
+    playlistId_ = id;
+    emit playlistIdChanged();
+}
+
+void PlaylistTrackRemover::remove(const QString &trackId) {
+    send(playlistId_, trackId);
+}
+
+QCoro::Task<> PlaylistTrackRemover::send(QString playlistId, QString trackId) {
+    QPointer<PlaylistTrackRemover> self(this);
+    QString failure;
+    try {
+        AppScope *scope = AppScope::instance();
+        if (!scope)
+            throw std::logic_error("No AppScope");
+        auto repository = scope->catalogRepository();
+        co_await repository->removeTrackFromPlaylist(playlistId, trackId);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (!failure.isEmpty()) {
+        emit message(
+            QCoreApplication::translate("PlaylistTrackRemover", "Failed to remove track: ") +
+            failure);
+        co_return;
+    }
+    emit message(
+        QCoreApplication::translate("PlaylistTrackRemover", "Track removed from playlist"));
+    if (AppScope *scope = AppScope::instance())
+        scope->invalidate(PlaylistDetailQuery::keyFor(playlistId));
+}
+
+} // namespace orvane

@@ -1,0 +1,280 @@
+// The six creator controllers over the real repository and data source, against a scripted
+// HTTP server: one operation at a time, the order and content of the calls, what a failure
+// leaves behind, and which list queries reload after a success.
+#include "app/app_scope.h"
+#include "fixtures/await.h"
+#include "fixtures/test_http_server.h"
+#include "presentation/ai_studio/ai_studio_controllers.h"
+#include "presentation/ai_studio/ai_studio_queries.h"
+#include "services/auth/memory_token_store.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+using orvane::test::RecordedRequest;
+using orvane::test::ScriptedResponse;
+using orvane::test::TestHttpServer;
+
+namespace {
+
+const QByteArray kBand = R"({"id":"band-1","name":"The Loops","moderation_status":"PENDING"})";
+const QByteArray kArtist = R"({"id":"art-9","name":"Neon Echo","moderation_status":"PENDING"})";
+
+StudioFile file(const QByteArray &bytes, const QString &name) {
+    return StudioFile{bytes, name};
+}
+
+} // namespace
+
+class TestStudioControllers : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestHttpServer> server;
+    std::unique_ptr<AppScope> scope;
+    QTemporaryDir dir;
+
+    QStringList invalidatedKeys(const QSignalSpy &spy) const {
+        QStringList keys;
+        for (const auto &args : spy)
+            keys.append(args.at(0).toString());
+        return keys;
+    }
+
+private slots:
+    void init() {
+        server = std::make_unique<TestHttpServer>();
+        scope = std::make_unique<AppScope>();
+        AppScope::SessionOptions options;
+        options.tokenStore = std::make_shared<MemoryTokenStore>();
+        options.apiBaseUrl = server->baseUrl();
+        options.settingsFile = dir.filePath("settings.ini");
+        scope->setSessionOptions(options);
+    }
+    void cleanup() {
+        scope.reset();
+        server.reset();
+    }
+
+    void aSecondCallWhileLoadingSendsNothing() {
+        ScriptedResponse slowUpload = ScriptedResponse::json(R"({"path":"bands/p1.png"})");
+        slowUpload.delayMs = 400;
+        server->on("POST", "/api/v1/storage/upload", slowUpload);
+        server->on("POST", "/api/v1/bands/", ScriptedResponse::json(kBand));
+        BandCreateController *c = scope->bandCreateController();
+        QSignalSpy invalidated(scope.get(), &AppScope::invalidated);
+
+        BandRequest request;
+        request.name = "The Loops";
+        request.photo = file("png-bytes", "photo.png");
+        auto first = c->createBand(request);
+        QVERIFY(c->loading());
+        BandRequest other;
+        other.name = "Another";
+        test::await(c->createBand(other)); // dropped at once
+        QVERIFY(c->loading());
+        test::await(std::move(first));
+
+        QVERIFY(!c->loading());
+        QVERIFY(!c->hasError());
+        QCOMPARE(server->requestsTo("/api/v1/storage/upload").size(), 1);
+        const auto created = server->requestsTo("/api/v1/bands/");
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created[0].body, QByteArray(R"({"name":"The Loops","image_url":"p1.png"})"));
+        QCOMPARE(invalidatedKeys(invalidated), QStringList{"myBands"});
+    }
+
+    void aPhotoWithoutACoverMakesExactlyOneUpload() {
+        server->on("POST", "/api/v1/storage/upload",
+                   ScriptedResponse::json(R"({"path":"artists/2024/abc.png"})"));
+        server->on("POST", "/api/v1/artists/", ScriptedResponse::json(kArtist));
+        AiArtistCreateController *c = scope->aiArtistCreateController();
+        QSignalSpy succeeded(c, &StudioController::succeeded);
+
+        ArtistProfileRequest request;
+        request.name = "Neon Echo";
+        request.isAi = true;
+        request.photo = file("avatar-bytes", "me.png");
+        test::await(c->createArtistProfile(request));
+
+        QVERIFY2(!c->hasError(), qPrintable(c->error()));
+        QCOMPARE(succeeded.size(), 1);
+        const auto uploads = server->requestsTo("/api/v1/storage/upload");
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(uploads[0].query, QString("folder=artists&min_width=500&min_height=500"));
+        QVERIFY(uploads[0].body.contains("filename=\"me.png\""));
+        const auto created = server->requestsTo("/api/v1/artists/");
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created[0].body,
+                 QByteArray(R"({"name":"Neon Echo","is_ai":true,"is_group":false,)"
+                            R"("moderation_status":"PENDING","image_url":"abc.png"})"));
+    }
+
+    void aCoverIsUploadedAfterThePhotoWithItsOwnMinimum() {
+        server->on("POST", "/api/v1/storage/upload", [](const RecordedRequest &r) {
+            return ScriptedResponse::json(r.query.contains("min_width=1600")
+                                              ? R"({"path":"cover.png"})"
+                                              : R"({"path":"photo.png"})");
+        });
+        server->on("POST", "/api/v1/artists/", ScriptedResponse::json(kArtist));
+        ArtistProfileRequest request;
+        request.name = "Neon Echo";
+        request.photo = file("a", "a.png");
+        request.cover = file("b", "b.png");
+        test::await(scope->aiArtistCreateController()->createArtistProfile(request));
+        const auto uploads = server->requestsTo("/api/v1/storage/upload");
+        QCOMPARE(uploads.size(), 2);
+        QCOMPARE(uploads[1].query, QString("folder=artists&min_width=1600&min_height=420"));
+        QVERIFY(server->requestsTo("/api/v1/artists/")[0].body.endsWith(
+            R"("image_url":"photo.png","cover_url":"cover.png"})"));
+    }
+
+    void membersWithAnEmptyArtistIdAreSkipped() {
+        server->on("POST", "/api/v1/bands/", ScriptedResponse::json(kBand));
+        server->on("POST", "/api/v1/bands/band-1/members", ScriptedResponse::json("{}"));
+        BandRequest request;
+        request.name = "The Loops";
+        request.members = {{"a1", QString("Vocals")}, {"", QString("Drums")}, {"a2", std::nullopt}};
+        test::await(scope->bandCreateController()->createBand(request));
+
+        QVERIFY(!scope->bandCreateController()->hasError());
+        QCOMPARE(server->requestsTo("/api/v1/storage/upload").size(), 0);
+        const auto members = server->requestsTo("/api/v1/bands/band-1/members");
+        QCOMPARE(members.size(), 2);
+        QCOMPARE(members[0].body, QByteArray(R"({"artist_id":"a1","role":"Vocals"})"));
+        QCOMPARE(members[1].body, QByteArray(R"({"artist_id":"a2"})"));
+    }
+
+    void aFailingMemberStopsTheLoopKeepsTheErrorAndRefreshesNothing() {
+        server->on("POST", "/api/v1/bands/", ScriptedResponse::json(kBand));
+        server->on("POST", "/api/v1/bands/band-1/members", [](const RecordedRequest &r) {
+            return r.body.contains("\"a2\"") ? ScriptedResponse::json(R"({"detail":"no"})", 500)
+                                             : ScriptedResponse::json("{}");
+        });
+        QSignalSpy invalidated(scope.get(), &AppScope::invalidated);
+        BandCreateController *c = scope->bandCreateController();
+        QSignalSpy failed(c, &StudioController::failed);
+        BandRequest request;
+        request.name = "The Loops";
+        request.members = {{"a1", std::nullopt}, {"a2", std::nullopt}, {"a3", std::nullopt}};
+        test::await(c->createBand(request));
+
+        QCOMPARE(server->requestsTo("/api/v1/bands/band-1/members").size(), 2);
+        QVERIFY(c->hasError());
+        QVERIFY(!c->loading());
+        QVERIFY(!c->error().isEmpty());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), c->error());
+        QVERIFY(invalidated.isEmpty());
+    }
+
+    void albumAnswerWithoutATextIdFailsBeforeTheTracks_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("no id") << QByteArray(R"({"title":"LP"})") << false;
+        QTest::newRow("numeric id") << QByteArray(R"({"id":42})") << false;
+        QTest::newRow("null id") << QByteArray(R"({"id":null})") << false;
+        QTest::newRow("text id") << QByteArray(R"({"id":"alb-1"})") << true;
+    }
+    void albumAnswerWithoutATextIdFailsBeforeTheTracks() {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, sent);
+        server->on("POST", "/api/v1/albums/", ScriptedResponse::json(answer));
+        server->setFallback([](const RecordedRequest &) { return ScriptedResponse::json("{}"); });
+        QSignalSpy invalidated(scope.get(), &AppScope::invalidated);
+        AlbumReleaseController *c = scope->albumReleaseController();
+        AlbumReleaseRequest request;
+        request.artistId = "art-1";
+        request.title = "LP";
+        request.audioFileNames = {"a.wav", "b.wav"};
+        request.audioBytes = {"RIFFa", "RIFFb"};
+        request.tracksMeta = "[]";
+        test::await(c->submit(request));
+
+        const auto tracks = server->requestsTo("/api/v1/albums/alb-1/tracks");
+        int trackCalls = 0;
+        for (const auto &r : server->requests())
+            trackCalls += r.path.endsWith("/tracks") ? 1 : 0;
+        QCOMPARE(trackCalls, sent ? 1 : 0);
+        QCOMPARE(c->hasError(), !sent);
+        QCOMPARE(invalidatedKeys(invalidated), sent ? QStringList{"myTracks"} : QStringList{});
+        if (!sent)
+            QVERIFY2(c->error().contains("type error"), qPrintable(c->error()));
+        else
+            QCOMPARE(tracks[0].body.count("name=\"audio_files\""), 2);
+    }
+
+    void aSuccessfulEditRefreshesOnlyThePendingEdits() {
+        server->on("GET", "/api/v1/artists/my", ScriptedResponse::json("[]"));
+        server->on("GET", "/api/v1/bands/my", ScriptedResponse::json("[]"));
+        server->on("GET", "/api/v1/tracks/my", ScriptedResponse::json("[]"));
+        server->on("GET", "/api/v1/pending-edits/my", ScriptedResponse::json("[]"));
+        server->on("POST", "/api/v1/pending-edits/",
+                   ScriptedResponse::json(R"({"id":"e1","entity_type":"ARTIST",)"
+                                          R"("entity_id":"art-1","status":"PENDING"})"));
+        MyArtistsQuery artists;
+        MyBandsQuery bands;
+        MyTracksQuery tracks;
+        MyPendingEditsQuery edits;
+        QTRY_VERIFY(!artists.loading() && !bands.loading() && !tracks.loading() &&
+                    !edits.loading());
+        server->clearRequests();
+
+        PendingEditRequest request;
+        request.entityId = "art-1";
+        request.entityType = "ARTIST";
+        request.changes["genre_id"] = "g2";
+        test::await(scope->pendingEditController()->submitEdit(request));
+        QVERIFY(!scope->pendingEditController()->hasError());
+        QTRY_COMPARE(server->requestsTo("/api/v1/pending-edits/my").size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(server->requestsTo("/api/v1/artists/my").size(), 0);
+        QCOMPARE(server->requestsTo("/api/v1/bands/my").size(), 0);
+        QCOMPARE(server->requestsTo("/api/v1/tracks/my").size(), 0);
+        QVERIFY(
+            server->requestsTo("/api/v1/pending-edits/")[0].body.contains(R"({"genre_id":"g2"})"));
+    }
+
+    // Every creation reloads its own list, and a failure keeps the state for the screens.
+    void eachControllerReloadsItsOwnList() {
+        server->setFallback([](const RecordedRequest &r) {
+            if (r.path.endsWith("/resubmit") || r.path.endsWith("/submit"))
+                return ScriptedResponse::json(R"({"id":"t1","title":"Song"})");
+            return ScriptedResponse::json("{}");
+        });
+        QSignalSpy invalidated(scope.get(), &AppScope::invalidated);
+        TrackReleaseRequest release;
+        release.artistId = "art-1";
+        release.audio = file("RIFF", "a.wav");
+        release.title = "Song";
+        release.duration = 3;
+        test::await(scope->trackReleaseController()->submit(release));
+        TrackResubmitRequest resubmit;
+        resubmit.trackId = "t1";
+        resubmit.title = "Song";
+        test::await(scope->trackResubmitController()->resubmit(resubmit));
+        QCOMPARE(invalidatedKeys(invalidated), (QStringList{"myTracks", "myTracks"}));
+        QVERIFY(!server->requestsTo("/api/v1/tracks/t1/resubmit")[0].body.contains("filename="));
+    }
+
+    void aRefusedRequestEndsInTheErrorFormAndTheNextCallRunsAgain() {
+        server->on("POST", "/api/v1/tracks/submit", ScriptedResponse::json("{}", 413));
+        TrackReleaseController *c = scope->trackReleaseController();
+        TrackReleaseRequest release;
+        release.artistId = "art-1";
+        release.audio = file("RIFF", "a.wav");
+        release.title = "Song";
+        test::await(c->submit(release));
+        QVERIFY(c->hasError());
+        QCOMPARE(c->error(), QString("Network failure"));
+        server->on("POST", "/api/v1/tracks/submit",
+                   ScriptedResponse::json(R"({"id":"t1","title":"Song"})"));
+        test::await(c->submit(release));
+        QVERIFY(!c->hasError());
+        QCOMPARE(server->requestsTo("/api/v1/tracks/submit").size(), 2);
+    }
+};
+
+QTEST_MAIN(TestStudioControllers)
+#include "tst_studio_controllers.moc"

@@ -1,0 +1,289 @@
+// The studio's forms as the screens drive them: files come from a scripted picker (real files
+// read whole), submissions go through the real controllers to a scripted HTTP server. A failed
+// submission keeps everything entered and can be sent again.
+#include "app/app_scope.h"
+#include "fixtures/await.h"
+#include "fixtures/scripted_file_picker.h"
+#include "fixtures/test_http_server.h"
+#include "presentation/ai_studio/artist_create_form.h"
+#include "presentation/ai_studio/band_create_form.h"
+#include "presentation/ai_studio/release_wizard.h"
+#include "presentation/ai_studio/resubmit_form.h"
+#include "services/auth/memory_token_store.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvane;
+using orvane::test::RecordedRequest;
+using orvane::test::ScriptedResponse;
+using orvane::test::TestHttpServer;
+
+namespace {
+
+ArtistSummary artist(const QString &id, ModerationStatus status) {
+    ArtistSummary a;
+    a.id = id;
+    a.name = "Artist " + id;
+    a.moderationStatus = status;
+    return a;
+}
+
+} // namespace
+
+class TestStudioForms : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestHttpServer> server;
+    std::unique_ptr<AppScope> scope;
+    std::shared_ptr<test::ScriptedFilePicker> picker;
+    QTemporaryDir dir;
+
+    QString file(const QString &name, const QByteArray &bytes) {
+        return test::writeFile(dir.path(), name, bytes);
+    }
+
+private slots:
+    void init() {
+        server = std::make_unique<TestHttpServer>();
+        scope = std::make_unique<AppScope>();
+        AppScope::SessionOptions options;
+        options.tokenStore = std::make_shared<MemoryTokenStore>();
+        options.apiBaseUrl = server->baseUrl();
+        options.settingsFile = dir.filePath("settings.ini");
+        scope->setSessionOptions(options);
+        picker = std::make_shared<test::ScriptedFilePicker>();
+        scope->setFilePicker(picker);
+    }
+    void cleanup() {
+        scope.reset();
+        server.reset();
+    }
+
+    void aNameOfSpacesIsRequiredAndNothingIsSent() {
+        ArtistCreateForm form;
+        form.setName("   ");
+        QVERIFY(!form.submit());
+        QCOMPARE(form.nameError(), QString("Required"));
+        QTest::qWait(50);
+        QVERIFY(server->requests().isEmpty());
+    }
+
+    void imagesArePickedReadWholeAndChecked() {
+        ArtistCreateForm form;
+        picker->answers = {{file("avatar.png", test::pngBytes(500, 500))},
+                           {file("banner.png", test::pngBytes(1600, 420))},
+                           {file("narrow.png", test::pngBytes(1600, 419))},
+                           {}};
+        form.pickAvatar();
+        QTRY_VERIFY(form.avatar().has_value());
+        QCOMPARE(form.avatar()->file.name, QString("avatar.png"));
+        QCOMPARE(form.avatarError(), QString());
+        QVERIFY(form.avatarUrl().isLocalFile());
+        QCOMPARE(picker->requests[0].extensions, (QStringList{"jpg", "jpeg", "png"}));
+        QVERIFY(!picker->requests[0].multiple);
+
+        form.pickCover();
+        QTRY_VERIFY(form.cover().has_value());
+        // A refused banner removes the one accepted before.
+        form.pickCover();
+        QTRY_VERIFY(!form.cover().has_value());
+        QCOMPARE(form.coverError(), QString("Cover must be at least 1600×420px (got 1600×419)"));
+        // Cancelling changes nothing.
+        form.pickAvatar();
+        QTRY_COMPARE(picker->requests.size(), 4);
+        QTest::qWait(20);
+        QVERIFY(form.avatar().has_value());
+    }
+
+    void aFailedSubmissionKeepsEverythingAndCanBeSentAgain() {
+        server->on("POST", "/api/v1/storage/upload", ScriptedResponse::json(R"({"path":"a.png"})"));
+        server->on("POST", "/api/v1/artists/", ScriptedResponse::json(R"({"detail":"down"})", 503));
+        server->on("POST", "/api/v1/artists/",
+                   ScriptedResponse::json(R"({"id":"x","name":"Neon Echo"})"));
+        ArtistCreateForm form;
+        QSignalSpy failed(&form, &ArtistCreateForm::failed);
+        QSignalSpy succeeded(&form, &ArtistCreateForm::succeeded);
+        form.offerAvatar(PickedFile{"me.png", test::pngBytes(600, 600), {}});
+        form.setName(" Neon Echo ");
+        form.setBio("  Synth  ");
+        form.setGenreId("g1");
+        form.setIsAi(true);
+        QVERIFY(form.submit());
+        QVERIFY(form.busy());
+        QVERIFY(!form.submit()); // pressed twice: one request
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QString("Network failure"));
+        QCOMPARE(form.name(), QString(" Neon Echo "));
+        QCOMPARE(form.bio(), QString("  Synth  "));
+        QVERIFY(form.avatar().has_value());
+        QCOMPARE(server->requestsTo("/api/v1/artists/").size(), 1);
+
+        QVERIFY(form.submit());
+        QTRY_COMPARE(succeeded.size(), 1);
+        const auto created = server->requestsTo("/api/v1/artists/");
+        QCOMPARE(created.size(), 2);
+        QCOMPARE(created[1].body, QByteArray(R"({"name":"Neon Echo","is_ai":true,"is_group":false,)"
+                                             R"("moderation_status":"PENDING","bio":"Synth",)"
+                                             R"("genre_id":"g1","image_url":"a.png"})"));
+        QCOMPARE(server->requestsTo("/api/v1/storage/upload").size(), 2); // uploaded again
+    }
+
+    void bandYear_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("year");
+        QTest::newRow("a year") << "2020" << 2020;
+        QTest::newRow("spaces around") << " 1999 " << 1999;
+        QTest::newRow("a letter") << "20a0" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+    void bandYear() {
+        QFETCH(QString, text);
+        QFETCH(int, year);
+        BandCreateForm form;
+        form.setProperty("yearText", text);
+        const BandRequest r = form.request();
+        QCOMPARE(r.activeFrom.has_value(), year >= 0);
+        if (year >= 0)
+            QCOMPARE(*r.activeFrom, year);
+    }
+
+    void bandMembersOfferEachApprovedArtistOnce() {
+        BandCreateForm form;
+        form.setArtists({artist("A", ModerationStatus::approved),
+                         artist("B", ModerationStatus::approved),
+                         artist("P", ModerationStatus::pending)});
+        QCOMPARE(form.approvedArtists().size(), 2);
+        form.addMember();
+        form.addMember();
+        form.setMemberArtist(0, "A");
+        auto ids = [](const QVariantList &list) {
+            QStringList out;
+            for (const QVariant &v : list)
+                out.append(v.value<ArtistSummary>().id);
+            return out;
+        };
+        QCOMPARE(ids(form.choicesFor(1)), QStringList{"B"});
+        QCOMPARE(ids(form.choicesFor(0)), (QStringList{"A", "B"}));
+        form.removeMember(0);
+        QCOMPARE(ids(form.choicesFor(0)), (QStringList{"A", "B"}));
+    }
+
+    void bandRowsWithoutAnArtistAreDroppedAndRolesTrimmed() {
+        server->on("POST", "/api/v1/bands/", ScriptedResponse::json(R"({"id":"b1","name":"X"})"));
+        server->on("POST", "/api/v1/bands/b1/members", ScriptedResponse::json("{}"));
+        BandCreateForm form;
+        QSignalSpy succeeded(&form, &BandCreateForm::succeeded);
+        form.setArtists(
+            {artist("A", ModerationStatus::approved), artist("B", ModerationStatus::approved)});
+        form.setName("X");
+        form.setProperty("city", QString("  "));
+        for (int i = 0; i < 3; ++i)
+            form.addMember();
+        form.setMemberArtist(0, "A");
+        form.setMemberRole(0, " Vocals ");
+        form.setMemberRole(1, "Bass");
+        form.setMemberArtist(2, "B");
+        form.setMemberRole(2, " Vocals ");
+        QVERIFY(form.submit());
+        QTRY_COMPARE(succeeded.size(), 1);
+        QCOMPARE(server->requestsTo("/api/v1/bands/")[0].body, QByteArray(R"({"name":"X"})"));
+        const auto members = server->requestsTo("/api/v1/bands/b1/members");
+        QCOMPARE(members.size(), 2);
+        QCOMPARE(members[0].body, QByteArray(R"({"artist_id":"A","role":"Vocals"})"));
+        QCOMPARE(members[1].body, QByteArray(R"({"artist_id":"B","role":"Vocals"})"));
+    }
+
+    void bandPhotoCheck() {
+        BandCreateForm form;
+        form.offerPhoto(PickedFile{"ok.png", test::pngBytes(500, 500), {}});
+        QVERIFY(form.photo().has_value());
+        form.offerPhoto(PickedFile{"small.png", test::pngBytes(640, 480), {}});
+        QVERIFY(!form.photo().has_value());
+        QCOMPARE(form.photoError(), QString("Photo must be at least 500×500px (got 640×480)"));
+    }
+
+    void wizardPicksAlbumFilesInThePickersOrder() {
+        ReleaseWizard wizard;
+        wizard.setReleaseType("album");
+        picker->answers = {
+            {file("b_side.wav", QByteArray(264644, 'x')), file("A-Side.wav", QByteArray(44, 'x'))},
+            {file("Encore.wav", QByteArray(176444, 'x'))}};
+        wizard.pickAlbumFiles();
+        QTRY_COMPARE(wizard.trackCount(), 2);
+        QVERIFY(picker->requests[0].multiple);
+        QCOMPARE(picker->requests[0].extensions, QStringList{"wav"});
+        wizard.pickAlbumFiles();
+        QTRY_COMPARE(wizard.trackCount(), 3);
+        const AlbumReleaseRequest r = wizard.albumRequest();
+        QCOMPARE(r.audioFileNames, (QList<QString>{"b_side.wav", "A-Side.wav", "Encore.wav"}));
+        QCOMPARE(r.audioBytes[0].size(), 264644);
+        QVERIFY(
+            r.tracksMeta.startsWith(R"([{"title":"b side","track_number":1,"duration_seconds":2)"));
+    }
+
+    void aFailedAlbumKeepsTheWizardAndSendsAgain() {
+        server->on("POST", "/api/v1/albums/", ScriptedResponse::json(R"({"id":"alb"})"));
+        server->on("POST", "/api/v1/albums/alb/tracks", ScriptedResponse::json("{}", 500));
+        server->on("POST", "/api/v1/albums/alb/tracks", ScriptedResponse::json("{}"));
+        ReleaseWizard wizard;
+        QSignalSpy failed(&wizard, &ReleaseWizard::failed);
+        QSignalSpy succeeded(&wizard, &ReleaseWizard::succeeded);
+        wizard.setArtists({artist("A", ModerationStatus::approved)});
+        wizard.setArtistId("A");
+        wizard.setReleaseType("album");
+        wizard.setTitle("LP");
+        wizard.setReleaseDate(wizard.firstSelectableDate());
+        wizard.offerAlbumFiles({PickedFile{"one.wav", QByteArray(100, 'x'), {}}});
+        for (int i = 0; i < 4; ++i)
+            wizard.next();
+        QCOMPARE(wizard.step(), 4);
+        QVERIFY(wizard.submit());
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(wizard.step(), 4);
+        QCOMPARE(wizard.trackCount(), 1);
+        QCOMPARE(wizard.title(), QString("LP"));
+        QVERIFY(wizard.submit());
+        QTRY_COMPARE(succeeded.size(), 1);
+        QCOMPARE(server->requestsTo("/api/v1/albums/").size(), 2);
+    }
+
+    void resubmitSendsTheEditedTextsAndNoFiles() {
+        server->on("POST", "/api/v1/tracks/t1/resubmit",
+                   ScriptedResponse::json(R"({"id":"t1","title":"Fixed"})"));
+        Track t;
+        t.id = "t1";
+        t.title = "Old";
+        t.lyrics = "la la";
+        t.genreId = "g1";
+        t.moderationStatus = ModerationStatus::rejected;
+        ResubmitForm form;
+        QSignalSpy succeeded(&form, &ResubmitForm::succeeded);
+        form.setTrack(t);
+        QCOMPARE(form.rejectionReason(), QString());
+        form.setProperty("title", QString(" Fixed "));
+        form.setProperty("lyrics", QString("   "));
+        form.setProperty("isExplicit", true);
+        QVERIFY(form.submit());
+        QTRY_COMPARE(succeeded.size(), 1);
+        const QByteArray body = server->requestsTo("/api/v1/tracks/t1/resubmit")[0].body;
+        QVERIFY(body.contains("name=\"title\"\r\n\r\nFixed\r\n"));
+        QVERIFY(body.contains("name=\"lyrics\"\r\n\r\n\r\n")); // cleared, still sent
+        QVERIFY(body.contains("name=\"is_explicit\"\r\n\r\ntrue"));
+        QVERIFY(body.contains("name=\"genre_id\"\r\n\r\ng1"));
+        QVERIFY(!body.contains("filename="));
+    }
+
+    void resubmitCoverCheckKeepsTheEarlierCover() {
+        ResubmitForm form;
+        form.offerCover(PickedFile{"good.png", test::pngBytes(1500, 1500), {}});
+        QCOMPARE(form.coverFileName(), QString("good.png"));
+        form.offerCover(PickedFile{"tall.png", test::pngBytes(1499, 2000), {}});
+        QCOMPARE(form.message(), QString("Image must be at least 1500x1500px (got 1499x2000)"));
+        QCOMPARE(form.coverFileName(), QString("good.png"));
+    }
+};
+
+QTEST_MAIN(TestStudioForms)
+#include "tst_studio_forms.moc"

@@ -1,0 +1,145 @@
+// The sign-in screen's logic over a real HTTP server: the guards, the submit rules and the
+// reactions to the session.
+#include "fixtures/test_http_server.h"
+#include "presentation/auth/auth_form.h"
+#include "services/auth/auth_controller.h"
+#include "services/auth/memory_token_store.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace orvane;
+using orvane::test::ScriptedResponse;
+using orvane::test::TestHttpServer;
+
+namespace {
+
+QByteArray pairJson() {
+    const QByteArray claims =
+        QByteArray(R"({"sub":"u7"})")
+            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    return R"({"access_token":"h.)" + claims + R"(.s","refresh_token":"r"})";
+}
+
+} // namespace
+
+class TestAuthForm : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestHttpServer> server;
+    std::unique_ptr<AuthController> session;
+    std::unique_ptr<AuthForm> form;
+
+private slots:
+    void init() {
+        server = std::make_unique<TestHttpServer>();
+        session = std::make_unique<AuthController>(std::make_shared<MemoryTokenStore>(),
+                                                   server->baseUrl());
+        QTRY_COMPARE(session->statusName(), QString("unauthenticated"));
+        form = std::make_unique<AuthForm>();
+        form->setSession(session.get());
+    }
+    void cleanup() {
+        form.reset();
+        session.reset();
+        server.reset();
+    }
+
+    void mainButtonNeedsTheTerms() {
+        QVERIFY(!form->canSubmit());
+        QSignalSpy message(form.get(), &AuthForm::message);
+        QVERIFY(!form->submit("a@b.c", "secret"));
+        QCOMPARE(message.size(), 0);
+        QTest::qWait(50);
+        QVERIFY(server->requests().isEmpty());
+        form->toggleTerms();
+        QVERIFY(form->acceptedTerms());
+        QVERIFY(form->canSubmit());
+    }
+
+    void incompleteFieldsAreRefused_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("spaces for e-mail") << "   "
+                                           << "secret";
+        QTest::newRow("no password") << "a@b.c"
+                                     << "";
+        QTest::newRow("both empty") << ""
+                                    << "";
+    }
+    void incompleteFieldsAreRefused() {
+        QFETCH(QString, email);
+        QFETCH(QString, password);
+        form->setAcceptedTerms(true);
+        QSignalSpy message(form.get(), &AuthForm::message);
+        QVERIFY(!form->submit(email, password));
+        QCOMPARE(message.size(), 1);
+        QCOMPARE(message.first().first().toString(), QString("Email and password are required"));
+        QTest::qWait(50);
+        QVERIFY(server->requests().isEmpty());
+    }
+
+    void passwordIsSentAsTypedAndEmailTrimmed() {
+        server->on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairJson()));
+        form->setAcceptedTerms(true);
+        QSignalSpy signedIn(form.get(), &AuthForm::signedIn);
+        QVERIFY(form->submit("  a@b.c ", "  pass "));
+        QVERIFY(form->loading());
+        QVERIFY(!form->canSubmit());
+        QTRY_COMPARE(signedIn.size(), 1);
+        QCOMPARE(server->requests().first().body,
+                 QByteArray(R"({"email":"a@b.c","password":"  pass "})"));
+    }
+
+    void switchingModeClearsTheTermsOnly() {
+        form->setAcceptedTerms(true);
+        form->toggleMode();
+        QVERIFY(form->isSignUp());
+        QVERIFY(!form->acceptedTerms());
+        form->toggleMode();
+        QVERIFY(!form->isSignUp());
+    }
+
+    void failureIsShownOnceAndCleared() {
+        server->on("POST", "/api/v1/auth/signin",
+                   ScriptedResponse::json(R"({"detail":"Invalid credentials"})", 401));
+        form->setAcceptedTerms(true);
+        QSignalSpy failed(form.get(), &AuthForm::failed);
+        QSignalSpy signedIn(form.get(), &AuthForm::signedIn);
+        form->submit("a@b.c", "wrong");
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().first().toString(),
+                 QString(R"(HTTP 401: {"detail":"Invalid credentials"})"));
+        QVERIFY(session->errorMessage().isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(signedIn.size(), 0);
+        // A second attempt fails afresh and is shown again.
+        form->submit("a@b.c", "wrong");
+        QTRY_COMPARE(failed.size(), 2);
+    }
+
+    void signUpSignsInAndLeaves() {
+        server->on("POST", "/api/v1/auth/signup", ScriptedResponse::json("{}", 201));
+        server->on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairJson()));
+        form->toggleMode();
+        form->setAcceptedTerms(true);
+        QSignalSpy signedIn(form.get(), &AuthForm::signedIn);
+        QVERIFY(form->submit("new@b.c", "pw", "  "));
+        QTRY_COMPARE(signedIn.size(), 1);
+        QCOMPARE(server->requests().size(), 2);
+        QCOMPARE(server->requests().first().path, QString("/api/v1/auth/signup"));
+        QCOMPARE(server->requests().first().body,
+                 QByteArray(R"({"email":"new@b.c","password":"pw"})"));
+        QVERIFY(session->isAuthenticated());
+    }
+
+    void legalLinks() {
+        QVERIFY(form->termsUrl().toString().endsWith("/legal/terms"));
+        QVERIFY(form->privacyUrl().toString().endsWith("/legal/privacy"));
+        QVERIFY(!form->openLink(QUrl()));
+    }
+};
+
+QTEST_MAIN(TestAuthForm)
+#include "tst_auth_form.moc"

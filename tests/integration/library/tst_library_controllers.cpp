@@ -1,0 +1,360 @@
+// The library controllers over a real HTTP server: optimistic toggles with exact rollback, the
+// id sets, and the liked list following sign-in and sign-out.
+#include "app/app_scope.h"
+#include "fixtures/await.h"
+#include "fixtures/test_http_server.h"
+#include "presentation/library/followed_artists_controller.h"
+#include "presentation/library/library_playlists_controller.h"
+#include "presentation/library/liked_tracks_controller.h"
+#include "services/auth/memory_token_store.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace orvane;
+using orvane::test::RecordedRequest;
+using orvane::test::ScriptedResponse;
+using orvane::test::TestHttpServer;
+
+namespace {
+
+// A token whose claims carry the user id and no expiry.
+QString tokenFor(const QString &userId, const QString &salt = QStringLiteral("a")) {
+    const QByteArray claims = QByteArray(R"({"sub":")") + userId.toUtf8() + R"("})";
+    return QStringLiteral("h.") +
+           QString::fromLatin1(
+               claims.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
+           QStringLiteral(".") + salt;
+}
+
+QByteArray pairFor(const QString &userId, const QString &salt) {
+    return QByteArray(R"({"access_token":")") + tokenFor(userId, salt).toUtf8() +
+           R"(","refresh_token":"r-)" + salt.toUtf8() + R"("})";
+}
+
+Track makeTrack(const QString &id) {
+    Track t;
+    t.id = id;
+    t.title = QStringLiteral("Track ") + id;
+    return t;
+}
+
+ArtistSummary makeArtist(const QString &id) {
+    ArtistSummary a;
+    a.id = id;
+    a.name = QStringLiteral("Artist ") + id;
+    return a;
+}
+
+PlaylistSummary makePlaylist(const QString &id) {
+    PlaylistSummary p;
+    p.id = id;
+    p.title = QStringLiteral("Playlist ") + id;
+    return p;
+}
+
+QStringList trackIdsOf(const LikedTracksController &c) {
+    QStringList ids;
+    if (c.state().hasValue())
+        for (const auto &e : *c.state().value())
+            ids << e.track.id;
+    return ids;
+}
+
+} // namespace
+
+class TestLibraryControllers : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestHttpServer> server;
+    std::shared_ptr<MemoryTokenStore> store;
+    std::unique_ptr<AppScope> scope;
+
+    // A signed-in session (user u1) whose catalogue lists one liked and one plain track.
+    void startScope(bool signedIn = true) {
+        QHash<QString, QString> values;
+        if (signedIn) {
+            values.insert("auth.accessToken", tokenFor("u1"));
+            values.insert("auth.refreshToken", "r0");
+            values.insert("auth.userId", "u1");
+        }
+        store = std::make_shared<MemoryTokenStore>(values);
+        scope = std::make_unique<AppScope>();
+        scope->setSessionOptions({.tokenStore = store, .apiBaseUrl = server->baseUrl()});
+        QTRY_VERIFY(scope->authController()->statusName() != "unknown");
+    }
+
+    void serveCatalogue() {
+        server->on("GET", "/api/v1/tracks/",
+                   ScriptedResponse::json(R"([{"id":"t1","title":"One"},{"id":"t2","title":"Two"},
+                                             {"id":"t3","title":"Three"}])"));
+        server->on(
+            "GET", "/api/v1/likes/tracks",
+            ScriptedResponse::json(R"([{"track_id":"t1","created_at":"2026-01-02T03:04:05Z"}])"));
+    }
+
+private slots:
+    void init() { server = std::make_unique<TestHttpServer>(); }
+    void cleanup() {
+        scope.reset();
+        server.reset();
+    }
+
+    void likeShowsAtOnceAndSurvivesSuccess() {
+        serveCatalogue();
+        ScriptedResponse slow = ScriptedResponse::json("{}", 201);
+        slow.delayMs = 300;
+        server->on("POST", "/api/v1/likes/tracks", slow);
+        startScope();
+        LikedTracksController *liked = scope->likedTracks();
+        QTRY_VERIFY(liked->hasData());
+        QCOMPARE(liked->likedTrackIds(), QStringList{"t1"});
+
+        QSignalSpy changed(liked, &LibraryStateController::stateChanged);
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        liked->toggleLike(makeTrack("t2"));
+        // Before the service has answered.
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(liked->likedTrackIds(), (QStringList{"t2", "t1"}));
+        QVERIFY(liked->isLiked("t2"));
+        const QDateTime likedAt = liked->state().value()->first().likedAt;
+        QVERIFY(likedAt >= before && likedAt <= QDateTime::currentDateTimeUtc());
+        QVERIFY(server->waitForRequests(3));
+        const RecordedRequest post = server->requestsTo("/api/v1/likes/tracks").last();
+        QCOMPARE(post.method, QByteArray("POST"));
+        QCOMPARE(post.body, QByteArray(R"({"track_id":"t2"})"));
+        QTest::qWait(500);
+        QCOMPARE(liked->likedTrackIds(), (QStringList{"t2", "t1"}));
+    }
+
+    void failedToggleRestoresThePreviousStateExactly_data() {
+        QTest::addColumn<QString>("trackId");
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("like refused") << "t2" << QByteArray("POST");
+        QTest::newRow("unlike refused") << "t1" << QByteArray("DELETE");
+    }
+    void failedToggleRestoresThePreviousStateExactly() {
+        QFETCH(QString, trackId);
+        QFETCH(QByteArray, method);
+        serveCatalogue();
+        server->on("POST", "/api/v1/likes/tracks", ScriptedResponse::json("{}", 500));
+        server->on("DELETE", "/api/v1/likes/tracks/t1", ScriptedResponse::json("{}", 500));
+        startScope();
+        LikedTracksController *liked = scope->likedTracks();
+        QTRY_VERIFY(liked->hasData());
+        const auto before = *liked->state().value();
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to toggle like: HTTP 500"));
+        liked->toggleLike(makeTrack(trackId));
+        QVERIFY(liked->isLiked(trackId) != (trackId == "t1"));
+        QTRY_COMPARE(liked->likedTrackIds(), QStringList{"t1"});
+        QCOMPARE(liked->state().value()->size(), before.size());
+        QCOMPARE(liked->state().value()->first().likedAt, before.first().likedAt);
+        QCOMPARE(server->requests().last().method, method);
+    }
+
+    void likingWhileTheListLoads() {
+        serveCatalogue();
+        ScriptedResponse slowList =
+            ScriptedResponse::json(R"([{"track_id":"t1","created_at":"2026-01-02T03:04:05Z"}])");
+        slowList.delayMs = 600;
+        server->on("GET", "/api/v1/likes/tracks", slowList);
+        server->on("POST", "/api/v1/likes/tracks", ScriptedResponse::json("{}", 201));
+        startScope();
+        LikedTracksController *liked = scope->likedTracks();
+        QVERIFY(liked->loading());
+        QVERIFY(!liked->isLiked("t1"));
+        QVERIFY(liked->likedTrackIds().isEmpty());
+
+        liked->toggleLike(makeTrack("t3"));
+        QVERIFY(liked->hasData());
+        QCOMPARE(liked->likedTrackIds(), QStringList{"t3"});
+        // The load's answer replaces the optimistic list once it lands.
+        QTRY_COMPARE(liked->likedTrackIds(), QStringList{"t1"});
+    }
+
+    void failedLikeDuringLoadGoesBackToLoading() {
+        serveCatalogue();
+        ScriptedResponse slowList = ScriptedResponse::json("[]");
+        slowList.delayMs = 800;
+        server->on("GET", "/api/v1/likes/tracks", slowList);
+        server->on("POST", "/api/v1/likes/tracks", ScriptedResponse::json("{}", 500));
+        startScope();
+        LikedTracksController *liked = scope->likedTracks();
+        QVERIFY(liked->loading());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to toggle like"));
+        liked->toggleLike(makeTrack("t3"));
+        QVERIFY(liked->hasData());
+        QTRY_VERIFY(liked->loading());
+        // and the load still lands afterwards
+        QTRY_VERIFY(liked->hasData());
+        QVERIFY(liked->likedTrackIds().isEmpty());
+    }
+
+    void followsTheSession() {
+        serveCatalogue();
+        server->on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairFor("u1", "b")));
+        server->on("POST", "/api/v1/auth/refresh", ScriptedResponse::json(pairFor("u1", "c")));
+        startScope();
+        LikedTracksController *liked = scope->likedTracks();
+        QTRY_VERIFY(liked->hasData());
+        QCOMPARE(liked->likedTrackIds(), QStringList{"t1"});
+        const auto listLoads = [&] {
+            return server->requestsTo("/api/v1/likes/tracks").size();
+        };
+        QCOMPARE(listLoads(), 1);
+
+        // A token refresh: nothing reloads, nothing empties.
+        QVERIFY(test::await(scope->authController()->refreshIfPossible()).has_value());
+        QTest::qWait(200);
+        QCOMPARE(listLoads(), 1);
+        QCOMPARE(liked->likedTrackIds(), QStringList{"t1"});
+        QVERIFY(!liked->loading());
+
+        // Sign-out empties at once.
+        scope->authController()->signOut();
+        QTRY_VERIFY(!scope->authStatus());
+        QVERIFY(liked->hasData());
+        QVERIFY(liked->likedTrackIds().isEmpty());
+
+        // Sign-in reloads, with the new session's token.
+        scope->authController()->signIn("a@b.c", "pw");
+        QTRY_COMPARE(listLoads(), 2);
+        QTRY_COMPARE(liked->likedTrackIds(), QStringList{"t1"});
+        QCOMPARE(server->requestsTo("/api/v1/likes/tracks").last().header("Authorization"),
+                 ("Bearer " + tokenFor("u1", "b")).toUtf8());
+    }
+
+    void signOutWhileLoadingDropsTheOldSessionsAnswer() {
+        serveCatalogue();
+        ScriptedResponse slowList =
+            ScriptedResponse::json(R"([{"track_id":"t1","created_at":"2026-01-02T03:04:05Z"}])");
+        slowList.delayMs = 500;
+        server->on("GET", "/api/v1/likes/tracks", slowList);
+        startScope();
+        LikedTracksController *liked = scope->likedTracks();
+        QVERIFY(liked->loading());
+        scope->authController()->signOut();
+        QTRY_VERIFY(!scope->authStatus());
+        QVERIFY(liked->hasData());
+        QTest::qWait(800);
+        QVERIFY(liked->likedTrackIds().isEmpty());
+    }
+
+    void signedOutLikeIsRefusedAndRolledBack() {
+        server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(R"([{"id":"t1"}])"));
+        server->on("GET", "/api/v1/likes/tracks",
+                   ScriptedResponse::json(R"({"detail":"no"})", 401));
+        server->on("POST", "/api/v1/likes/tracks",
+                   ScriptedResponse::json(R"({"detail":"no"})", 401));
+        startScope(false);
+        LikedTracksController *liked = scope->likedTracks();
+        QTRY_VERIFY(liked->hasData());
+        QVERIFY(liked->likedTrackIds().isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to toggle like"));
+        liked->toggleLike(makeTrack("t1"));
+        QVERIFY(liked->isLiked("t1"));
+        QTRY_VERIFY(!liked->isLiked("t1"));
+        QVERIFY(liked->hasData());
+    }
+
+    void ownedAndSavedPlaylists() {
+        // p1 is the user's own and also saved; p2 is someone else's, saved.
+        server->on("GET", "/api/v1/playlists/",
+                   ScriptedResponse::json(R"([{"id":"p1","title":"Mine","user_id":"u1"},
+                                             {"id":"p2","title":"Theirs","user_id":"u9"}])"));
+        server->on("GET", "/api/v1/likes/playlists",
+                   ScriptedResponse::json(R"([{"playlist_id":"p1","playlist":{"id":"p1",
+                       "title":"Mine","user_id":"u1"}},{"playlist_id":"p2","playlist":{"id":"p2",
+                       "title":"Theirs","user_id":"u9"}}])"));
+        server->on("POST", "/api/v1/likes/playlists", ScriptedResponse::json("{}", 201));
+        ScriptedResponse slowDelete = ScriptedResponse::json("{}", 500);
+        slowDelete.delayMs = 300;
+        server->on("DELETE", "/api/v1/likes/playlists/p2", slowDelete);
+        startScope();
+        LibraryPlaylistsController *lists = scope->libraryPlaylists();
+        QTRY_VERIFY(lists->hasData());
+        QVERIFY(!lists->isSaved("p1"));
+        QVERIFY(lists->isSaved("p2"));
+        QCOMPARE(lists->savedPlaylistIds(), QStringList{"p2"});
+
+        // Owned: always a save request, whatever the list holds.
+        lists->toggleSaved(makePlaylist("p1"), true);
+        QVERIFY(server->waitForRequests(server->requests().size() + 1));
+        QCOMPARE(server->requests().last().method, QByteArray("POST"));
+        QCOMPARE(server->requests().last().body, QByteArray(R"({"playlist_id":"p1"})"));
+        QVERIFY(!lists->isSaved("p1"));
+        QCOMPARE(lists->savedPlaylistIds(), QStringList{"p2"});
+
+        // Unsave p2: off at once, back when the service refuses.
+        const int before = lists->count();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Failed to toggle playlist save: HTTP 500"));
+        lists->toggleSaved(makePlaylist("p2"), false);
+        QVERIFY(!lists->isSaved("p2"));
+        QCOMPARE(lists->count(), before - 1);
+        QTRY_VERIFY(lists->isSaved("p2"));
+        QCOMPARE(lists->count(), before);
+    }
+
+    void unsavingKeepsAnOwnedEntryOfTheSamePlaylist() {
+        server->on("GET", "/api/v1/playlists/",
+                   ScriptedResponse::json(R"([{"id":"p1","title":"Mine","user_id":"u1"}])"));
+        server->on("GET", "/api/v1/likes/playlists",
+                   ScriptedResponse::json(
+                       R"([{"playlist_id":"p1","playlist":{"id":"p1","title":"Mine"}}])"));
+        server->on("DELETE", "/api/v1/likes/playlists/p1", ScriptedResponse::json("{}", 200));
+        startScope();
+        LibraryPlaylistsController *lists = scope->libraryPlaylists();
+        QTRY_VERIFY(lists->hasData());
+        const auto entries = *lists->state().value();
+        QCOMPARE(entries.size(), 2);
+        QVERIFY(entries[0].isOwned != entries[1].isOwned);
+        QVERIFY(lists->isSaved("p1"));
+        lists->toggleSaved(makePlaylist("p1"), false);
+        QCOMPARE(lists->count(), 1);
+        QVERIFY(lists->state().value()->first().isOwned);
+        QVERIFY(!lists->isSaved("p1"));
+        QVERIFY(server->waitForRequests(server->requests().size() + 1));
+        QCOMPARE(server->requests().last().method, QByteArray("DELETE"));
+    }
+
+    void followingWhileTheListFailedSendsAndKeepsTheError() {
+        server->on("GET", "/api/v1/follows/artists", ScriptedResponse::json("{}", 500));
+        server->on("POST", "/api/v1/follows/artists", ScriptedResponse::json("{}", 201));
+        startScope();
+        FollowedArtistsController *follows = scope->followedArtists();
+        QTRY_VERIFY(follows->hasError());
+        const QString error = follows->error();
+        QVERIFY(error.contains("NetworkFailure"));
+        QSignalSpy changed(follows, &LibraryStateController::stateChanged);
+        follows->toggleFollow(makeArtist("a1"));
+        QVERIFY(server->waitForRequests(2));
+        QCOMPARE(server->requests().last().method, QByteArray("POST"));
+        QCOMPARE(server->requests().last().body, QByteArray(R"({"artist_id":"a1"})"));
+        QTest::qWait(100);
+        QVERIFY(follows->hasError());
+        QCOMPARE(follows->error(), error);
+        QVERIFY(follows->followedArtistIds().isEmpty());
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void followToggleIsOptimisticWithRollback() {
+        server->on("GET", "/api/v1/follows/artists",
+                   ScriptedResponse::json(R"({"items":[{"artist_id":"a1","artist":{"id":"a1",
+                       "name":"One"}}]})"));
+        server->on("DELETE", "/api/v1/follows/artists/a1", ScriptedResponse::json("{}", 503));
+        startScope();
+        FollowedArtistsController *follows = scope->followedArtists();
+        QTRY_VERIFY(follows->hasData());
+        QCOMPARE(follows->followedArtistIds(), QStringList{"a1"});
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Failed to toggle follow: HTTP 503"));
+        follows->toggleFollow(makeArtist("a1"));
+        QVERIFY(!follows->isFollowed("a1"));
+        QTRY_VERIFY(follows->isFollowed("a1"));
+    }
+};
+
+QTEST_MAIN(TestLibraryControllers)
+#include "tst_library_controllers.moc"

@@ -1,0 +1,273 @@
+// The shared catalogue views in a window of their own: what a track row and card show and
+// offer in each state, the three faces of AsyncValueBuilder, the genre tile's look and the
+// share notice.
+#include "app/app_scope.h"
+#include "domain/entities/track.h"
+#include "fixtures/qml_harness.h"
+#include "services/auth/memory_token_store.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+QQuickItem *findIn(QQuickItem *root, const QString &name) {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+int countVisible(QQuickItem *root, const QString &name) {
+    if (!root || !root->isVisible())
+        return 0;
+    int n = root->objectName() == name ? 1 : 0;
+    for (QQuickItem *child : root->childItems())
+        n += countVisible(child, name);
+    return n;
+}
+
+Track makeTrack(const QString &id, std::optional<QDateTime> release = std::nullopt) {
+    Track t;
+    t.id = id;
+    t.title = "Song " + id;
+    t.duration = std::chrono::seconds(3723);
+    t.releaseDate = release;
+    return t;
+}
+
+const QByteArray kTileWindow = R"(
+import QtQuick
+import Orvane
+Window {
+    id: win
+    width: 1280; height: 800; visible: true
+    property var track
+    property bool withTrailing: false
+    property int taps: 0
+    TrackListTile {
+        objectName: "tile"
+        x: 20; y: 20; width: 700
+        track: win.track
+        trailing: win.withTrailing ? trailingComponent : null
+        onClicked: win.taps++
+    }
+    TrackHorizontalCard {
+        objectName: "card"
+        x: 20; y: 140
+        track: win.track
+        onClicked: win.taps++
+    }
+    Component { id: trailingComponent; Rectangle { width: 20; height: 20 } }
+}
+)";
+
+} // namespace
+
+class TestCatalogWidgets : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<AppScope> scope_;
+
+private slots:
+    void init() {
+        scope_ = std::make_unique<AppScope>();
+        AppScope::SessionOptions options;
+        options.tokenStore = std::make_shared<MemoryTokenStore>();
+        options.apiBaseUrl = QUrl("http://127.0.0.1:9"); // nothing answers
+        scope_->setSessionOptions(options);
+    }
+    void cleanup() { scope_.reset(); }
+
+    void rowActionsFollowHoverSizeAndTrailing() {
+        test::QmlHarness qml;
+        auto *window = qobject_cast<QQuickWindow *>(qml.loadText(kTileWindow));
+        QVERIFY(window);
+        window->setProperty("track", QVariant::fromValue(makeTrack("t1")));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *tile = findIn(window->contentItem(), "tile");
+        QQuickItem *actions = findIn(tile, "tileActions");
+        QCOMPARE(findIn(tile, "tileSubtitle")->property("text").toString(),
+                 QString("Unknown artist"));
+
+        // Wide window: only while hovered.
+        QVERIFY(!actions->isVisible());
+        QTest::mouseMove(window, tile->mapToScene(QPointF(100, 30)).toPoint());
+        QTRY_VERIFY(actions->isVisible());
+        QTest::mouseMove(window, QPoint(1200, 700));
+        QTRY_VERIFY(!actions->isVisible());
+
+        // Mobile-sized window: always.
+        window->resize(500, 800);
+        QTRY_VERIFY(actions->isVisible());
+
+        // A trailing control replaces them, even there.
+        window->setProperty("withTrailing", true);
+        QTRY_VERIFY(!actions->isVisible());
+
+        // The whole row runs the tap action.
+        QTest::mouseClick(window, Qt::LeftButton, {}, tile->mapToScene(QPointF(150, 30)).toPoint());
+        QCOMPARE(window->property("taps").toInt(), 1);
+        QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
+    }
+
+    void unreleasedTrackShowsItsDateAndIgnoresTaps() {
+        test::QmlHarness qml;
+        auto *window = qobject_cast<QQuickWindow *>(qml.loadText(kTileWindow));
+        QVERIFY(window);
+        const QDateTime later(QDate::currentDate().addYears(1), QTime(10, 0));
+        window->setProperty("track", QVariant::fromValue(makeTrack("t2", later)));
+        window->resize(500, 800); // buttons always shown
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *tile = findIn(window->contentItem(), "tile");
+        const QString subtitle = findIn(tile, "tileSubtitle")->property("text").toString();
+        QVERIFY2(subtitle.startsWith("Releases ") &&
+                     subtitle.endsWith(QString::number(later.date().year())),
+                 qPrintable(subtitle));
+        QVERIFY(!findIn(tile, "playButton")->isEnabled());
+
+        QQuickItem *card = findIn(window->contentItem(), "card");
+        QTest::mouseClick(window, Qt::LeftButton, {}, card->mapToScene(QPointF(90, 200)).toPoint());
+        QCOMPARE(window->property("taps").toInt(), 0);
+
+        // Released: the card reacts.
+        window->setProperty("track", QVariant::fromValue(makeTrack("t3")));
+        QTRY_VERIFY(findIn(tile, "playButton")->isEnabled());
+        QTest::mouseClick(window, Qt::LeftButton, {}, card->mapToScene(QPointF(90, 200)).toPoint());
+        QCOMPARE(window->property("taps").toInt(), 1);
+        QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
+    }
+
+    void asyncValueBuilderShowsEachState() {
+        test::QmlHarness qml;
+        QObject *root = qml.loadText(R"(
+import QtQuick
+import Orvane
+Window {
+    width: 400; height: 400; visible: true
+    property alias builder: builder
+    property QtObject query: QtObject {
+        signal changed()
+        property bool loading: true
+        property bool hasError: false
+        property string error: ""
+        property bool hasValue: false
+        property var value
+        property int refreshes: 0
+        function refresh() { refreshes++; loading = true; changed() }
+    }
+    AsyncValueBuilder {
+        id: builder
+        width: 400
+        query: parent.query
+        content: Component { Text { objectName: "content"; property var value; text: value } }
+    }
+}
+)");
+        QVERIFY(root);
+        QObject *query = root->property("query").value<QObject *>();
+        auto *builder = root->property("builder").value<QQuickItem *>();
+        auto face = [&] {
+            return builder->property("item").value<QQuickItem *>();
+        };
+        QTRY_VERIFY(face());
+        QCOMPARE(face()->objectName(), QString("DefaultLoading"));
+        QCOMPARE(face()->height(), 200.0);
+
+        query->setProperty("loading", false);
+        query->setProperty("hasError", true);
+        query->setProperty("error", "NetworkFailure");
+        QMetaObject::invokeMethod(query, "changed");
+        QTRY_COMPARE(face()->objectName(), QString("DefaultError"));
+        QCOMPARE(face()->property("error").toString(), QString("NetworkFailure"));
+
+        query->setProperty("hasError", false);
+        query->setProperty("hasValue", true);
+        query->setProperty("value", "hello");
+        QMetaObject::invokeMethod(query, "changed");
+        QTRY_COMPARE(face()->objectName(), QString("content"));
+        QCOMPARE(face()->property("text").toString(), QString("hello"));
+
+        // Asked for a refresh: the content stays while it loads.
+        QMetaObject::invokeMethod(builder, "refresh");
+        QCOMPARE(query->property("refreshes").toInt(), 1);
+        QCOMPARE(face()->objectName(), QString("content"));
+        // Reloading because something changed: the loading view.
+        query->setProperty("loading", false);
+        QMetaObject::invokeMethod(query, "changed");
+        query->setProperty("loading", true);
+        QMetaObject::invokeMethod(query, "changed");
+        QTRY_COMPARE(face()->objectName(), QString("DefaultLoading"));
+        QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
+    }
+
+    void genreTileTakesItsLookFromTheName() {
+        test::QmlHarness qml;
+        QObject *root = qml.loadText(R"(
+import QtQuick
+import Orvane
+Window {
+    width: 600; height: 400; visible: true
+    property alias spaced: spaced
+    property alias joined: joined
+    GenreTile { id: spaced; genre: ({ name: "  Hip  Hop ", description: " Beats " }) }
+    GenreTile { id: joined; y: 150; genre: ({ name: "HipHop", description: "" })
+                description: "  Given  " }
+}
+)");
+        QVERIFY(root);
+        auto *spaced = root->property("spaced").value<QQuickItem *>();
+        auto *joined = root->property("joined").value<QQuickItem *>();
+        QCOMPARE(spaced->property("identity").toMap().value("key").toString(), QString("hip-hop"));
+        QCOMPARE(spaced->property("descriptionText").toString(), QString("Beats"));
+        QCOMPARE(joined->property("identity").toMap().value("key").toString(), QString());
+        QCOMPARE(joined->property("descriptionText").toString(), QString("Given"));
+        QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
+    }
+
+    void sharingTwiceLeavesTheSecondNotice() {
+        test::QmlHarness qml;
+        auto *window = qobject_cast<QQuickWindow *>(qml.loadText(R"(
+import QtQuick
+import Orvane
+Window {
+    width: 800; height: 600; visible: true
+    function shareTwice() {
+        ShareUtils.shareTrack(contentItem, "7", "First song")
+        return ShareUtils.shareArtist(contentItem, "a 1", "Nova")
+    }
+}
+)"));
+        QVERIFY(window);
+        QVariant link;
+        QMetaObject::invokeMethod(window, "shareTwice", Q_RETURN_ARG(QVariant, link));
+        QVERIFY(link.toString().endsWith("/artist/a%201"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), link.toString());
+        QTRY_COMPARE(countVisible(window->contentItem(), "ShareNotice"), 1);
+        QQuickItem *notice = findIn(window->contentItem(), "ShareNotice");
+        QTRY_COMPARE(findIn(notice, "shareNoticeText")->property("text").toString(),
+                     QString("Link copied: Nova"));
+        // It stays until OK.
+        QTest::qWait(2300);
+        QVERIFY(notice->isVisible());
+        QQuickItem *ok = findIn(notice, "shareNoticeOk");
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        QTRY_VERIFY(!notice->isVisible());
+        QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(TestCatalogWidgets)
+#include "tst_catalog_widgets.moc"

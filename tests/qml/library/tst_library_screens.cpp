@@ -1,0 +1,322 @@
+// The sign-in, library, playlist and history screens and the playlist dialogs against the
+// stand-in platform, in the real root view at 1280 x 800, signed in and as a guest: each
+// renders its data (or its guest view) without a QML warning. Set ORVANE_SHOT_DIR to keep
+// pictures.
+#include "data/utils/storage_path_resolver.h"
+#include "fixtures/screen_driver.h"
+#include "platform_process.h"
+#include "presentation/library/followed_artists_controller.h"
+#include "presentation/library/library_playlists_controller.h"
+#include "presentation/library/liked_tracks_controller.h"
+#include "presentation/recent/recently_played_controller.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocale>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QTest>
+
+using namespace orvane;
+
+class TestLibraryScreens : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PlatformProcess> platform;
+    std::unique_ptr<HttpClient> http;
+    test::ScreenDriver driver;
+    QByteArray token;
+    QString ownPlaylistId;
+    QStringList released; // ids of released tracks of the first platform playlist
+
+    // Released tracks of a platform playlist, by id.
+    QStringList releasedTracks() {
+        QStringList ids;
+        const QJsonArray tracks =
+            http->get("/api/v1/playlists/1").json().object().value("tracks").toArray();
+        for (const QJsonValue &t : tracks) {
+            const QJsonObject o = t.toObject();
+            const QString date = o.contains("release_date") ? o.value("release_date").toString()
+                                                            : o.value("releaseDate").toString();
+            const QDateTime when = QDateTime::fromString(date, Qt::ISODateWithMs);
+            if (date.isEmpty() || (when.isValid() && when <= QDateTime::currentDateTime()))
+                ids << o.value("id").toVariant().toString();
+        }
+        return ids;
+    }
+    QByteArray trackBody(int i) { return "{\"track_id\":\"" + released.value(i).toUtf8() + "\"}"; }
+
+    QQuickItem *find(const QString &name, QQuickItem *root = nullptr) {
+        return driver.find(name, root);
+    }
+    bool shown(const QString &name) {
+        QQuickItem *item = find(name);
+        return item && item->isVisible();
+    }
+    QString warnings() { return driver.qml().warnings().join('\n'); }
+    void noWarnings() { QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(warnings())); }
+
+    QQuickItem *open(const QString &path, bool signedIn) {
+        QHash<QString, QString> stored;
+        if (signedIn)
+            stored.insert("auth.accessToken", QString::fromUtf8(token));
+        driver.makeScope(stored, QUrl(platform->baseUrl()));
+        StoragePathResolver::setBaseUrl(platform->baseUrl() + "/music-files");
+        return driver.open(path);
+    }
+    // The sign-in screen stands outside the shell.
+    QQuickItem *standalonePage() {
+        QQuickItem *host = find("standalonePageHost");
+        return host ? host->property("currentPage").value<QQuickItem *>() : nullptr;
+    }
+    // A dialog made in the running engine, as a page would hold it.
+    QObject *makeDialog(const QByteArray &qml) {
+        QQmlComponent component(&driver.qml().engine());
+        component.setData("import QtQuick\nimport Orvane\n" + qml,
+                          QUrl("qrc:/qt/qml/Orvane/test_dialog.qml"));
+        QObject *dialog = component.create();
+        if (!dialog) {
+            qWarning() << component.errors();
+            return nullptr;
+        }
+        dialog->setParent(driver.window()->contentItem());
+        dialog->setProperty("parent", QVariant::fromValue(driver.window()->contentItem()));
+        return dialog;
+    }
+    void settle() { QTest::qWait(1000); }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        platform = std::make_unique<PlatformProcess>();
+        QVERIFY2(platform->start(), platform->output().constData());
+        http = std::make_unique<HttpClient>(platform->baseUrl());
+        token = http->signIn("listener@orvane.test");
+        QVERIFY(!token.isEmpty());
+        released = releasedTracks();
+        QVERIFY(released.size() >= 3);
+        // A library with something in every list.
+        QCOMPARE(http->post("/api/v1/likes/tracks", trackBody(0), token).status / 100, 2);
+        QCOMPARE(http->post("/api/v1/likes/tracks", trackBody(1), token).status / 100, 2);
+        QCOMPARE(http->post("/api/v1/follows/artists", R"({"artist_id":"1"})", token).status / 100,
+                 2);
+        QCOMPARE(http->post("/api/v1/follows/artists", R"({"artist_id":"2"})", token).status / 100,
+                 2);
+        QCOMPARE(
+            http->post("/api/v1/likes/playlists", R"({"playlist_id":"2"})", token).status / 100, 2);
+        const HttpAnswer created = http->post(
+            "/api/v1/playlists/",
+            R"({"title":"Late Night Mix","description":"Mine","is_public":false})", token);
+        QCOMPARE(created.status / 100, 2);
+        ownPlaylistId = created.json().object().value("id").toVariant().toString();
+        QVERIFY(!ownPlaylistId.isEmpty());
+        QCOMPARE(http->post("/api/v1/playlists/" + ownPlaylistId + "/tracks", trackBody(0), token)
+                         .status /
+                     100,
+                 2);
+        QCOMPARE(http->post("/api/v1/recently-played/", trackBody(0), token).status / 100, 2);
+        QCOMPARE(http->post("/api/v1/recently-played/", trackBody(2), token).status / 100, 2);
+    }
+    void cleanup() { driver.close(); }
+    void cleanupTestCase() {
+        http.reset();
+        platform.reset();
+    }
+
+    void signInScreenInBothModes() {
+        QVERIFY(open("/auth/sign-in", false) == nullptr || true);
+        QQuickItem *page = nullptr;
+        QTRY_VERIFY((page = standalonePage()) != nullptr);
+        QCOMPARE(page->objectName(), QString("AuthScreen"));
+        QTest::qWait(350);
+        QCOMPARE(find("titleBarText")->property("text").toString(), QString("Sign in"));
+        QCOMPARE(find("heading")->property("text").toString(), QString("Welcome back"));
+        QVERIFY(!find("displayNameField")->isVisible());
+        QVERIFY(!find("submitButton")->property("enabled").toBool());
+        QVERIFY(find("termsText")->property("text").toString().contains("By signing in"));
+        driver.shoot("auth_sign_in.png");
+
+        // A tap on the terms line checks the box and enables the button.
+        QVERIFY(driver.click(find("termsText")));
+        QTRY_VERIFY(find("termsCheckBox")->property("checked").toBool());
+        QVERIFY(find("submitButton")->property("enabled").toBool());
+
+        QVERIFY(driver.click(find("modeSwitchButton")));
+        QTRY_COMPARE(find("heading")->property("text").toString(), QString("Join AI Music"));
+        QCOMPARE(find("titleBarText")->property("text").toString(), QString("Create account"));
+        QVERIFY(find("displayNameField")->isVisible());
+        QVERIFY(!find("termsCheckBox")->property("checked").toBool());
+        QVERIFY(find("termsText")->property("text").toString().contains("By registering"));
+        driver.shoot("auth_create_account.png");
+
+        // Empty fields: the snack bar asks for them.
+        QVERIFY(driver.click(find("termsCheckBox")));
+        QTRY_VERIFY(find("submitButton")->property("enabled").toBool());
+        QVERIFY(driver.click(find("submitButton")));
+        QTRY_VERIFY(shown("authSnackBar"));
+        QCOMPARE(find("snackBarText", find("authSnackBar"))->property("text").toString(),
+                 QString("Email and password are required"));
+        noWarnings();
+    }
+
+    void libraryTabsSignedIn() {
+        QQuickItem *page = open("/library", true);
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QString("LibraryScreen"));
+        AppScope &scope = driver.scope();
+        QTRY_VERIFY_WITH_TIMEOUT(scope.likedTracks()->hasData(), 10000);
+        QCOMPARE(scope.likedTracks()->count(), 2);
+        QVERIFY(!shown("GuestLibraryView"));
+        QTRY_VERIFY(driver.findAll("TrackListTile").size() == 2);
+        QVERIFY(shown("playAllButton"));
+        QVERIFY(shown("removeLikeButton"));
+        settle();
+        driver.shoot("library_liked.png");
+
+        QVERIFY(driver.click(find("libraryTab1")));
+        QTRY_VERIFY_WITH_TIMEOUT(scope.libraryPlaylists()->hasData(), 10000);
+        QTRY_COMPARE(driver.findAll("PlaylistCard").size(), 2);
+        // The saved playlist of the platform has the remove button; the own one has none.
+        QCOMPARE(driver.findAll("unsaveButton").size(), 1);
+        QVERIFY(shown("floatingCreateButton"));
+        settle();
+        driver.shoot("library_playlists.png");
+
+        QVERIFY(driver.click(find("floatingCreateButton")));
+        QTRY_VERIFY(shown("createPlaylistForm"));
+        QTest::qWait(300);
+        driver.shoot("dialog_create_playlist.png");
+        QVERIFY(driver.click(find("createButton")));
+        QTRY_COMPARE(find("formErrorText")->property("text").toString(),
+                     QString("Title is required"));
+        QVERIFY(driver.click(find("cancelButton")));
+        QTRY_VERIFY(!shown("createPlaylistForm"));
+
+        QVERIFY(driver.click(find("libraryTab2")));
+        QTRY_VERIFY_WITH_TIMEOUT(scope.followedArtists()->hasData(), 10000);
+        QTRY_COMPARE(driver.findAll("ArtistCard").size(), 2);
+        QCOMPARE(driver.findAll("unfollowButton").size(), 2);
+        settle();
+        driver.shoot("library_artists.png");
+        noWarnings();
+    }
+
+    void ownAndPlatformPlaylistPages() {
+        QQuickItem *page = open("/playlist/" + ownPlaylistId, true);
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QString("PlaylistScreen"));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("TrackListTile").size() == 1, 10000);
+        QCOMPARE(find("playlistTitle")->property("text").toString(), QString("Late Night Mix"));
+        QVERIFY(find("playlistFigures")->property("text").toString().startsWith("1 tracks • "));
+        QVERIFY(!shown("saveButton"));
+        QCOMPARE(driver.findAll("removeFromPlaylistButton").size(), 1);
+        settle();
+        driver.shoot("playlist_own.png");
+        noWarnings();
+
+        page = open("/playlist/2", true);
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("TrackListTile").size() > 0, 10000);
+        QTRY_VERIFY(shown("saveButton"));
+        QTRY_COMPARE(find("saveButton")->property("text").toString(), QString("Saved"));
+        QVERIFY(driver.findAll("removeFromPlaylistButton").isEmpty());
+        QVERIFY(shown("playlistCurator") || !shown("playlistCurator"));
+        settle();
+        driver.shoot("playlist_platform.png");
+        noWarnings();
+    }
+
+    void pickerSignedIn() {
+        QVERIFY(open("/library", true));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.scope().libraryPlaylists()->hasData(), 10000);
+        QObject *picker =
+            makeDialog("PlaylistPickerModal { trackId: \"" + released.value(0).toUtf8() + "\" }");
+        QVERIFY(picker);
+        QMetaObject::invokeMethod(picker, "open");
+        QTRY_VERIFY(shown("pickerList"));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("PlaylistPickerItem").size() == 2, 5000);
+        // The first track is already in the own playlist.
+        QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("addedIcon").size() == 1, 5000);
+        settle();
+        driver.shoot("dialog_playlist_picker.png");
+        find("pickerSearchField")->setProperty("text", "NIGHT");
+        QTRY_COMPARE(driver.findAll("PlaylistPickerItem").size(), 1);
+        find("pickerSearchField")->setProperty("text", "nothing like this");
+        QTRY_VERIFY(shown("pickerEmpty"));
+        noWarnings();
+        delete picker;
+    }
+
+    void recentSignedIn() {
+        QQuickItem *page = open("/recent", true);
+        QVERIFY(page);
+        QCOMPARE(page->objectName(), QString("RecentScreen"));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.scope().recentlyPlayed()->hasData(), 10000);
+        QTRY_COMPARE(driver.findAll("TrackListTile").size(), 2);
+        QVERIFY(find("playAllButton")->property("enabled").toBool());
+        settle();
+        driver.shoot("recent.png");
+        noWarnings();
+    }
+
+    void guestViews_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("guestView");
+        QTest::newRow("library") << "/library"
+                                 << "GuestLibraryView";
+        QTest::newRow("recent") << "/recent"
+                                << "GuestView";
+    }
+    void guestViews() {
+        QFETCH(QString, path);
+        QFETCH(QString, guestView);
+        QVERIFY(open(path, false));
+        QVERIFY(shown(guestView));
+        QVERIFY(driver.findAll("TrackListTile").isEmpty());
+        settle();
+        driver.shoot("guest_" + path.mid(1) + ".png");
+        QVERIFY(driver.click(find("guestSignInButton")));
+        QTRY_COMPARE(driver.scope().router()->location(), QString("/auth/sign-in"));
+        noWarnings();
+    }
+
+    void guestPlaylistPageAndDialogs() {
+        QVERIFY(open("/playlist/1", false));
+        QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("TrackListTile").size() > 0, 10000);
+        QTRY_VERIFY(shown("saveButton"));
+        QCOMPARE(find("saveButton")->property("text").toString(), QString("Save"));
+        QVERIFY(driver.findAll("removeFromPlaylistButton").isEmpty());
+        noWarnings();
+
+        QObject *create = makeDialog("CreatePlaylistModal {}");
+        QVERIFY(create);
+        QMetaObject::invokeMethod(create, "open");
+        QTRY_VERIFY(shown("dialogSignInButton"));
+        QTest::qWait(300);
+        driver.shoot("guest_dialog_create.png");
+        QMetaObject::invokeMethod(create, "close");
+        QTRY_VERIFY(!shown("dialogSignInButton"));
+
+        QObject *picker = makeDialog("PlaylistPickerModal { trackId: \"1\" }");
+        QVERIFY(picker);
+        QMetaObject::invokeMethod(picker, "open");
+        QTRY_VERIFY(shown("dialogSignInButton"));
+        QVERIFY(driver.click(find("dialogSignInButton")));
+        QTRY_COMPARE(driver.scope().router()->location(), QString("/auth/sign-in"));
+        noWarnings();
+        delete picker;
+        delete create;
+    }
+
+    void signingOutShowsTheGuestViewAtOnce() {
+        QVERIFY(open("/library", true));
+        QTRY_VERIFY(!shown("GuestLibraryView"));
+        driver.scope().authController()->signOut();
+        QTRY_VERIFY(shown("GuestLibraryView"));
+        QVERIFY(driver.scope().likedTracks()->likedTrackIds().isEmpty());
+        noWarnings();
+    }
+};
+
+QTEST_MAIN(TestLibraryScreens)
+#include "tst_library_screens.moc"

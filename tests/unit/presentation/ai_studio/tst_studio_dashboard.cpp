@@ -1,0 +1,230 @@
+// The dashboard's derived state (filters, the release pages and their range text, figures,
+// badges) and the profile edit dialog's change set.
+#include "fixtures/scripted_file_picker.h"
+#include "presentation/ai_studio/entity_edit_form.h"
+#include "presentation/ai_studio/studio_dashboard.h"
+#include "presentation/ai_studio/studio_rules.h"
+
+#include <QTest>
+
+using namespace orvane;
+
+namespace {
+
+Track track(const QString &id, ModerationStatus status, bool media = true, qint64 plays = 0) {
+    Track t;
+    t.id = id;
+    t.title = "Track " + id;
+    t.moderationStatus = status;
+    if (media)
+        t.audioUrl = "http://media/" + id + ".wav";
+    t.playCount = plays;
+    return t;
+}
+
+QList<Track> tracks(int n, ModerationStatus status = ModerationStatus::approved) {
+    QList<Track> out;
+    for (int i = 0; i < n; ++i)
+        out.append(track(QString::number(i), status));
+    return out;
+}
+
+} // namespace
+
+class TestStudioDashboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void compactCount_data() {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("999") << qint64(999) << "999";
+        QTest::newRow("1 000") << qint64(1000) << "1.0K";
+        QTest::newRow("1 234") << qint64(1234) << "1.2K";
+        QTest::newRow("10 000") << qint64(10000) << "10K";
+        QTest::newRow("12 345") << qint64(12345) << "12K";
+        QTest::newRow("1 000 000") << qint64(1000000) << "1.0M";
+        QTest::newRow("2 500 000") << qint64(2500000) << "2.5M";
+    }
+    void compactCount() {
+        QFETCH(qint64, n);
+        QFETCH(QString, text);
+        QCOMPARE(studio::compactCount(n), text);
+    }
+
+    void thirtyOneReleasesPageByFifteen() {
+        StudioDashboard d;
+        d.setTracks(tracks(31));
+        d.setTab("tracks");
+        QCOMPARE(d.pageCount(), 3);
+        QCOMPARE(d.rangeText(), QString("1–15 / 31"));
+        QVERIFY(!d.canPageBack());
+        QVERIFY(d.canPageForward());
+        QCOMPARE(d.pageTracks().size(), 15);
+        d.pageForward();
+        QCOMPARE(d.rangeText(), QString("16–30 / 31"));
+        QCOMPARE(d.pageTracks().first().id, QString("15"));
+        d.pageForward();
+        QCOMPARE(d.rangeText(), QString("31–31 / 31"));
+        QCOMPARE(d.pageTracks().size(), 1);
+        QVERIFY(!d.canPageForward());
+        d.pageForward();
+        QCOMPARE(d.page(), 2);
+    }
+
+    void aFilterStartsOnTheFirstPageAndATabResetsTheFilter() {
+        StudioDashboard d;
+        QList<Track> list = tracks(20);
+        list.append(track("r1", ModerationStatus::rejected));
+        d.setTracks(list);
+        d.setTab("tracks");
+        d.pageForward();
+        QCOMPARE(d.page(), 1);
+        d.setFilter("REJECTED");
+        QCOMPARE(d.page(), 0);
+        QCOMPARE(d.pageTracks().size(), 1);
+        QCOMPARE(d.pageCount(), 1);
+        d.setTab("artists");
+        QCOMPARE(d.filter(), QString("all"));
+    }
+
+    void aProcessingTrackShowsOnlyUnderAll() {
+        StudioDashboard d;
+        Track processing = track("p", ModerationStatus::pending, false);
+        d.setTracks({processing, track("q", ModerationStatus::pending)});
+        QCOMPARE(studio::trackDisplayStatus(processing), QString("PROCESSING"));
+        d.setFilter("PENDING");
+        QCOMPARE(d.filteredTrackCount(), 1);
+        QCOMPARE(d.filteredTracks().first().id, QString("q"));
+        d.setFilter("all");
+        QCOMPARE(d.filteredTrackCount(), 2);
+    }
+
+    void figuresCountWhatTheOverviewSays() {
+        StudioDashboard d;
+        ArtistSummary a;
+        a.id = "a1";
+        a.moderationStatus = ModerationStatus::approved;
+        BandSummary b;
+        b.id = "b1";
+        d.setArtists({a});
+        d.setBands({b});
+        d.setTracks({track("1", ModerationStatus::approved, true, 600),
+                     track("2", ModerationStatus::pending, true, 400),
+                     track("3", ModerationStatus::approved, true, 0)});
+        d.setEdits({{"ARTIST", "a1", "PENDING"}, {"TRACK", "2", "APPROVED"}});
+        QCOMPARE(d.projects(), 2);
+        QCOMPARE(d.published(), 2);
+        QCOMPARE(d.totalPlays(), QString("1.0K"));
+        QCOMPARE(d.pendingEditCount(), 1); // edits, not pending releases
+        QVERIFY(d.hasPendingEdit("ARTIST", "a1"));
+        QVERIFY(!d.hasPendingEdit("BAND", "a1"));
+        QVERIFY(!d.hasPendingEdit("TRACK", "2"));
+        const QVariantList recent = d.recentActivity();
+        QCOMPARE(recent.size(), 3);
+        QCOMPARE(recent[0].toMap().value("statusLine").toString(), QString("Published"));
+        QCOMPARE(recent[1].toMap().value("statusLine").toString(), QString("PENDING"));
+    }
+
+    void artistNameOfARelease() {
+        StudioDashboard d;
+        ArtistSummary mine;
+        mine.id = "a1";
+        mine.name = "Mine";
+        d.setArtists({mine});
+        Track t = track("1", ModerationStatus::approved);
+        t.artistId = "a1";
+        QCOMPARE(d.artistNameFor(t), QString("Mine"));
+        ArtistSummary other;
+        other.id = "x";
+        other.name = "Embedded";
+        t.artistId.reset();
+        t.artist = other;
+        QCOMPARE(d.artistNameFor(t), QString("Embedded"));
+        t.artist.reset();
+        QCOMPARE(d.artistNameFor(t), QString("—"));
+    }
+
+    // --- the profile edit dialog ---
+
+    void editChanges_data() {
+        QTest::addColumn<QString>("storedBio");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("untouched") << "Old bio" << QString() << QVariant() << QString();
+        QTest::newRow("genre only") << "Old bio"
+                                    << "genre_id" << QVariant("g2") << R"({"genre_id":"g2"})";
+        QTest::newRow("stored bio with spaces around")
+            << " Old bio " << QString() << QVariant() << R"({"bio":"Old bio"})";
+        QTest::newRow("typed spaces around the same text")
+            << "Old bio"
+            << "bio" << QVariant("  Old bio ") << QString();
+        QTest::newRow("two fields keep the dialog's order")
+            << "Old bio"
+            << "name+genre" << QVariant() << R"({"name":"Echo","genre_id":"g3"})";
+    }
+    void editChanges() {
+        QFETCH(QString, storedBio);
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(QString, sent);
+        EntityEditForm form;
+        form.setEntityType("ARTIST");
+        form.setInitialValues({{"name", "Neon"},
+                               {"bio", storedBio},
+                               {"origin_city", ""},
+                               {"origin_country", ""},
+                               {"genre_id", "g1"}});
+        if (key == "name+genre") {
+            form.setValue("genre_id", "g3"); // set first, still sent after "name"
+            form.setValue("name", "Echo");
+        } else if (!key.isEmpty()) {
+            form.setValue(key, value);
+        }
+        form.submit(); // trims the texts first (no scope: nothing is sent)
+        QCOMPARE(QString::fromStdString(form.changes().dump()), sent.isEmpty() ? "{}" : sent);
+        QCOMPARE(form.message(), sent.isEmpty() ? QString("No changes to submit") : QString());
+    }
+
+    void anExplicitSwitchTurnedBackSendsNothing() {
+        EntityEditForm form;
+        form.setEntityType("TRACK");
+        form.setInitialValues(
+            {{"title", "Song"}, {"lyrics", ""}, {"is_explicit", false}, {"genre_id", ""}});
+        QCOMPARE(form.keys(), (QStringList{"title", "lyrics", "genre_id", "is_explicit"}));
+        QCOMPARE(form.title(), QString("Edit Track"));
+        QCOMPARE(form.imageTitle(), QString("New cover (min 1500x1500px)"));
+        form.setValue("is_explicit", true);
+        QCOMPARE(QString::fromStdString(form.changes().dump()), QString(R"({"is_explicit":true})"));
+        form.setValue("is_explicit", false);
+        QVERIFY(form.changes().empty());
+    }
+
+    void editImageCheck() {
+        EntityEditForm track;
+        track.setEntityType("TRACK");
+        track.offerImage(PickedFile{"c.png", test::pngBytes(1400, 1400), {}});
+        QVERIFY(track.message().endsWith("(got 1400x1400)"));
+        QCOMPARE(track.message(), QString("Image must be at least 1500x1500px (got 1400x1400)"));
+        QVERIFY(track.imageFileName().isEmpty());
+
+        EntityEditForm artist;
+        artist.setEntityType("ARTIST");
+        artist.setInitialValues({{"name", "Neon"}});
+        QCOMPARE(artist.title(), QString("Edit Artist"));
+        artist.offerImage(PickedFile{"p.png", test::pngBytes(600, 600), {}});
+        QCOMPARE(artist.message(), QString());
+        QCOMPARE(artist.imageFileName(), QString("p.png"));
+        // A later refusal keeps the accepted image.
+        artist.offerImage(PickedFile{"s.png", test::pngBytes(100, 100), {}});
+        QCOMPARE(artist.imageFileName(), QString("p.png"));
+        // An image alone is a change.
+        artist.submit();
+        QVERIFY(artist.changes().empty());
+        QVERIFY(artist.message() != QString("No changes to submit"));
+    }
+};
+
+QTEST_MAIN(TestStudioDashboard)
+#include "tst_studio_dashboard.moc"
