@@ -1,8 +1,8 @@
 #include "app/app_scope.h"
 #include "app/bootstrap.h"
 #include "core/theme/app_theme.h"
-#include "services/network/cached_network_factory.h"
 #include "services/localization/locale_controller.h"
+#include "services/network/cached_network_factory.h"
 #include "services/window/tray_controller.h"
 #include "services/window/window_manager.h"
 

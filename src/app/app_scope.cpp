@@ -16,8 +16,8 @@
 #include "services/files/file_picker.h"
 // library
 #include "presentation/library/followed_artists_controller.h"
-#include "presentation/library/liked_tracks_controller.h"
 #include "presentation/library/library_playlists_controller.h"
+#include "presentation/library/liked_tracks_controller.h"
 #include "presentation/recent/recently_played_controller.h"
 // billing
 #include "data/billing/billing_remote_data_source.h"
@@ -269,9 +269,8 @@ T *ownedByScope(std::unique_ptr<T> &slot, std::unique_ptr<T> made) {
 
 LikedTracksController *AppScope::likedTracks() {
     if (!likedTracks_) {
-        ownedByScope(likedTracks_,
-                     std::make_unique<LikedTracksController>([this] { return catalogRepository(); },
-                                                             authController()));
+        ownedByScope(likedTracks_, std::make_unique<LikedTracksController>(
+                                       [this] { return catalogRepository(); }, authController()));
     }
     return likedTracks_.get();
 }

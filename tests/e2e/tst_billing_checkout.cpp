@@ -42,7 +42,7 @@ class TestBillingCheckout : public QObject {
         HttpClient browser(payPage.adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString());
         const HttpAnswer page = browser.get(payPage.path());
         QCOMPARE(page.status, 200);
-        const QRegularExpression form(R"re(<form method="post" action="([^"]+)")re");
+        const QRegularExpression form(QStringLiteral("<form method=\"post\" action=\"([^\"]+)\""));
         const auto match = form.match(QString::fromUtf8(page.body));
         QVERIFY2(match.hasMatch(), page.body.constData());
         const HttpAnswer paid =

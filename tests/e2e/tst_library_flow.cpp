@@ -69,7 +69,7 @@ class TestLibraryFlow : public QObject {
         qml = std::make_unique<test::QmlHarness>();
         window = qml->loadMain();
         QVERIFY(window);
-        QTest::qWaitFor([&] { return window->isExposed(); }, 5000);
+        QVERIFY(QTest::qWaitFor([&] { return window->isExposed(); }, 5000));
     }
     void quit() {
         qml.reset();

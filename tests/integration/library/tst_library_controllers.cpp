@@ -53,14 +53,6 @@ PlaylistSummary makePlaylist(const QString &id) {
     return p;
 }
 
-QStringList trackIdsOf(const LikedTracksController &c) {
-    QStringList ids;
-    if (c.state().hasValue())
-        for (const auto &e : *c.state().value())
-            ids << e.track.id;
-    return ids;
-}
-
 } // namespace
 
 class TestLibraryControllers : public QObject {

@@ -38,7 +38,8 @@ private slots:
     void cacheableImageIsDownloadedOnceAcrossManagers() {
         TestHttpServer server;
         auto image = ScriptedResponse::bytes(QByteArray(2048, 'x'), "image/webp");
-        image.headers.append({"Cache-Control", "public, max-age=86400"});
+        image.headers.append(
+            qMakePair(QByteArray("Cache-Control"), QByteArray("public, max-age=86400")));
         server.on("GET", "/music-files/cover.webp", image);
 
         QTemporaryDir dir;
@@ -60,7 +61,7 @@ private slots:
     void uncacheableAnswerIsFetchedAgain() {
         TestHttpServer server;
         auto image = ScriptedResponse::bytes("img", "image/png");
-        image.headers.append({"Cache-Control", "no-store"});
+        image.headers.append(qMakePair(QByteArray("Cache-Control"), QByteArray("no-store")));
         server.on("GET", "/x.png", image);
 
         QTemporaryDir dir;
