@@ -21,7 +21,9 @@ Item {
                                         trackId, player.currentTrack, player.status)
     readonly property bool liked: TrackActions.isLiked(trackId, likedIds)
     readonly property bool mobile: Responsive.isMobile(Window.width)
-    readonly property bool hovered: !mobile && mouse.containsMouse
+    // A hover handler, not the mouse area: the pointer over the action buttons (which take
+    // hover themselves) still counts as over the card.
+    readonly property bool hovered: !mobile && hover.hovered
 
     implicitWidth: 180
     implicitHeight: column.implicitHeight + 20
@@ -35,6 +37,10 @@ Item {
         border.width: card.playing ? 1.5 : card.hovered ? 1 : 0
         border.color: card.playing ? Qt.rgba(0x1D / 255, 0xB9 / 255, 0x54 / 255, 0.70)
                                    : Qt.rgba(1, 1, 1, 0.08)
+    }
+
+    HoverHandler {
+        id: hover
     }
 
     MouseArea {

@@ -29,7 +29,9 @@ Item {
                                         trackId, player.currentTrack, player.status)
     readonly property bool liked: TrackActions.isLiked(trackId, likedIds)
     readonly property bool mobile: Responsive.isMobile(Window.width)
-    readonly property bool hovered: !mobile && mouse.containsMouse
+    // A hover handler, not the mouse area: the pointer over the action buttons (which take
+    // hover themselves) still counts as over the row.
+    readonly property bool hovered: !mobile && hover.hovered
     readonly property bool actionsShown: trailing === null && (mobile || hovered || playing)
 
     function runPlay() {
@@ -53,6 +55,10 @@ Item {
         border.width: tile.playing ? 1 : 0
         border.color: Qt.rgba(0x1D / 255, 0xB9 / 255, 0x54 / 255, 0.60)
         Behavior on color { ColorAnimation { duration: 180 } }
+    }
+
+    HoverHandler {
+        id: hover
     }
 
     MouseArea {

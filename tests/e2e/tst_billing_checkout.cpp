@@ -92,15 +92,18 @@ private slots:
         QCOMPARE(text(find("planTitle")), QString("Current plan: FREE"));
         QCOMPARE(text(find("creditsChip")), QString("0 credits"));
         QVERIFY(find("noPayments")->isVisible());
-        QQuickItem *proButton = find("planButton", find("planCard_pro"));
-        QCOMPARE(text(proButton), QString("Get Pro"));
+        // The cards are made again when a checkout starts or ends: look the button up each time.
+        auto proButton = [&] {
+            return find("planButton", find("planCard_pro"));
+        };
+        QCOMPARE(text(proButton()), QString("Get Pro"));
 
         // Subscribe: the pay page opens outside; nothing changes here until a refresh.
-        const QUrl payPage = checkout(proButton);
+        const QUrl payPage = checkout(proButton());
         QVERIFY(payPage.isValid());
         QVERIFY2(payPage.toString().startsWith(base + "/checkout/"),
                  qPrintable(payPage.toString()));
-        QTRY_COMPARE(text(proButton), QString("Get Pro"));
+        QTRY_COMPARE(text(proButton()), QString("Get Pro"));
         payInTheBrowser(payPage);
         if (QTest::currentTestFailed())
             return;

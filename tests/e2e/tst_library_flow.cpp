@@ -8,7 +8,7 @@
 #include "data/utils/storage_path_resolver.h"
 #include "domain/repositories/catalog_repository.h"
 #include "fixtures/await.h"
-#include "fixtures/qml_harness.h"
+#include "fixtures/screen_driver.h"
 #include "platform_process.h"
 #include "presentation/library/library_playlists_controller.h"
 #include "presentation/library/liked_tracks_controller.h"
@@ -22,77 +22,36 @@
 
 using namespace orvane;
 
-namespace {
-
-QQuickItem *findIn(QQuickItem *root, const QString &name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &out) {
-    if (!root || !root->isVisible())
-        return;
-    if (root->objectName() == name)
-        out.append(root);
-    for (QQuickItem *child : root->childItems())
-        collect(child, name, out);
-}
-
-} // namespace
-
 class TestLibraryFlow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<PlatformProcess> platform;
     QTemporaryDir settingsDir;
     std::shared_ptr<MemoryTokenStore> store = std::make_shared<MemoryTokenStore>();
-    std::unique_ptr<AppScope> scope;
-    std::unique_ptr<test::QmlHarness> qml;
-    QQuickWindow *window = nullptr;
+    test::ScreenDriver driver;
+    AppScope *scope = nullptr;
 
     // One run of the client: a scope over the same settings file and token store.
     void start() {
-        scope = std::make_unique<AppScope>();
         AppScope::SessionOptions options;
         options.tokenStore = store;
         options.apiBaseUrl = QUrl(platform->baseUrl());
         options.settingsFile = settingsDir.filePath("orvane.ini");
-        scope->setSessionOptions(options);
+        scope = &driver.makeScope(std::move(options));
         StoragePathResolver::setBaseUrl(platform->baseUrl() + "/music-files");
-        qml = std::make_unique<test::QmlHarness>();
-        window = qml->loadMain();
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitFor([&] { return window->isExposed(); }, 5000));
+        QVERIFY(driver.open("/"));
     }
     void quit() {
-        qml.reset();
-        window = nullptr;
-        scope.reset();
+        driver.close();
+        scope = nullptr;
     }
 
+    // The first shown item of that name.
     QQuickItem *find(const QString &name, QQuickItem *root = nullptr) {
-        return findIn(root ? root : window->contentItem(), name);
+        return driver.findAll(name, root).value(0);
     }
-    QList<QQuickItem *> findAll(const QString &name) {
-        QList<QQuickItem *> out;
-        collect(window->contentItem(), name, out);
-        return out;
-    }
-    bool click(QQuickItem *item) {
-        if (!item || !item->isVisible())
-            return false;
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseMove(window, centre.toPoint());
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        return true;
-    }
+    QList<QQuickItem *> findAll(const QString &name) { return driver.findAll(name); }
+    bool click(QQuickItem *item) { return driver.click(item); }
     void type(QQuickItem *field, const QString &text) {
         QVERIFY(field);
         field->setProperty("text", text);
@@ -102,7 +61,7 @@ class TestLibraryFlow : public QObject {
         QTest::qWait(400);
     }
     void noWarnings() {
-        QVERIFY2(qml->warnings().isEmpty(), qPrintable(qml->warnings().join('\n')));
+        QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(driver.qml().warnings().join('\n')));
     }
 
 private slots:
@@ -147,8 +106,7 @@ private slots:
         const QString trackId = row->property("trackId").toString();
         QVERIFY(!trackId.isEmpty());
         // The row shows its like button while the pointer is over it.
-        QTest::mouseMove(window,
-                         row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        QVERIFY(driver.hover(row));
         QQuickItem *likeButton = nullptr;
         QTRY_VERIFY((likeButton = find("likeButton", row)) != nullptr);
         QVERIFY(click(likeButton));
@@ -160,10 +118,10 @@ private slots:
         go("/library");
         QTRY_VERIFY(find("libraryTab1"));
         QVERIFY(click(find("libraryTab1")));
-        QTRY_VERIFY_WITH_TIMEOUT(find("createPlaylistButton") || find("floatingCreateButton"),
+        // The empty state's button (or the floating one) once the tab has slid in.
+        QTRY_VERIFY_WITH_TIMEOUT(click(find("createPlaylistButton") ? find("createPlaylistButton")
+                                                                    : find("floatingCreateButton")),
                                  10000);
-        QQuickItem *create = find("createPlaylistButton");
-        QVERIFY(click(create ? create : find("floatingCreateButton")));
         QTRY_VERIFY(find("createPlaylistForm"));
         type(find("titleField"), "  Road Trip  ");
         QVERIFY(click(find("createButton")));
@@ -175,13 +133,13 @@ private slots:
         QCOMPARE(find("playlistTitle")->property("text").toString(), QString("Road Trip"));
 
         // The picker as a track page holds it.
-        QQmlComponent component(&qml->engine());
+        QQmlComponent component(&driver.qml().engine());
         component.setData("import Orvane\nPlaylistPickerModal { trackId: \"" + trackId.toUtf8() +
                               "\" }",
                           QUrl("qrc:/qt/qml/Orvane/flow_picker.qml"));
         std::unique_ptr<QObject> picker(component.create());
         QVERIFY2(picker, qPrintable(component.errorString()));
-        picker->setProperty("parent", QVariant::fromValue(window->contentItem()));
+        picker->setProperty("parent", QVariant::fromValue(driver.window()->contentItem()));
         QMetaObject::invokeMethod(picker.get(), "open");
         QTRY_VERIFY_WITH_TIMEOUT(findAll("PlaylistPickerItem").size() == 1, 10000);
         QQuickItem *item = findAll("PlaylistPickerItem").first();
@@ -214,7 +172,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(findAll("TrackListTile").size() == 1, 10000);
         QCOMPARE(findAll("TrackListTile").first()->property("trackId").toString(), trackId);
         // Owned: the row offers removal, the header no Save.
-        QVERIFY(!find("saveButton"));
+        QTRY_VERIFY(!find("saveButton"));
         noWarnings();
     }
 };

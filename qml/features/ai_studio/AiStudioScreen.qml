@@ -340,16 +340,20 @@ Item {
                                 objectName: "LaunchpadToolbar"
                                 spacing: 8
                                 Repeater {
+                                    // A fixed model: counts read in the delegate, so a new
+                                    // list does not rebuild the buttons.
                                     model: [
-                                        { tab: "artists", label: "Artists", count: studio.artists.length },
-                                        { tab: "tracks", label: "Releases", count: studio.tracks.length },
-                                        { tab: "bands", label: "Bands", count: studio.bands.length }
+                                        { tab: "artists", label: qsTr("Artists") },
+                                        { tab: "tracks", label: qsTr("Releases") },
+                                        { tab: "bands", label: qsTr("Bands") }
                                     ]
                                     PillButton {
                                         required property var modelData
                                         objectName: "toolbarTab_" + modelData.tab
                                         text: modelData.label
-                                        trailingText: String(modelData.count)
+                                        trailingText: String(modelData.tab === "artists" ? studio.artists.length
+                                                           : modelData.tab === "tracks" ? studio.tracks.length
+                                                           : studio.bands.length)
                                         selected: studio.tab === modelData.tab
                                         onClicked: studio.tab = modelData.tab
                                     }

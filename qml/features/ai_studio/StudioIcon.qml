@@ -1,14 +1,23 @@
 import QtQuick
-import QtQuick.Controls.impl
 import Orvane
 
 // A tinted studio icon by name (assets/icons/studio_<name>.svg).
-IconImage {
+Item {
+    id: root
+
     property string name
     property int size: 20
-    source: name ? "qrc:/qt/qml/Orvane/assets/icons/studio_" + name + ".svg" : ""
-    sourceSize: Qt.size(size, size)
+    property color color: AppTheme.onSurface
+
     width: size
     height: size
-    color: AppTheme.onSurface
+    implicitWidth: size
+    implicitHeight: size
+
+    WidgetIcon {
+        anchors.fill: parent
+        name: root.name ? "studio_" + root.name : ""
+        size: root.size
+        color: root.color
+    }
 }

@@ -57,6 +57,8 @@ ColumnLayout {
         Layout.preferredHeight: Math.min(Math.max(area.implicitHeight,
                                                   field.minLines * 20 + 20),
                                          field.maxLines * 20 + 20)
+        // Wrapped text: the area takes the view's width instead of asking for its own.
+        contentWidth: availableWidth
         TextArea {
             id: area
             objectName: "studioTextArea"

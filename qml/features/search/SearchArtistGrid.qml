@@ -1,26 +1,34 @@
 import QtQuick
 import Orvane
 
-// Artists in columns (2 mobile; 5 above 1200, 4 above 900, else 3), 16 apart.
-Grid {
-    id: grid
+// Artists in columns (2 mobile; 5 above 1200, 4 above 900, else 3), 16 apart. The grid sits
+// in a plain item: the cells' width follows the width the layout gives, and the grid's own
+// implicit width must not feed back into that layout.
+Item {
+    id: root
 
     property var artists: []
     property bool mobile: false
 
     signal artistClicked(string id)
 
-    columns: SearchRules.artistColumns(mobile, Window.width)
-    spacing: 16
-    readonly property int cellWidth: Math.floor((width - spacing * (columns - 1)) / columns)
+    implicitHeight: grid.implicitHeight
 
-    Repeater {
-        model: grid.artists
-        ArtistCard {
-            required property var modelData
-            artist: modelData
-            cardWidth: grid.cellWidth
-            onClicked: grid.artistClicked(modelData.id)
+    Grid {
+        id: grid
+        width: root.width
+        columns: SearchRules.artistColumns(root.mobile, Window.width)
+        spacing: 16
+        readonly property int cellWidth: Math.floor((width - spacing * (columns - 1)) / columns)
+
+        Repeater {
+            model: root.artists
+            ArtistCard {
+                required property var modelData
+                artist: modelData
+                cardWidth: grid.cellWidth
+                onClicked: root.artistClicked(modelData.id)
+            }
         }
     }
 }

@@ -98,6 +98,7 @@ private slots:
         request.photo = file("avatar-bytes", "me.png");
         test::await(c->createArtistProfile(request));
 
+        qDebug() << server->requestsTo("/api/v1/tracks/submit").size();
         QVERIFY2(!c->hasError(), qPrintable(c->error()));
         QCOMPARE(succeeded.size(), 1);
         const auto uploads = server->requestsTo("/api/v1/storage/upload");
@@ -259,7 +260,10 @@ private slots:
     }
 
     void aRefusedRequestEndsInTheErrorFormAndTheNextCallRunsAgain() {
+        // Refused once, accepted after.
         server->on("POST", "/api/v1/tracks/submit", ScriptedResponse::json("{}", 413));
+        server->on("POST", "/api/v1/tracks/submit",
+                   ScriptedResponse::json(R"({"id":"t1","title":"Song"})"));
         TrackReleaseController *c = scope->trackReleaseController();
         TrackReleaseRequest release;
         release.artistId = "art-1";
@@ -268,10 +272,8 @@ private slots:
         test::await(c->submit(release));
         QVERIFY(c->hasError());
         QCOMPARE(c->error(), QString("Network failure"));
-        server->on("POST", "/api/v1/tracks/submit",
-                   ScriptedResponse::json(R"({"id":"t1","title":"Song"})"));
         test::await(c->submit(release));
-        QVERIFY(!c->hasError());
+        QVERIFY2(!c->hasError(), qPrintable(c->error()));
         QCOMPARE(server->requestsTo("/api/v1/tracks/submit").size(), 2);
     }
 };

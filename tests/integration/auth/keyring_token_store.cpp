@@ -3,6 +3,7 @@
 // keyring; without one the test is skipped.
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/tokens.h"
 #include "services/auth/auth_controller.h"
 #include "services/auth/secure_token_store.h"
 
@@ -13,17 +14,9 @@
 using namespace orvane;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
+using orvane::test::tokenWithClaims;
 
-namespace {
-
-QString tokenWithClaims(const QByteArray &claimsJson) {
-    return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") +
-           QString::fromLatin1(claimsJson.toBase64(QByteArray::Base64UrlEncoding |
-                                                   QByteArray::OmitTrailingEquals)) +
-           QStringLiteral(".a2V5cmluZw");
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestKeyringTokenStore : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "core/errors/app_exception.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/tokens.h"
 #include "services/api/api_client.h"
 #include "services/auth/auth_controller.h"
 #include "services/auth/memory_token_store.h"
@@ -14,15 +15,9 @@
 using namespace orvane;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
+using orvane::test::tokenWithClaims;
 
 namespace {
-
-QString tokenWithClaims(const QByteArray &claimsJson) {
-    return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") +
-           QString::fromLatin1(claimsJson.toBase64(QByteArray::Base64UrlEncoding |
-                                                   QByteArray::OmitTrailingEquals)) +
-           QStringLiteral(".c2ln");
-}
 
 // A token for user `sub` expiring `secondsFromNow` from now.
 QString token(const char *sub, qint64 secondsFromNow = 3600) {

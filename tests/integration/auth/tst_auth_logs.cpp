@@ -4,6 +4,7 @@
 #include "core/errors/app_exception.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/tokens.h"
 #include "services/api/api_client.h"
 #include "services/auth/auth_controller.h"
 #include "services/auth/secure_token_store.h"
@@ -17,6 +18,7 @@
 using namespace orvane;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
+using orvane::test::tokenWithClaims;
 
 namespace {
 
@@ -26,13 +28,6 @@ QStringList g_lines;
 void capture(QtMsgType, const QMessageLogContext &context, const QString &message) {
     QMutexLocker locker(&g_lock);
     g_lines.append(QString::fromLatin1(context.category ? context.category : "") + ": " + message);
-}
-
-QString tokenWithClaims(const QByteArray &claimsJson) {
-    return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") +
-           QString::fromLatin1(claimsJson.toBase64(QByteArray::Base64UrlEncoding |
-                                                   QByteArray::OmitTrailingEquals)) +
-           QStringLiteral(".c2lnbmF0dXJlLXNlY3JldA");
 }
 
 } // namespace

@@ -162,13 +162,13 @@ private slots:
     void queriesLoadAndShowErrorsAsText() {
         serveAll();
         // A payment whose "created_at" is not a date-time fails the whole history.
-        server->on("GET", "/api/v1/billing/payments",
-                   ScriptedResponse::json(
-                       R"({"items":[{"order_id":"o1","kind":"credits","status":"paid",)"
-                       R"("target_code":"c","amount_cents":1,"created_at":"last week"}],)"
-                       R"("total":1,"offset":0,"limit":20})"));
-        server->on("GET", "/api/v1/billing/credit-packs",
-                   ScriptedResponse::json(R"({"detail":"nope"})", 500));
+        server->replace("GET", "/api/v1/billing/payments",
+                        ScriptedResponse::json(
+                            R"({"items":[{"order_id":"o1","kind":"credits","status":"paid",)"
+                            R"("target_code":"c","amount_cents":1,"created_at":"last week"}],)"
+                            R"("total":1,"offset":0,"limit":20})"));
+        server->replace("GET", "/api/v1/billing/credit-packs",
+                        ScriptedResponse::json(R"({"detail":"nope"})", 500));
         BillingMeQuery me;
         PlansQuery plans;
         CreditPacksQuery packs;
@@ -259,16 +259,16 @@ private slots:
 
         // A pay address the client does not hand to the system.
         opener->failing = false;
-        server->on("POST", "/api/v1/billing/credits/checkout",
-                   ScriptedResponse::json(R"({"order_id":"o","pay_url":"file:///etc/passwd",)"
-                                          R"("provider_invoice_uuid":"i","amount_cents":1})"));
+        server->replace("POST", "/api/v1/billing/credits/checkout",
+                        ScriptedResponse::json(R"({"order_id":"o","pay_url":"file:///etc/passwd",)"
+                                               R"("provider_invoice_uuid":"i","amount_cents":1})"));
         opener->unsupportedSchemes = {"file"};
         test::await(controller._buyCredits("c100"));
         QCOMPARE(controller.error(), QString("Failed to open file:///etc/passwd"));
 
         // An answer without "pay_url" is a reading error.
-        server->on("POST", "/api/v1/billing/credits/checkout",
-                   ScriptedResponse::json(R"({"order_id":"o"})"));
+        server->replace("POST", "/api/v1/billing/credits/checkout",
+                        ScriptedResponse::json(R"({"order_id":"o"})"));
         test::await(controller._buyCredits("c100"));
         QCOMPARE(controller.error(), QString("Missing required key \"pay_url\""));
     }

@@ -76,7 +76,7 @@ private slots:
         AlbumPlaylistSaver saver;
         QSignalSpy finished(&saver, &AlbumPlaylistSaver::finished);
         saver.addRemaining("p1", album(1));
-        QVERIFY(finished.wait(5000));
+        QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toInt(), 1);
         QCOMPARE(server->requests().size(), 0);
     }

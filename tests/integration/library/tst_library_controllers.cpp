@@ -136,7 +136,8 @@ private slots:
         QTRY_VERIFY(liked->hasData());
         const auto before = *liked->state().value();
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to toggle like: HTTP 500"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Failed to toggle like: NetworkFailure$"));
         liked->toggleLike(makeTrack(trackId));
         QVERIFY(liked->isLiked(trackId) != (trackId == "t1"));
         QTRY_COMPARE(liked->likedTrackIds(), QStringList{"t1"});
@@ -150,7 +151,7 @@ private slots:
         ScriptedResponse slowList =
             ScriptedResponse::json(R"([{"track_id":"t1","created_at":"2026-01-02T03:04:05Z"}])");
         slowList.delayMs = 600;
-        server->on("GET", "/api/v1/likes/tracks", slowList);
+        server->replace("GET", "/api/v1/likes/tracks", slowList);
         server->on("POST", "/api/v1/likes/tracks", ScriptedResponse::json("{}", 201));
         startScope();
         LikedTracksController *liked = scope->likedTracks();
@@ -169,7 +170,7 @@ private slots:
         serveCatalogue();
         ScriptedResponse slowList = ScriptedResponse::json("[]");
         slowList.delayMs = 800;
-        server->on("GET", "/api/v1/likes/tracks", slowList);
+        server->replace("GET", "/api/v1/likes/tracks", slowList);
         server->on("POST", "/api/v1/likes/tracks", ScriptedResponse::json("{}", 500));
         startScope();
         LikedTracksController *liked = scope->likedTracks();
@@ -222,7 +223,7 @@ private slots:
         ScriptedResponse slowList =
             ScriptedResponse::json(R"([{"track_id":"t1","created_at":"2026-01-02T03:04:05Z"}])");
         slowList.delayMs = 500;
-        server->on("GET", "/api/v1/likes/tracks", slowList);
+        server->replace("GET", "/api/v1/likes/tracks", slowList);
         startScope();
         LikedTracksController *liked = scope->likedTracks();
         QVERIFY(liked->loading());
@@ -280,8 +281,8 @@ private slots:
 
         // Unsave p2: off at once, back when the service refuses.
         const int before = lists->count();
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^Failed to toggle playlist save: HTTP 500"));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression("^Failed to toggle playlist save: NetworkFailure$"));
         lists->toggleSaved(makePlaylist("p2"), false);
         QVERIFY(!lists->isSaved("p2"));
         QCOMPARE(lists->count(), before - 1);
@@ -333,15 +334,16 @@ private slots:
 
     void followToggleIsOptimisticWithRollback() {
         server->on("GET", "/api/v1/follows/artists",
-                   ScriptedResponse::json(R"({"items":[{"artist_id":"a1","artist":{"id":"a1",
-                       "name":"One"}}]})"));
+                   ScriptedResponse::json(
+                       R"({"items":[{"artist_id":"a1","created_at":"2026-01-02T03:04:05Z",
+                       "artist":{"id":"a1","name":"One"}}]})"));
         server->on("DELETE", "/api/v1/follows/artists/a1", ScriptedResponse::json("{}", 503));
         startScope();
         FollowedArtistsController *follows = scope->followedArtists();
         QTRY_VERIFY(follows->hasData());
         QCOMPARE(follows->followedArtistIds(), QStringList{"a1"});
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^Failed to toggle follow: HTTP 503"));
+                             QRegularExpression("^Failed to toggle follow: NetworkFailure$"));
         follows->toggleFollow(makeArtist("a1"));
         QVERIFY(!follows->isFollowed("a1"));
         QTRY_VERIFY(follows->isFollowed("a1"));

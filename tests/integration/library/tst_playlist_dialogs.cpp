@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::RecordedRequest;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
 
@@ -34,11 +35,16 @@ class TestPlaylistDialogs : public QObject {
     std::unique_ptr<TestHttpServer> server;
     std::unique_ptr<AppScope> scope;
 
+    QList<RecordedRequest> sent(const QByteArray &method, const QString &path) const {
+        QList<RecordedRequest> out;
+        for (const auto &r : server->requests()) {
+            if (r.method == method && r.path == path)
+                out.append(r);
+        }
+        return out;
+    }
     qsizetype countOf(const QByteArray &method, const QString &path) const {
-        qsizetype n = 0;
-        for (const auto &r : server->requests())
-            n += r.method == method && r.path == path;
-        return n;
+        return sent(method, path).size();
     }
 
 private slots:
@@ -84,7 +90,7 @@ private slots:
         QCOMPARE(created.first().first().toString(), QString("p9"));
         QVERIFY(!form.submitting());
         QCOMPARE(
-            server->requestsTo("/api/v1/playlists/").last().body,
+            sent("POST", "/api/v1/playlists/").last().body,
             QByteArray(
                 R"({"title":"Road trip","description":null,"is_public":true,"user_id":"u1"})"));
         // The library's playlists reload.

@@ -4,6 +4,7 @@
 #include "app/env.h"
 #include "fixtures/recording_url_opener.h"
 #include "fixtures/screen_driver.h"
+#include "fixtures/tokens.h"
 
 #include <QTest>
 
@@ -108,7 +109,9 @@ private slots:
     }
 
     void signingOutEndsOnTheSignInScreen() {
-        QVERIFY(open("/account", {{"auth.accessToken", "tok-1"},
+        // A token that is not expired: an expired one would be refreshed against no service.
+        const QString token = test::tokenWithClaims(R"({"sub":"u1","exp":4102444800})");
+        QVERIFY(open("/account", {{"auth.accessToken", token},
                                   {"auth.refreshToken", "ref-1"},
                                   {"auth.userEmail", "anna@example.org"}}));
         QTRY_VERIFY(driver.scope().authStatus());

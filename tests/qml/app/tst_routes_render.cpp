@@ -99,8 +99,7 @@ private slots:
         QTest::qWait(400);
         scope_->router()->go("/recent");
         QQuickItem *page = nullptr;
-        QTRY_VERIFY((page = currentPage(window, true)) &&
-                    page->property("routeName").toString() == "recent");
+        QTRY_VERIFY((page = currentPage(window, true)) && page->objectName() == "RecentScreen");
         QQuickItem *frame = page->parentItem()->parentItem(); // page -> loader -> frame
         QVERIFY(frame->opacity() < 1.0);
         QTRY_COMPARE_WITH_TIMEOUT(frame->opacity(), 1.0, 2000);

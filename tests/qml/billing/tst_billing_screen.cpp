@@ -192,7 +192,7 @@ private slots:
         serve(meWith("pro", "active", true));
         ScriptedResponse slowMe = ScriptedResponse::json(meWith("pro", "active", true));
         slowMe.delayMs = 1500;
-        server->on("GET", "/api/v1/billing/me", slowMe);
+        server->replace("GET", "/api/v1/billing/me", slowMe);
         QVERIFY(openBilling());
         QTRY_VERIFY(driver.find("PlansGrid")->isVisible());
         QVERIFY(driver.find("meSpinner")->isVisible());
@@ -238,11 +238,11 @@ private slots:
 
     void badPaymentDateShowsAnErrorBox() {
         serve(meWith("pro", "active", true));
-        server->on("GET", "/api/v1/billing/payments",
-                   ScriptedResponse::json(
-                       R"({"items":[{"order_id":"o1","kind":"credits","status":"paid",)"
-                       R"("target_code":"c","amount_cents":1,"created_at":"not a date"}],)"
-                       R"("total":1,"offset":0,"limit":20})"));
+        server->replace("GET", "/api/v1/billing/payments",
+                        ScriptedResponse::json(
+                            R"({"items":[{"order_id":"o1","kind":"credits","status":"paid",)"
+                            R"("target_code":"c","amount_cents":1,"created_at":"not a date"}],)"
+                            R"("total":1,"offset":0,"limit":20})"));
         QVERIFY(openBilling());
         QTRY_VERIFY(driver.find("paymentsError")->isVisible());
         QCOMPARE(driver.find("paymentsError")->property("message").toString(),

@@ -94,9 +94,11 @@ private slots:
         type("a");
         QTRY_VERIFY_WITH_TIMEOUT(find("topSongsSection") && find("topSongsSection")->isVisible(),
                                  10000);
-        QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("TrackListTile").size() > 0, 10000);
-        QVERIFY(driver.findAll("TrackListTile").size() <= 5);
-        QVERIFY(driver.findAll("ArtistCard").size() <= 6);
+        // The swipe view keeps the neighbouring tab loaded: count inside the sections.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            driver.findAll("TrackListTile", find("topSongsSection")).size() > 0, 10000);
+        QVERIFY(driver.findAll("TrackListTile", find("topSongsSection")).size() <= 5);
+        QVERIFY(driver.findAll("ArtistCard", find("artistsSection")).size() <= 6);
         QVERIFY(find("clearButton"));
         settle();
         driver.shoot("browse_search_all.png");
@@ -127,9 +129,10 @@ private slots:
         QCOMPARE(page->objectName(), QString("ReleasesScreen"));
         QTRY_VERIFY_WITH_TIMEOUT(find("ReleaseFeedList") && find("ReleaseFeedList")->isVisible(),
                                  10000);
-        // The seed has tracks out today, upcoming singles and an album still to come.
+        // The seed has tracks out today and an album still to come; the service lists released
+        // tracks only, so the album's day is the one day section.
         QVERIFY(find("TodayReleaseSection")->isVisible());
-        QVERIFY(driver.findAll("ReleaseGroupView").size() >= 2);
+        QCOMPARE(driver.findAll("ReleaseGroupView").size(), 1);
         QVERIFY(driver.findAll("AlbumReleaseCard").size() >= 1);
         settle();
         driver.shoot("browse_releases.png");

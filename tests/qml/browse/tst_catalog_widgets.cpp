@@ -155,6 +155,7 @@ private slots:
 import QtQuick
 import Orvane
 Window {
+    id: window
     width: 400; height: 400; visible: true
     property alias builder: builder
     property QtObject query: QtObject {
@@ -170,8 +171,8 @@ Window {
     AsyncValueBuilder {
         id: builder
         width: 400
-        query: parent.query
-        content: Component { Text { objectName: "content"; property var value; text: value } }
+        query: window.query
+        content: Component { Text { objectName: "content"; property var value; text: value ?? "" } }
     }
 }
 )");

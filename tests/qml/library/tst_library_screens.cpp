@@ -9,6 +9,7 @@
 #include "presentation/library/library_playlists_controller.h"
 #include "presentation/library/liked_tracks_controller.h"
 #include "presentation/recent/recently_played_controller.h"
+#include "services/auth/token_claims.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -58,8 +59,12 @@ class TestLibraryScreens : public QObject {
 
     QQuickItem *open(const QString &path, bool signedIn) {
         QHash<QString, QString> stored;
-        if (signedIn)
+        if (signedIn) {
+            // What a sign-in leaves in the store.
             stored.insert("auth.accessToken", QString::fromUtf8(token));
+            stored.insert("auth.userId",
+                          TokenClaims::userId(QString::fromUtf8(token)).value_or(""));
+        }
         driver.makeScope(stored, QUrl(platform->baseUrl()));
         StoragePathResolver::setBaseUrl(platform->baseUrl() + "/music-files");
         return driver.open(path);
@@ -95,6 +100,16 @@ private slots:
         QVERIFY(!token.isEmpty());
         released = releasedTracks();
         QVERIFY(released.size() >= 3);
+        // The first one goes into the own playlist: one that the saved platform playlist
+        // lacks, so that the picker marks exactly one row.
+        QStringList inSaved;
+        for (const QJsonValue &t :
+             http->get("/api/v1/playlists/2").json().object().value("tracks").toArray())
+            inSaved << t.toObject().value("id").toVariant().toString();
+        const auto own = std::find_if(released.begin(), released.end(),
+                                      [&](const QString &id) { return !inSaved.contains(id); });
+        QVERIFY(own != released.end());
+        released.move(own - released.begin(), 0);
         // A library with something in every list.
         QCOMPARE(http->post("/api/v1/likes/tracks", trackBody(0), token).status / 100, 2);
         QCOMPARE(http->post("/api/v1/likes/tracks", trackBody(1), token).status / 100, 2);
@@ -209,7 +224,10 @@ private slots:
         QCOMPARE(find("playlistTitle")->property("text").toString(), QString("Late Night Mix"));
         QVERIFY(find("playlistFigures")->property("text").toString().startsWith("1 tracks • "));
         QVERIFY(!shown("saveButton"));
-        QCOMPARE(driver.findAll("removeFromPlaylistButton").size(), 1);
+        // The row's actions show under the pointer.
+        QVERIFY(driver.findAll("removeFromPlaylistButton").isEmpty());
+        QVERIFY(driver.hover(find("TrackListTile")));
+        QTRY_COMPARE(driver.findAll("removeFromPlaylistButton").size(), 1);
         settle();
         driver.shoot("playlist_own.png");
         noWarnings();
@@ -236,7 +254,7 @@ private slots:
         QTRY_VERIFY(shown("pickerList"));
         QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("PlaylistPickerItem").size() == 2, 5000);
         // The first track is already in the own playlist.
-        QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("addedIcon").size() == 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(driver.findAll("addedIcon").size(), 1, 5000);
         settle();
         driver.shoot("dialog_playlist_picker.png");
         find("pickerSearchField")->setProperty("text", "NIGHT");

@@ -4,18 +4,14 @@
 #include "services/auth/token_claims.h"
 #include "services/auth/token_pair.h"
 
+#include "fixtures/tokens.h"
+
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::tokenWithClaims;
 
 namespace {
-
-QString tokenWithClaims(const QByteArray &claimsJson) {
-    const QByteArray payload =
-        claimsJson.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    return QStringLiteral("eyJhbGciOiJIUzI1NiJ9.") + QString::fromLatin1(payload) +
-           QStringLiteral(".c2lnbmF0dXJl");
-}
 
 const QDateTime kNow = QDateTime::fromString("2026-03-01T12:00:00Z", Qt::ISODate);
 
