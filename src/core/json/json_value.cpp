@@ -47,11 +47,10 @@ JsonValue::JsonValue(std::shared_ptr<const Document> doc, simdjson::dom::element
     , element_(element)
     , type_(typeOf(element)) {}
 
-JsonValue JsonValue::parse(std::string_view text) {
+JsonValue JsonValue::parsePadded(const char *data, size_t size) {
     auto doc = std::make_shared<Document>();
-    // simdjson wants padded input; padded_string copies once.
-    simdjson::padded_string padded(text);
-    auto result = doc->parser.parse(padded);
+    auto result = doc->parser.parse(reinterpret_cast<const uint8_t *>(data), size,
+                                    /*realloc_if_needed=*/false);
     if (result.error() != simdjson::SUCCESS)
         throw JsonParseError(simdjson::error_message(result.error()));
     doc->root = result.value_unsafe();
@@ -59,7 +58,15 @@ JsonValue JsonValue::parse(std::string_view text) {
     return JsonValue(std::move(doc), root);
 }
 
+JsonValue JsonValue::parse(std::string_view text) {
+    // simdjson wants padded input; padded_string copies once.
+    const simdjson::padded_string padded(text);
+    return parsePadded(padded.data(), padded.size());
+}
+
 JsonValue JsonValue::parse(const QByteArray &text) {
+    if (text.capacity() - text.size() >= kPadding)
+        return parsePadded(text.constData(), size_t(text.size()));
     return parse(std::string_view(text.constData(), size_t(text.size())));
 }
 

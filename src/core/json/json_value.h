@@ -28,7 +28,11 @@ public:
 
     JsonValue() = default; // a missing value
 
-    // Throws JsonParseError for text that is not one JSON value.
+    // Bytes a buffer needs behind its data for the parser to read it in place.
+    static constexpr qsizetype kPadding = simdjson::SIMDJSON_PADDING;
+
+    // Throws JsonParseError for text that is not one JSON value. A QByteArray with kPadding
+    // bytes of spare capacity is read in place; anything else is copied once.
     static JsonValue parse(std::string_view text);
     static JsonValue parse(const QByteArray &text);
     static std::optional<JsonValue> tryParse(const QByteArray &text) noexcept;
@@ -84,6 +88,8 @@ public:
 private:
     struct Document;
     JsonValue(std::shared_ptr<const Document> doc, simdjson::dom::element element);
+    // `data` must be followed by kPadding readable bytes.
+    static JsonValue parsePadded(const char *data, size_t size);
 
     std::shared_ptr<const Document> doc_;
     simdjson::dom::element element_;

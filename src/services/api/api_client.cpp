@@ -85,7 +85,7 @@ QUrl ApiClient::resolveUrl(const QUrl &baseUrl, const QString &path,
     return url;
 }
 
-QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentType) {
+bool ApiClient::isUtf8Body(const QByteArray &contentType) {
     // Content-Type: type/subtype; param=value...
     const QList<QByteArray> parts = contentType.split(';');
     const QByteArray mediaType = parts.value(0).trimmed().toLower();
@@ -99,16 +99,15 @@ QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentT
                 charset = charset.mid(1, charset.size() - 2);
         }
     }
-    enum class Enc { Utf8, Latin1 } enc = Enc::Latin1;
-    if (!charset.isEmpty()) {
-        if (charset == "utf-8" || charset == "utf8")
-            enc = Enc::Utf8;
-        // Latin-1 and ASCII names, and any charset this client does not know, read as
-        // Latin-1: ASCII is a subset, so stray high bytes cannot fail the decode.
-    } else if (mediaType == "application/json") {
-        enc = Enc::Utf8;
-    }
-    return enc == Enc::Utf8 ? QString::fromUtf8(body) : QString::fromLatin1(body);
+    // Latin-1 and ASCII names, and any charset this client does not know, read as Latin-1:
+    // ASCII is a subset, so stray high bytes cannot fail the decode.
+    if (!charset.isEmpty())
+        return charset == "utf-8" || charset == "utf8";
+    return mediaType == "application/json";
+}
+
+QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentType) {
+    return isUtf8Body(contentType) ? QString::fromUtf8(body) : QString::fromLatin1(body);
 }
 
 QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
@@ -141,7 +140,12 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
     answer.status = status.toInt();
     answer.headers = reply->rawHeaderPairs();
     answer.contentType = reply->rawHeader("Content-Type");
-    answer.body = reply->readAll();
+    // One buffer of the body's size with room for the JSON parser's padding behind it, so
+    // that a large list is parsed where it lies instead of being copied first.
+    const qint64 size = reply->bytesAvailable();
+    answer.body.reserve(size + JsonValue::kPadding);
+    answer.body.resize(size);
+    answer.body.resize(qMax<qint64>(0, reply->read(answer.body.data(), size)));
     co_return answer;
 }
 
@@ -189,9 +193,15 @@ QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
                            HttpResponseCause{answer.status, answer.headers, answer.body});
     }
 
-    const QString text = decodeBody(answer.body, answer.contentType);
-    if (text.isEmpty())
+    if (answer.body.isEmpty())
         co_return JsonValue();
+    // Valid UTF-8 JSON is parsed from the received bytes as they are (the parser checks the
+    // encoding); anything else goes through the decoded text, as before.
+    if (isUtf8Body(answer.contentType)) {
+        if (auto parsed = JsonValue::tryParse(answer.body))
+            co_return *parsed;
+    }
+    const QString text = decodeBody(answer.body, answer.contentType);
     if (auto parsed = JsonValue::tryParse(text.toUtf8()))
         co_return *parsed;
     co_return JsonValue::fromText(text);

@@ -46,6 +46,8 @@ public:
     static QString queryValueText(const QVariant &value);
     // Decodes an answer body by its Content-Type header.
     static QString decodeBody(const QByteArray &body, const QByteArray &contentType);
+    // Whether decodeBody reads a body of that content type as UTF-8.
+    static bool isUtf8Body(const QByteArray &contentType);
     // Builds the request address from the base, a path and an optional query.
     static QUrl resolveUrl(const QUrl &baseUrl, const QString &path,
                            const std::optional<QueryParams> &query);

@@ -233,6 +233,14 @@ void TestApiClient::answers_data() {
     QTest::newRow("text with utf-8 charset")
         << 200 << QByteArray("text/plain; charset=utf-8") << QByteArray("\xc3\xb6")
         << int(T::String) << QString::fromUtf8("\xc3\xb6");
+    // A stray byte fails the parse of the raw bytes; the decoded text (with a replacement
+    // character) is parsed instead.
+    QTest::newRow("json with a byte that is not UTF-8")
+        << 200 << QByteArray("application/json") << QByteArray("\"Bj\xf6rk\"") << int(T::String)
+        << QString::fromUtf8("Bj\xef\xbf\xbdrk");
+    QTest::newRow("json with a byte order mark")
+        << 200 << QByteArray("application/json") << QByteArray("\xef\xbb\xbf[1]") << int(T::Array)
+        << "[1]";
 }
 
 void TestApiClient::answers() {
