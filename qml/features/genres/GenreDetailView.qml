@@ -43,7 +43,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 24
                 horizontalAlignment: Text.AlignHCenter
-                text: qsTr("This genre doesn't have any content yet.")
+                text: "This genre doesn't have any content yet."
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 15
@@ -51,16 +51,16 @@ Item {
 
             GenreSection {
                 objectName: "topTracksSection"
-                title: qsTr("Top tracks")
+                title: "Top tracks"
                 shown: view.topTracks.length > 0
-                Column {
+                ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 12
                     Repeater {
                         model: view.topTracks
                         delegate: TrackListTile {
                             required property var modelData
-                            width: parent.width
+                            Layout.fillWidth: true
                             track: modelData
                             onClicked: view.go("/track/" + modelData.id)
                         }
@@ -71,7 +71,7 @@ Item {
             GenreSection {
                 id: artistSection
                 objectName: "artistsSection"
-                title: qsTr("Artists")
+                title: "Artists"
                 shown: view.artists.length > 0
                 readonly property int perLine: GenreRules.artistsPerLine(width, view.mobile)
                 readonly property real cardWidth: GenreRules.cardWidth(width, perLine, view.gap)
@@ -92,7 +92,7 @@ Item {
 
             GenreSection {
                 objectName: "albumsSection"
-                title: qsTr("Albums")
+                title: "Albums"
                 shown: view.albums.length > 0
                 Flow {
                     Layout.fillWidth: true
@@ -110,7 +110,7 @@ Item {
 
             GenreSection {
                 objectName: "bandsSection"
-                title: qsTr("Bands")
+                title: "Bands"
                 shown: view.bands.length > 0
                 Flow {
                     Layout.fillWidth: true

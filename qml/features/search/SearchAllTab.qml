@@ -44,14 +44,14 @@ Flickable {
             title: "Top songs"
             query: tab.tracks
             loadingHeight: 160
-            Column {
+            ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 12
                 Repeater {
                     model: tab.tracks ? HomeRules.take(tab.tracks.results, 5) : []
                     TrackListTile {
                         required property var modelData
-                        width: parent.width
+                        Layout.fillWidth: true
                         track: modelData
                         onClicked: AppScope.router.go("/track/" + modelData.id)
                     }

@@ -102,6 +102,11 @@ private slots:
         QVERIFY(find("clearButton"));
         settle();
         driver.shoot("browse_search_all.png");
+        // The rows stack at the section's width.
+        const QList<QQuickItem *> rows = driver.findAll("TrackListTile", find("topSongsSection"));
+        QVERIFY(rows.size() >= 2);
+        QVERIFY(rows[0]->width() > 400);
+        QCOMPARE(rows[1]->y(), rows[0]->y() + rows[0]->height() + 12);
 
         // One kind: all its results.
         tabs->setProperty("currentIndex", 1);

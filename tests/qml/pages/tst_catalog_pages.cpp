@@ -113,6 +113,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown("GenreHeader"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("TrackListTile").size() > 0, 10000);
         QVERIFY(driver.findAll("TrackListTile").size() <= 12);
+        // The rows stack at the section's width.
+        const QList<QQuickItem *> rows = driver.findAll("TrackListTile");
+        QTRY_VERIFY(rows.size() < 2 || rows[1]->y() >= rows[0]->y() + rows[0]->height());
+        QVERIFY(rows[0]->width() > 400);
         QVERIFY(find("curatedText")->property("text").toString().endsWith(" curated tracks"));
         QVERIFY(shown("playTopTracksButton"));
         QVERIFY(driver.findAll("BandCard").size() > 0);
