@@ -8,16 +8,8 @@
 namespace orvane {
 
 FollowedArtistsController::FollowedArtistsController(RepositoryGetter repository, QObject *parent)
-    : LibraryStateController(std::move(repository), parent) {
+    : LibraryListController(std::move(repository), parent) {
     refresh();
-}
-
-QVariantList FollowedArtistsController::entriesVariant() const {
-    return hasData() ? qmlview::list(*state_.value()) : QVariantList();
-}
-
-int FollowedArtistsController::count() const {
-    return hasData() ? int(state_.value()->size()) : 0;
 }
 
 QStringList FollowedArtistsController::followedArtistIds() const {
@@ -39,40 +31,15 @@ bool FollowedArtistsController::isFollowed(const QString &artistId) const {
     return false;
 }
 
-void FollowedArtistsController::setState(State next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
-void FollowedArtistsController::refresh() {
-    const quint64 generation = ++loadGeneration_;
-    setState(State::loading());
-    load(generation);
-}
-
-QCoro::Task<> FollowedArtistsController::load(quint64 generation) {
-    QPointer<FollowedArtistsController> self(this);
-    State outcome;
-    try {
-        auto repo = repository();
-        outcome = State::data(co_await repo->fetchFollowedArtists());
-    } catch (...) {
-        outcome = State::error(std::current_exception());
-    }
-    if (!self || generation != loadGeneration_)
-        co_return;
-    ++settled_;
-    setState(std::move(outcome));
+QCoro::Task<QList<FollowedArtistEntry>>
+FollowedArtistsController::fetch(CatalogRepository &repository) {
+    return repository.fetchFollowedArtists();
 }
 
 void FollowedArtistsController::toggleFollow(const ArtistSummary &artist) {
-    std::shared_ptr<CatalogRepository> repo;
-    try {
-        repo = repository();
-    } catch (const std::exception &e) {
-        qCWarning(lcLibrary).noquote() << "Failed to toggle follow: " + errorText(e);
+    auto repo = toggleRepository("Failed to toggle follow: ");
+    if (!repo)
         return;
-    }
     const bool wasFollowed = isFollowed(artist.id);
     State previous = state_;
     if (hasData()) {
@@ -88,24 +55,13 @@ void FollowedArtistsController::toggleFollow(const ArtistSummary &artist) {
         }
         setState(State::data(std::move(next)));
     }
-    send(std::move(repo), artist.id, wasFollowed, std::move(previous), settled_);
-}
-
-QCoro::Task<> FollowedArtistsController::send(std::shared_ptr<CatalogRepository> repository,
-                                              QString artistId, bool wasFollowed, State previous,
-                                              quint64 settled) {
-    QPointer<FollowedArtistsController> self(this);
-    try {
-        if (wasFollowed)
-            co_await repository->unfollowArtist(artistId);
-        else
-            co_await repository->followArtist(artistId);
-    } catch (...) {
-        qCWarning(lcLibrary).noquote()
-            << "Failed to toggle follow: " + errorText(std::current_exception());
-        if (self && settled == self->settled_)
-            self->setState(std::move(previous));
-    }
+    const QString id = artist.id;
+    send(
+        std::move(repo),
+        [id, wasFollowed](CatalogRepository &r) {
+            return wasFollowed ? r.unfollowArtist(id) : r.followArtist(id);
+        },
+        std::move(previous), "Failed to toggle follow: ");
 }
 
 } // namespace orvane

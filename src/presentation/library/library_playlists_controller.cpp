@@ -8,16 +8,8 @@
 namespace orvane {
 
 LibraryPlaylistsController::LibraryPlaylistsController(RepositoryGetter repository, QObject *parent)
-    : LibraryStateController(std::move(repository), parent) {
+    : LibraryListController(std::move(repository), parent) {
     refresh();
-}
-
-QVariantList LibraryPlaylistsController::entriesVariant() const {
-    return hasData() ? qmlview::list(*state_.value()) : QVariantList();
-}
-
-int LibraryPlaylistsController::count() const {
-    return hasData() ? int(state_.value()->size()) : 0;
 }
 
 QStringList LibraryPlaylistsController::savedPlaylistIds() const {
@@ -41,40 +33,15 @@ bool LibraryPlaylistsController::isSaved(const QString &playlistId) const {
     return false;
 }
 
-void LibraryPlaylistsController::setState(State next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
-void LibraryPlaylistsController::refresh() {
-    const quint64 generation = ++loadGeneration_;
-    setState(State::loading());
-    load(generation);
-}
-
-QCoro::Task<> LibraryPlaylistsController::load(quint64 generation) {
-    QPointer<LibraryPlaylistsController> self(this);
-    State outcome;
-    try {
-        auto repo = repository();
-        outcome = State::data(co_await repo->fetchLibraryPlaylists());
-    } catch (...) {
-        outcome = State::error(std::current_exception());
-    }
-    if (!self || generation != loadGeneration_)
-        co_return;
-    ++settled_;
-    setState(std::move(outcome));
+QCoro::Task<QList<LibraryPlaylistEntry>>
+LibraryPlaylistsController::fetch(CatalogRepository &repository) {
+    return repository.fetchLibraryPlaylists();
 }
 
 void LibraryPlaylistsController::toggleSaved(const PlaylistSummary &playlist, bool isOwned) {
-    std::shared_ptr<CatalogRepository> repo;
-    try {
-        repo = repository();
-    } catch (const std::exception &e) {
-        qCWarning(lcLibrary).noquote() << "Failed to toggle playlist save: " + errorText(e);
+    auto repo = toggleRepository("Failed to toggle playlist save: ");
+    if (!repo)
         return;
-    }
     const bool wasSaved = isOwned ? false : isSaved(playlist.id);
     State previous = state_;
     if (hasData()) {
@@ -90,24 +57,13 @@ void LibraryPlaylistsController::toggleSaved(const PlaylistSummary &playlist, bo
         }
         setState(State::data(std::move(next)));
     }
-    send(std::move(repo), playlist.id, wasSaved, std::move(previous), settled_);
-}
-
-QCoro::Task<> LibraryPlaylistsController::send(std::shared_ptr<CatalogRepository> repository,
-                                               QString playlistId, bool wasSaved, State previous,
-                                               quint64 settled) {
-    QPointer<LibraryPlaylistsController> self(this);
-    try {
-        if (wasSaved)
-            co_await repository->unsavePlaylist(playlistId);
-        else
-            co_await repository->savePlaylist(playlistId);
-    } catch (...) {
-        qCWarning(lcLibrary).noquote()
-            << "Failed to toggle playlist save: " + errorText(std::current_exception());
-        if (self && settled == self->settled_)
-            self->setState(std::move(previous));
-    }
+    const QString id = playlist.id;
+    send(
+        std::move(repo),
+        [id, wasSaved](CatalogRepository &r) {
+            return wasSaved ? r.unsavePlaylist(id) : r.savePlaylist(id);
+        },
+        std::move(previous), "Failed to toggle playlist save: ");
 }
 
 } // namespace orvane

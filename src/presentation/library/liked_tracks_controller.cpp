@@ -16,7 +16,7 @@ bool hasToken(const std::optional<QString> &token) {
 
 LikedTracksController::LikedTracksController(RepositoryGetter repository, AuthController *session,
                                              QObject *parent)
-    : LibraryStateController(std::move(repository), parent)
+    : LibraryListController(std::move(repository), parent)
     , session_(session) {
     if (session_) {
         lastAccessToken_ = session_->state().accessToken;
@@ -24,14 +24,6 @@ LikedTracksController::LikedTracksController(RepositoryGetter repository, AuthCo
                 &LikedTracksController::onSessionChanged);
     }
     refresh();
-}
-
-QVariantList LikedTracksController::entriesVariant() const {
-    return hasData() ? qmlview::list(*state_.value()) : QVariantList();
-}
-
-int LikedTracksController::count() const {
-    return hasData() ? int(state_.value()->size()) : 0;
 }
 
 QStringList LikedTracksController::likedTrackIds() const {
@@ -62,40 +54,14 @@ bool LikedTracksController::isLiked(const QString &trackId) const {
     return false;
 }
 
-void LikedTracksController::setState(State next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
-void LikedTracksController::refresh() {
-    const quint64 generation = ++loadGeneration_;
-    setState(State::loading());
-    load(generation); // fire and forget: load() turns every outcome into state
-}
-
-QCoro::Task<> LikedTracksController::load(quint64 generation) {
-    QPointer<LikedTracksController> self(this);
-    State outcome;
-    try {
-        auto repo = repository();
-        outcome = State::data(co_await repo->fetchLikedTracks());
-    } catch (...) {
-        outcome = State::error(std::current_exception());
-    }
-    if (!self || generation != loadGeneration_)
-        co_return;
-    ++settled_;
-    setState(std::move(outcome));
+QCoro::Task<QList<LikedTrackEntry>> LikedTracksController::fetch(CatalogRepository &repository) {
+    return repository.fetchLikedTracks();
 }
 
 void LikedTracksController::toggleLike(const Track &track) {
-    std::shared_ptr<CatalogRepository> repo;
-    try {
-        repo = repository();
-    } catch (const std::exception &e) {
-        qCWarning(lcLibrary).noquote() << "Failed to toggle like: " + errorText(e);
+    auto repo = toggleRepository("Failed to toggle like: ");
+    if (!repo)
         return;
-    }
     const bool wasLiked = isLiked(track.id);
     State previous = state_;
 
@@ -114,25 +80,13 @@ void LikedTracksController::toggleLike(const Track &track) {
         next.append(LikedTrackEntry{track, QDateTime::currentDateTimeUtc()});
     }
     setState(State::data(std::move(next)));
-    send(std::move(repo), track.id, wasLiked, std::move(previous), settled_);
-}
-
-QCoro::Task<> LikedTracksController::send(std::shared_ptr<CatalogRepository> repository,
-                                          QString trackId, bool wasLiked, State previous,
-                                          quint64 settled) {
-    QPointer<LikedTracksController> self(this);
-    try {
-        if (wasLiked)
-            co_await repository->unlikeTrack(trackId);
-        else
-            co_await repository->likeTrack(trackId);
-    } catch (...) {
-        qCWarning(lcLibrary).noquote()
-            << "Failed to toggle like: " + errorText(std::current_exception());
-        // A load, sign-in or sign-out since then replaced the list: that list stands.
-        if (self && settled == self->settled_)
-            self->setState(std::move(previous));
-    }
+    const QString id = track.id;
+    send(
+        std::move(repo),
+        [id, wasLiked](CatalogRepository &r) {
+            return wasLiked ? r.unlikeTrack(id) : r.likeTrack(id);
+        },
+        std::move(previous), "Failed to toggle like: ");
 }
 
 void LikedTracksController::onSessionChanged() {

@@ -8,16 +8,8 @@
 namespace orvane {
 
 RecentlyPlayedController::RecentlyPlayedController(RepositoryGetter repository, QObject *parent)
-    : LibraryStateController(std::move(repository), parent) {
+    : LibraryListController(std::move(repository), parent) {
     refresh();
-}
-
-QVariantList RecentlyPlayedController::entriesVariant() const {
-    return hasData() ? qmlview::list(*state_.value()) : QVariantList();
-}
-
-int RecentlyPlayedController::count() const {
-    return hasData() ? int(state_.value()->size()) : 0;
 }
 
 QVariantList RecentlyPlayedController::tracksVariant() const {
@@ -29,31 +21,20 @@ QVariantList RecentlyPlayedController::tracksVariant() const {
     return out;
 }
 
-void RecentlyPlayedController::setState(State next) {
-    state_ = std::move(next);
-    emit stateChanged();
-}
-
 void RecentlyPlayedController::refreshWithLimit(int limit) {
-    const quint64 generation = ++loadGeneration_;
-    setState(State::loading());
-    load(generation, limit);
+    limit_ = limit;
+    LibraryListController::refresh();
 }
 
-QCoro::Task<> RecentlyPlayedController::load(quint64 generation, int limit) {
-    QPointer<RecentlyPlayedController> self(this);
-    State outcome;
+QCoro::Task<QList<RecentlyPlayedEntry>>
+RecentlyPlayedController::fetch(CatalogRepository &repository) {
     try {
-        auto repo = repository();
-        outcome = State::data(co_await repo->fetchRecentlyPlayed(limit));
+        co_return co_await repository.fetchRecentlyPlayed(limit_);
     } catch (...) {
         qCWarning(lcLibrary).noquote()
             << "Failed to load recently played: " + errorText(std::current_exception());
-        outcome = State::error(std::current_exception());
+        throw;
     }
-    if (!self || generation != loadGeneration_)
-        co_return;
-    setState(std::move(outcome));
 }
 
 } // namespace orvane
