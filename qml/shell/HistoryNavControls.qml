@@ -15,7 +15,7 @@ Row {
         objectName: "historyBackButton"
         iconSource: "qrc:/qt/qml/Orvane/assets/icons/shell_arrow_back.svg"
         iconSize: 20
-        tip: qsTr("Back")
+        tip: "Back"
         enabled: controls.history !== null && controls.history.canGoBack
         onClicked: controls.history.back()
     }
@@ -23,7 +23,7 @@ Row {
         objectName: "historyForwardButton"
         iconSource: "qrc:/qt/qml/Orvane/assets/icons/shell_arrow_forward.svg"
         iconSize: 20
-        tip: qsTr("Forward")
+        tip: "Forward"
         enabled: controls.history !== null && controls.history.canGoForward
         onClicked: controls.history.forward()
     }

@@ -18,7 +18,7 @@ Rectangle {
 
         Label {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Page not found")
+            text: "Page not found"
             color: AppTheme.onSurface
             font.pixelSize: 28
             font.weight: Font.DemiBold
@@ -31,7 +31,7 @@ Rectangle {
         ShellFilledButton {
             objectName: "notFoundHomeButton"
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Home")
+            text: "Home"
             onClicked: AppScope.router.go("/")
         }
     }

@@ -33,7 +33,7 @@ AbstractButton {
 
     ToolTip.visible: hovered && !menu.opened
     ToolTip.delay: 500
-    ToolTip.text: qsTr("Profile menu")
+    ToolTip.text: "Profile menu"
 
     background: Rectangle {
         radius: 12

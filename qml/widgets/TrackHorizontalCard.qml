@@ -105,9 +105,12 @@ Item {
             maximumLineCount: 1
         }
         Text {
+            objectName: "cardSubtitle"
             Layout.fillWidth: true
-            text: !card.track ? "" : card.released ? CatalogFormat.artistLine(card.track, true)
-                                                   : CatalogFormat.releaseLine(card.track)
+            // Unlike the row's, the card's fallback follows the interface language.
+            text: !card.track ? "" : card.released
+                                     ? CatalogFormat.artistLine(card.track, qsTr("Unknown artist"))
+                                     : CatalogFormat.releaseLine(card.track)
             color: card.released ? AppTheme.textSecondary : "#F59E0B"
             font.family: AppTheme.fontFamily
             font.pixelSize: 12

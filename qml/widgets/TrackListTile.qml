@@ -102,7 +102,7 @@ Item {
             Text {
                 objectName: "tileSubtitle"
                 Layout.fillWidth: true
-                text: !tile.track ? "" : tile.released ? CatalogFormat.artistLine(tile.track, false)
+                text: !tile.track ? "" : tile.released ? CatalogFormat.artistLine(tile.track)
                                                        : CatalogFormat.releaseLine(tile.track)
                 color: tile.released ? AppTheme.textSecondary : "#F59E0B"
                 font.family: AppTheme.fontFamily

@@ -37,14 +37,14 @@ Item {
             ColumnLayout {
                 spacing: 6
                 Text {
-                    text: qsTr("Profile")
+                    text: "Profile"
                     color: AppTheme.onSurface
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 30
                     font.weight: Font.Bold
                 }
                 Text {
-                    text: qsTr("Manage your account and creator workspace.")
+                    text: "Manage your account and creator workspace."
                     color: AppTheme.textSecondary
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 14
@@ -108,13 +108,13 @@ Item {
                     }
                     ShellFilledButton {
                         objectName: "subscriptionButton"
-                        text: qsTr("Subscription")
+                        text: "Subscription"
                         iconSource: "qrc:/qt/qml/Orvane/assets/icons/shell_premium.svg"
                         onClicked: AppScope.router.go("/billing")
                     }
                     OutlinedActionButton {
                         objectName: "billingButton"
-                        text: qsTr("Billing")
+                        text: "Billing"
                         iconSource: "qrc:/qt/qml/Orvane/assets/icons/shell_receipt.svg"
                         onClicked: AppScope.router.go("/billing")
                     }
@@ -144,7 +144,7 @@ Item {
                         spacing: 14
 
                         Text {
-                            text: qsTr("Account")
+                            text: "Account"
                             color: AppTheme.onSurface
                             font.family: AppTheme.fontFamily
                             font.pixelSize: 18
@@ -153,18 +153,18 @@ Item {
                         MetaRow {
                             objectName: "emailRow"
                             Layout.fillWidth: true
-                            label: qsTr("Email")
+                            label: "Email"
                             value: screen.displayEmail
                         }
                         MetaRow {
                             Layout.fillWidth: true
-                            label: qsTr("Workspace")
-                            value: qsTr("Orvane Music Desktop")
+                            label: "Workspace"
+                            value: "Orvane Music Desktop"
                         }
                         MetaRow {
                             objectName: "statusRow"
                             Layout.fillWidth: true
-                            label: qsTr("Status")
+                            label: "Status"
                             value: AccountView.statusText(AppScope.authStatus)
                         }
                     }
@@ -190,7 +190,7 @@ Item {
 
                         Text {
                             Layout.bottomMargin: 8
-                            text: qsTr("Actions")
+                            text: "Actions"
                             color: AppTheme.onSurface
                             font.family: AppTheme.fontFamily
                             font.pixelSize: 18
@@ -200,16 +200,16 @@ Item {
                             objectName: "studioAction"
                             Layout.fillWidth: true
                             iconSource: "qrc:/qt/qml/Orvane/assets/icons/shell_rocket.svg"
-                            title: qsTr("Open AI Studio")
-                            subtitle: qsTr("Create artists, bands and releases")
+                            title: "Open AI Studio"
+                            subtitle: "Create artists, bands and releases"
                             onClicked: AppScope.router.go("/ai-studio")
                         }
                         AccountActionTile {
                             objectName: "legalAction"
                             Layout.fillWidth: true
                             iconSource: "qrc:/qt/qml/Orvane/assets/icons/shell_info.svg"
-                            title: qsTr("Legal & About")
-                            subtitle: qsTr("Open policies and product information")
+                            title: "Legal & About"
+                            subtitle: "Open policies and product information"
                             onClicked: AppScope.router.go("/legal")
                         }
                         AccountActionTile {
@@ -217,8 +217,8 @@ Item {
                             Layout.fillWidth: true
                             enabled: !account.signingOut
                             iconSource: "qrc:/qt/qml/Orvane/assets/icons/shell_logout.svg"
-                            title: qsTr("Sign out")
-                            subtitle: qsTr("End current desktop session")
+                            title: "Sign out"
+                            subtitle: "End current desktop session"
                             onClicked: account.signOut()
                         }
                     }

@@ -210,7 +210,7 @@ Item {
                                 }
                             }
                             Text {
-                                text: qsTr("Create, collaborate and release AI music.")
+                                text: "Create, collaborate and release AI music."
                                 color: AppTheme.textSecondary
                                 font.family: AppTheme.fontFamily
                                 font.pixelSize: 14
@@ -219,12 +219,12 @@ Item {
                         StudioButton {
                             objectName: "tutorialButton"
                             outlined: true
-                            text: qsTr("Tutorial & Guides")
+                            text: "Tutorial & Guides"
                             iconName: "book"
                         }
                         StudioButton {
                             objectName: "createNewButton"
-                            text: qsTr("Create New")
+                            text: "Create New"
                             iconName: "add"
                             onClicked: chooser.open()
                         }
@@ -259,7 +259,7 @@ Item {
                             spacing: 10
                             Text {
                                 Layout.fillWidth: true
-                                text: qsTr("Turn your ideas into AI music")
+                                text: "Turn your ideas into AI music"
                                 color: "white"
                                 font.family: AppTheme.fontFamily
                                 font.pixelSize: 26
@@ -268,7 +268,7 @@ Item {
                             }
                             Text {
                                 Layout.fillWidth: true
-                                text: qsTr("Describe your sound, choose a style, and let AI bring it to life.")
+                                text: "Describe your sound, choose a style, and let AI bring it to life."
                                 color: Qt.rgba(1, 1, 1, 0.75)
                                 font.family: AppTheme.fontFamily
                                 font.pixelSize: 14
@@ -278,14 +278,14 @@ Item {
                                 spacing: 10
                                 StudioButton {
                                     objectName: "createTrackButton"
-                                    text: qsTr("Create a New Track")
+                                    text: "Create a New Track"
                                     iconName: "music_note"
                                     onClicked: studio.openCreateView("tracks")
                                 }
                                 StudioButton {
                                     objectName: "importAudioButton"
                                     outlined: true
-                                    text: qsTr("Import Audio")
+                                    text: "Import Audio"
                                     iconName: "upload"
                                     onClicked: screen.go("/ai-studio/wizard")
                                 }
@@ -302,10 +302,10 @@ Item {
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
                         model: [
-                            { icon: "sparkle", title: qsTr("AI Song Generator"), text: qsTr("Generate songs from text or idea") },
-                            { icon: "mic", title: qsTr("AI Voice & Vocals"), text: qsTr("Create unique AI vocals") },
-                            { icon: "equalizer", title: qsTr("AI Instrumental"), text: qsTr("Generate custom instrumentals") },
-                            { icon: "album", title: qsTr("AI Cover"), text: qsTr("Reimagine any song with AI voice") }
+                            { icon: "sparkle", title: "AI Song Generator", text: "Generate songs from text or idea" },
+                            { icon: "mic", title: "AI Voice & Vocals", text: "Create unique AI vocals" },
+                            { icon: "equalizer", title: "AI Instrumental", text: "Generate custom instrumentals" },
+                            { icon: "album", title: "AI Cover", text: "Reimagine any song with AI voice" }
                         ]
                         delegate: Rectangle {
                             required property var modelData
@@ -343,9 +343,9 @@ Item {
                                     // A fixed model: counts read in the delegate, so a new
                                     // list does not rebuild the buttons.
                                     model: [
-                                        { tab: "artists", label: qsTr("Artists") },
-                                        { tab: "tracks", label: qsTr("Releases") },
-                                        { tab: "bands", label: qsTr("Bands") }
+                                        { tab: "artists", label: "Artists" },
+                                        { tab: "tracks", label: "Releases" },
+                                        { tab: "bands", label: "Bands" }
                                     ]
                                     PillButton {
                                         required property var modelData
@@ -555,23 +555,23 @@ Item {
                             LaunchpadSideCard {
                                 objectName: "studioOverview"
                                 Layout.fillWidth: true
-                                title: qsTr("Studio overview")
+                                title: "Studio overview"
                                 GridLayout {
                                     Layout.fillWidth: true
                                     columns: 2
                                     rowSpacing: 8
                                     columnSpacing: 8
-                                    MetricTile { Layout.fillWidth: true; objectName: "metricProjects"; label: qsTr("Projects"); value: String(studio.projects) }
-                                    MetricTile { Layout.fillWidth: true; objectName: "metricPublished"; label: qsTr("Published"); value: String(studio.published) }
-                                    MetricTile { Layout.fillWidth: true; objectName: "metricPlays"; label: qsTr("Total plays"); value: studio.totalPlays }
-                                    MetricTile { Layout.fillWidth: true; objectName: "metricPending"; label: qsTr("Pending"); value: String(studio.pendingEditCount) }
+                                    MetricTile { Layout.fillWidth: true; objectName: "metricProjects"; label: "Projects"; value: String(studio.projects) }
+                                    MetricTile { Layout.fillWidth: true; objectName: "metricPublished"; label: "Published"; value: String(studio.published) }
+                                    MetricTile { Layout.fillWidth: true; objectName: "metricPlays"; label: "Total plays"; value: studio.totalPlays }
+                                    MetricTile { Layout.fillWidth: true; objectName: "metricPending"; label: "Pending"; value: String(studio.pendingEditCount) }
                                 }
                             }
                             LaunchpadSideCard {
                                 objectName: "recentActivity"
                                 Layout.fillWidth: true
-                                title: qsTr("Recent activity")
-                                trailing: qsTr("View all")
+                                title: "Recent activity"
+                                trailing: "View all"
                                 Repeater {
                                     model: studio.recentActivity
                                     RowLayout {
@@ -617,10 +617,10 @@ Item {
                             }
                             LaunchpadSideCard {
                                 Layout.fillWidth: true
-                                title: qsTr("Resources")
-                                InfoTile { Layout.fillWidth: true; objectName: "ResourceTile"; iconName: "book"; title: qsTr("AI Music Guide"); subtitle: qsTr("Learn how to create with AI") }
-                                InfoTile { Layout.fillWidth: true; objectName: "ResourceTile"; iconName: "lightbulb"; title: qsTr("Best Practices"); subtitle: qsTr("Tips for better results") }
-                                InfoTile { Layout.fillWidth: true; objectName: "ResourceTile"; iconName: "forum"; title: qsTr("Community"); subtitle: qsTr("Join the creator community") }
+                                title: "Resources"
+                                InfoTile { Layout.fillWidth: true; objectName: "ResourceTile"; iconName: "book"; title: "AI Music Guide"; subtitle: "Learn how to create with AI" }
+                                InfoTile { Layout.fillWidth: true; objectName: "ResourceTile"; iconName: "lightbulb"; title: "Best Practices"; subtitle: "Tips for better results" }
+                                InfoTile { Layout.fillWidth: true; objectName: "ResourceTile"; iconName: "forum"; title: "Community"; subtitle: "Join the creator community" }
                             }
                         }
                     }
@@ -633,7 +633,7 @@ Item {
             }
             EntityEditDialog {
                 id: editDialog
-                onSubmitted: screen.showSnack(qsTr("Edit submitted for review"))
+                onSubmitted: screen.showSnack("Edit submitted for review")
             }
             ResubmitDialog {
                 id: resubmitDialog

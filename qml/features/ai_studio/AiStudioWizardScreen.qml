@@ -35,7 +35,7 @@ Item {
             screen.showSnack(qsTr("Release submitted for moderation!"))
             AppScope.router.go("/ai-studio")
         }
-        onFailed: (message) => screen.showSnack(qsTr("Error: ") + message)
+        onFailed: (message) => screen.showSnack("Error: " + message)
     }
     // The creator's lists load only for a signed-in user.
     Instantiator { id: artistsQuery; active: screen.signedIn; delegate: MyArtistsQuery {} }
@@ -116,7 +116,7 @@ Item {
                     objectName: "wizardBack"
                     visible: wizardState.step > 0
                     outlined: true
-                    text: qsTr("Back")
+                    text: "Back"
                     enabled: !wizardState.busy
                     onClicked: wizardState.back()
                 }
@@ -124,7 +124,7 @@ Item {
                 StudioButton {
                     objectName: "wizardNext"
                     visible: wizardState.step < 4
-                    text: qsTr("Next")
+                    text: "Next"
                     enabled: wizardState.canGoNext
                     onClicked: wizardState.next()
                 }

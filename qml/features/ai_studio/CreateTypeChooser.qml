@@ -14,7 +14,7 @@ Dialog {
     width: 520
     modal: true
     padding: 20
-    title: qsTr("Create new")
+    title: "Create new"
 
     background: Rectangle {
         radius: 16
@@ -36,9 +36,9 @@ Dialog {
         spacing: 10
         Repeater {
             model: [
-                { tab: "tracks", icon: "music_note", title: qsTr("Track or release"), text: qsTr("Create a single or upload a multi-track release.") },
-                { tab: "artists", icon: "person", title: qsTr("Artist profile"), text: qsTr("Set up a solo artist with avatar, cover, genre and bio.") },
-                { tab: "bands", icon: "groups", title: qsTr("Band or group"), text: qsTr("Create a band profile and add members before releasing.") }
+                { tab: "tracks", icon: "music_note", title: "Track or release", text: "Create a single or upload a multi-track release." },
+                { tab: "artists", icon: "person", title: "Artist profile", text: "Set up a solo artist with avatar, cover, genre and bio." },
+                { tab: "bands", icon: "groups", title: "Band or group", text: "Create a band profile and add members before releasing." }
             ]
             ItemDelegate {
                 id: option

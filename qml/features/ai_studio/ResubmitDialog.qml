@@ -173,7 +173,7 @@ Dialog {
         StudioButton {
             Layout.bottomMargin: 20
             outlined: true
-            text: qsTr("Cancel")
+            text: "Cancel"
             enabled: !!dialog.form && !dialog.form.busy
             onClicked: dialog.close()
         }

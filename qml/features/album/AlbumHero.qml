@@ -85,7 +85,7 @@ Rectangle {
             spacing: 8
 
             CatalogChip {
-                text: qsTr("ALBUM")
+                text: "ALBUM"
                 fill: Qt.rgba(1, 1, 1, 0.16)
             }
             Text {
@@ -144,7 +144,7 @@ Rectangle {
                 spacing: 10
                 CatalogPillButton {
                     objectName: "albumPlayButton"
-                    text: qsTr("Play")
+                    text: "Play"
                     iconName: "widget_play"
                     enabled: hero.album.tracks.length > 0
                     onClicked: TrackActions.playList(hero.album.tracks, 0)
@@ -152,7 +152,7 @@ Rectangle {
                 CatalogPillButton {
                     objectName: "albumSaveButton"
                     kind: "outlined"
-                    text: qsTr("Save")
+                    text: "Save"
                     iconName: "page_favorite_border"
                     onClicked: hero.save()
                 }

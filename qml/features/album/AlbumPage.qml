@@ -60,8 +60,8 @@ Flickable {
 
         CatalogTabsRow {
             objectName: "AlbumTabsRow"
-            names: [qsTr("Overview"), qsTr("Tracks"), qsTr("Credits")]
-            current: qsTr("Overview")
+            names: ["Overview", "Tracks", "Credits"]
+            current: "Overview"
             interactive: false
         }
 

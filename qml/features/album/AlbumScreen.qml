@@ -18,7 +18,7 @@ Item {
         visible: !query.hasValue || query.hasError
         loading: !query.hasError
         error: query.error
-        title: qsTr("Album")
+        title: "Album"
     }
 
     Loader {

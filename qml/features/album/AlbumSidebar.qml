@@ -13,7 +13,7 @@ ColumnLayout {
 
     CatalogCard {
         Layout.fillWidth: true
-        title: qsTr("About the album")
+        title: "About the album"
         Text {
             objectName: "albumAboutText"
             Layout.fillWidth: true
@@ -37,7 +37,7 @@ ColumnLayout {
 
     CatalogCard {
         Layout.fillWidth: true
-        title: qsTr("Credits")
+        title: "Credits"
         Repeater {
             model: AlbumRules.credits(sidebar.album)
             delegate: Rectangle {

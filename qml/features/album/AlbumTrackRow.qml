@@ -60,7 +60,7 @@ Rectangle {
             }
             Text {
                 Layout.fillWidth: true
-                text: row.track.artist ? row.track.artist.name : qsTr("Unknown artist")
+                text: row.track.artist ? row.track.artist.name : "Unknown artist"
                 elide: Text.ElideRight
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily

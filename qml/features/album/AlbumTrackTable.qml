@@ -26,7 +26,7 @@ ColumnLayout {
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("No tracks available yet")
+            text: "No tracks available yet"
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily
             font.pixelSize: 14
@@ -41,8 +41,8 @@ ColumnLayout {
         Layout.bottomMargin: 6
         spacing: 14
         AlbumHeaderCell { Layout.preferredWidth: 26; text: "#"; horizontalAlignment: Text.AlignRight }
-        AlbumHeaderCell { Layout.fillWidth: true; text: qsTr("Title") }
-        AlbumHeaderCell { Layout.preferredWidth: 52; text: qsTr("Time"); horizontalAlignment: Text.AlignRight }
+        AlbumHeaderCell { Layout.fillWidth: true; text: "Title" }
+        AlbumHeaderCell { Layout.preferredWidth: 52; text: "Time"; horizontalAlignment: Text.AlignRight }
         Item { Layout.preferredWidth: 40 }
     }
     Rectangle {

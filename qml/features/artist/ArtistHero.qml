@@ -64,7 +64,7 @@ Item {
             }
             Text {
                 objectName: "monthlyListeners"
-                text: ArtistRules.monthlyListenersText(hero.artist) + qsTr(" monthly listeners")
+                text: ArtistRules.monthlyListenersText(hero.artist) + " monthly listeners"
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 15
@@ -95,7 +95,7 @@ Item {
                 iconName: "widget_play"
                 iconColor: "#0B0B0B"
                 fill: "#1DB954"
-                tip: qsTr("Play popular tracks")
+                tip: "Play popular tracks"
                 enabled: hero.artist.popularTracks.length > 0
                 onClicked: TrackActions.playList(hero.artist.popularTracks, 0)
             }
@@ -103,7 +103,7 @@ Item {
                 objectName: "followButton"
                 anchors.verticalCenter: parent.verticalCenter
                 kind: "tonal"
-                text: hero.isFollowed ? qsTr("Following") : qsTr("Follow")
+                text: hero.isFollowed ? "Following" : "Follow"
                 iconName: hero.isFollowed ? "page_check" : "page_person_add"
                 onClicked: {
                     if (AppScope.followedArtists)

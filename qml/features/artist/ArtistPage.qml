@@ -10,7 +10,7 @@ Flickable {
 
     property var artist
     // The selected tab; "Home" whenever the page opens.
-    property string tab: qsTr("Home")
+    property string tab: "Home"
 
     readonly property bool mobile: Responsive.isMobile(Window.width)
     readonly property int pad: mobile ? 16 : 32
@@ -49,7 +49,7 @@ Flickable {
             objectName: "ArtistTabsRow"
             Layout.leftMargin: page.pad
             Layout.rightMargin: page.pad
-            names: [qsTr("Home"), qsTr("Albums"), qsTr("About")]
+            names: ["Home", "Albums", "About"]
             current: page.tab
             onSelected: name => page.tab = name
         }
@@ -63,7 +63,7 @@ Flickable {
 
             Rectangle {
                 objectName: "ArtistRankBadge"
-                visible: page.tab === qsTr("About")
+                visible: page.tab === "About"
                 Layout.preferredWidth: 120
                 Layout.preferredHeight: 120
                 Layout.alignment: Qt.AlignTop
@@ -82,7 +82,7 @@ Flickable {
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTr("in the world")
+                        text: "in the world"
                         color: "#0B0B0B"
                         font.family: AppTheme.fontFamily
                         font.pixelSize: 12
@@ -95,8 +95,8 @@ Flickable {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 Layout.preferredHeight: item ? item.implicitHeight : 0
-                sourceComponent: page.tab === qsTr("Albums") ? albumsTab
-                               : page.tab === qsTr("About") ? aboutTab : homeTab
+                sourceComponent: page.tab === "Albums" ? albumsTab
+                               : page.tab === "About" ? aboutTab : homeTab
             }
 
             ArtistStatsPanel {
@@ -117,7 +117,7 @@ Flickable {
                 visible: page.artist.upcomingTracks.length > 0
                 Layout.fillWidth: true
                 spacing: 12
-                ArtistSectionTitle { text: qsTr("Upcoming Releases") }
+                ArtistSectionTitle { text: "Upcoming Releases" }
                 Repeater {
                     model: page.artist.upcomingTracks
                     delegate: ArtistUpcomingRow {
@@ -133,7 +133,7 @@ Flickable {
                 visible: popular.length > 0
                 Layout.fillWidth: true
                 spacing: 12
-                ArtistSectionTitle { text: qsTr("Popular") }
+                ArtistSectionTitle { text: "Popular" }
                 Repeater {
                     model: popularSection.popular
                     delegate: TrackListTile {
@@ -161,10 +161,10 @@ Flickable {
         ColumnLayout {
             objectName: "artistAlbumsTab"
             spacing: 14
-            ArtistSectionTitle { text: qsTr("Albums") }
+            ArtistSectionTitle { text: "Albums" }
             Text {
                 visible: page.artist.albums.length === 0
-                text: qsTr("No albums available yet")
+                text: "No albums available yet"
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 14
@@ -199,7 +199,7 @@ Flickable {
                 font.pixelSize: 16
                 lineHeight: 1.3
             }
-            ArtistSectionTitle { text: qsTr("About ") + page.artist.name }
+            ArtistSectionTitle { text: "About " + page.artist.name }
             CatalogCard {
                 objectName: "AboutSection"
                 Layout.fillWidth: true

@@ -17,7 +17,7 @@ Rectangle {
     CatalogTitleBar {
         id: bar
         width: parent.width
-        title: qsTr("Top artists")
+        title: "Top artists"
     }
 
     BrowseGrid {
@@ -29,7 +29,7 @@ Rectangle {
         query: artists
         items: artists.hasValue ? artists.artists : []
         kind: "artists"
-        emptyText: qsTr("No artists yet")
+        emptyText: "No artists yet"
         delegate: ArtistCard {
             required property var modelData
             width: grid.cellWidth

@@ -42,13 +42,13 @@ Rectangle {
         LibraryIconButton {
             objectName: "closeButton"
             iconName: "library_close"
-            tip: qsTr("Back to Home")
+            tip: "Back to Home"
             onClicked: AppScope.router.go("/")
         }
         Text {
             objectName: "titleBarText"
             Layout.fillWidth: true
-            text: form.isSignUp ? qsTr("Create account") : qsTr("Sign in")
+            text: form.isSignUp ? "Create account" : "Sign in"
             color: AppTheme.onSurface
             font.family: AppTheme.fontFamily
             font.pixelSize: 20
@@ -81,7 +81,7 @@ Rectangle {
             Text {
                 objectName: "heading"
                 Layout.fillWidth: true
-                text: form.isSignUp ? qsTr("Join AI Music") : qsTr("Welcome back")
+                text: form.isSignUp ? "Join AI Music" : "Welcome back"
                 color: AppTheme.onSurface
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 28
@@ -91,8 +91,8 @@ Rectangle {
             Text {
                 Layout.fillWidth: true
                 text: form.isSignUp
-                      ? qsTr("Create an account with email and password to sync likes, playlists, and listening history.")
-                      : qsTr("Sign in with email and password to access your library and playlists.")
+                      ? "Create an account with email and password to sync likes, playlists, and listening history."
+                      : "Sign in with email and password to access your library and playlists."
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 14
@@ -105,7 +105,7 @@ Rectangle {
                 objectName: "emailField"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                label: qsTr("Email")
+                label: "Email"
                 iconName: "library_mail"
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 enabled: !form.loading
@@ -116,7 +116,7 @@ Rectangle {
                 objectName: "displayNameField"
                 Layout.fillWidth: true
                 visible: form.isSignUp
-                label: qsTr("Display name (optional)")
+                label: "Display name (optional)"
                 iconName: "library_person"
                 enabled: !form.loading
                 onAccepted: screen.submit()
@@ -125,7 +125,7 @@ Rectangle {
                 id: passwordField
                 objectName: "passwordField"
                 Layout.fillWidth: true
-                label: qsTr("Password")
+                label: "Password"
                 iconName: "library_lock"
                 echoMode: TextInput.Password
                 passwordCharacter: "•"
@@ -155,11 +155,11 @@ Rectangle {
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 13
                     linkColor: AppTheme.primary
-                    text: (form.isSignUp ? qsTr("By registering, you agree to the ")
-                                         : qsTr("By signing in, you agree to the "))
-                          + "<a href=\"terms\"><u>" + qsTr("Terms of Service") + "</u></a>"
-                          + qsTr(" and ")
-                          + "<a href=\"privacy\"><u>" + qsTr("Privacy Policy") + "</u></a>"
+                    text: (form.isSignUp ? "By registering, you agree to the "
+                                         : "By signing in, you agree to the ")
+                          + "<a href=\"terms\"><u>" + "Terms of Service" + "</u></a>"
+                          + " and "
+                          + "<a href=\"privacy\"><u>" + "Privacy Policy" + "</u></a>"
                     onLinkActivated: link => form.openLink(link === "terms" ? form.termsUrl
                                                                               : form.privacyUrl)
                     MouseArea {
@@ -184,8 +184,8 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 enabled: form.canSubmit
-                text: form.loading ? qsTr("Please wait...")
-                                   : form.isSignUp ? qsTr("Create account") : qsTr("Sign in")
+                text: form.loading ? "Please wait..."
+                                   : form.isSignUp ? "Create account" : "Sign in"
                 onClicked: screen.submit()
             }
             LibraryButton {
@@ -195,8 +195,8 @@ Rectangle {
                 iconName: "library_swap"
                 iconColor: AppTheme.primary
                 enabled: !form.loading
-                text: form.isSignUp ? qsTr("Have an account? Sign in")
-                                    : qsTr("New here? Create account")
+                text: form.isSignUp ? "Have an account? Sign in"
+                                    : "New here? Create account"
                 onClicked: form.toggleMode()
             }
             LibraryButton {
@@ -205,7 +205,7 @@ Rectangle {
                 kind: "text"
                 iconName: "library_home"
                 iconColor: AppTheme.primary
-                text: qsTr("Back to Home")
+                text: "Back to Home"
                 onClicked: AppScope.router.go("/")
             }
         }

@@ -17,7 +17,7 @@ Item {
         id: empty
         visible: section.albums.length === 0
         width: parent.width
-        text: qsTr("No albums yet")
+        text: "No albums yet"
     }
 
     Grid {
@@ -81,7 +81,7 @@ Item {
                         font.weight: Font.DemiBold
                     }
                     Text {
-                        text: qsTr("Album")
+                        text: "Album"
                         color: AppTheme.textSecondary
                         font.family: AppTheme.fontFamily
                         font.pixelSize: 12

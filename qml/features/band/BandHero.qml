@@ -84,7 +84,7 @@ Rectangle {
             spacing: 10
 
             CatalogChip {
-                text: qsTr("BAND")
+                text: "BAND"
                 fill: Qt.rgba(0.55, 0.36, 0.96, 0.35)
             }
             Text {
@@ -152,19 +152,19 @@ Rectangle {
                 spacing: 10
                 CatalogPillButton {
                     objectName: "bandPlayButton"
-                    text: qsTr("Play")
+                    text: "Play"
                     iconName: "widget_play"
                     enabled: hero.band.popularTracks.length > 0
                     onClicked: TrackActions.playList(hero.band.popularTracks, 0)
                 }
                 CatalogPillButton {
                     kind: "outlined"
-                    text: qsTr("Members")
+                    text: "Members"
                     onClicked: hero.showAbout()
                 }
                 CatalogPillButton {
                     kind: "outlined"
-                    text: qsTr("About")
+                    text: "About"
                     onClicked: hero.showAbout()
                 }
                 CatalogIconButton {

@@ -18,8 +18,8 @@ ColumnLayout {
         objectName: "popularSongsCard"
         visible: main.tab === "Overview" || main.tab === "Songs"
         Layout.fillWidth: true
-        title: qsTr("Popular songs")
-        actionText: main.tab === "Overview" && BandRules.songsViewAll(main.band) ? qsTr("View all") : ""
+        title: "Popular songs"
+        actionText: main.tab === "Overview" && BandRules.songsViewAll(main.band) ? "View all" : ""
         onActionClicked: main.selectTab("Songs")
         BandTrackSection {
             Layout.fillWidth: true
@@ -33,8 +33,8 @@ ColumnLayout {
         objectName: "discographyCard"
         visible: main.tab === "Overview" || main.tab === "Albums"
         Layout.fillWidth: true
-        title: main.tab === "Overview" ? qsTr("Discography") : qsTr("Albums")
-        actionText: main.tab === "Overview" && BandRules.albumsViewAll(main.band) ? qsTr("View all") : ""
+        title: main.tab === "Overview" ? "Discography" : "Albums"
+        actionText: main.tab === "Overview" && BandRules.albumsViewAll(main.band) ? "View all" : ""
         onActionClicked: main.selectTab("Albums")
         BandAlbumsSection {
             Layout.fillWidth: true
@@ -46,11 +46,11 @@ ColumnLayout {
         objectName: "BandAboutSection"
         visible: main.tab === "About"
         Layout.fillWidth: true
-        title: qsTr("About")
+        title: "About"
         Text {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: main.band.bio.trim() !== "" ? main.band.bio : qsTr("No bio yet.")
+            text: main.band.bio.trim() !== "" ? main.band.bio : "No bio yet."
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily
             font.pixelSize: 14

@@ -15,7 +15,7 @@ ColumnLayout {
         objectName: "latestReleaseCard"
         visible: sidebar.band.albums.length > 0
         Layout.fillWidth: true
-        title: qsTr("Latest release")
+        title: "Latest release"
         Loader {
             Layout.fillWidth: true
             active: sidebar.band.albums.length > 0
@@ -73,11 +73,11 @@ ColumnLayout {
     BandSectionCard {
         objectName: "membersCard"
         Layout.fillWidth: true
-        title: qsTr("Members")
+        title: "Members"
         BandEmptyState {
             visible: sidebar.band.members.length === 0
             Layout.fillWidth: true
-            text: qsTr("No members listed")
+            text: "No members listed"
         }
         Repeater {
             model: sidebar.band.members
@@ -154,7 +154,7 @@ ColumnLayout {
     BandSectionCard {
         objectName: "sidebarAboutCard"
         Layout.fillWidth: true
-        title: qsTr("About")
+        title: "About"
         Repeater {
             model: BandRules.sidebarRows(sidebar.band)
             delegate: CatalogMetaRow {

@@ -15,7 +15,7 @@ ListView {
     orientation: ListView.Horizontal
     spacing: 26
     interactive: contentWidth > width
-    model: [QT_TR_NOOP("Overview"), QT_TR_NOOP("Songs"), QT_TR_NOOP("Albums"), QT_TR_NOOP("About")]
+    model: ["Overview", "Songs", "Albums", "About"]
 
     delegate: Item {
         id: tab
@@ -28,7 +28,7 @@ ListView {
         Text {
             id: label
             anchors.centerIn: parent
-            text: qsTr(tab.modelData)
+            text: tab.modelData
             color: tab.isCurrent ? AppTheme.onSurface : Qt.rgba(1, 1, 1, 0.55)
             font.family: AppTheme.fontFamily
             font.pixelSize: 15

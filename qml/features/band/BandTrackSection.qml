@@ -15,7 +15,7 @@ ColumnLayout {
     BandEmptyState {
         visible: section.tracks.length === 0
         Layout.fillWidth: true
-        text: qsTr("No songs yet")
+        text: "No songs yet"
     }
 
     Repeater {

@@ -55,7 +55,7 @@ Rectangle {
                 Text {
                     id: pillText
                     anchors.centerIn: parent
-                    text: qsTr("Current")
+                    text: "Current"
                     color: AppTheme.primary
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 11

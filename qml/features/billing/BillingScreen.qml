@@ -42,7 +42,7 @@ Item {
 
         Text {
             Layout.fillWidth: true
-            text: qsTr("Subscription & billing")
+            text: "Subscription & billing"
             color: AppTheme.onSurface
             font.family: AppTheme.fontFamily
             font.pixelSize: 30
@@ -52,7 +52,7 @@ Item {
         ShellIconButton {
             objectName: "refreshButton"
             iconSource: "qrc:/qt/qml/Orvane/assets/icons/billing_refresh.svg"
-            tip: qsTr("Refresh")
+            tip: "Refresh"
             onClicked: billing.refresh()
         }
     }
@@ -136,7 +136,7 @@ Item {
 
             BillingSectionHeading {
                 Layout.topMargin: 16
-                text: qsTr("Plans")
+                text: "Plans"
             }
             BusyIndicator {
                 objectName: "plansSpinner"
@@ -159,7 +159,7 @@ Item {
 
             BillingSectionHeading {
                 Layout.topMargin: 16
-                text: qsTr("Extra credits")
+                text: "Extra credits"
             }
             ErrorBox {
                 objectName: "packsError"
@@ -176,7 +176,7 @@ Item {
 
             BillingSectionHeading {
                 Layout.topMargin: 16
-                text: qsTr("Payment history")
+                text: "Payment history"
             }
             ErrorBox {
                 objectName: "paymentsError"

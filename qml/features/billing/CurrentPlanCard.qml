@@ -73,7 +73,7 @@ Rectangle {
                 objectName: "cancelAutoRenewButton"
                 Layout.topMargin: 8
                 visible: card.view.showCancel === true
-                text: qsTr("Cancel auto-renewal")
+                text: "Cancel auto-renewal"
                 onClicked: card.cancelRequested()
             }
         }

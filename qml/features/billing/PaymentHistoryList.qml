@@ -26,7 +26,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: 20
-        text: qsTr("No payments yet.")
+        text: "No payments yet."
         color: AppTheme.textSecondary
         font.family: AppTheme.fontFamily
         font.pixelSize: 14

@@ -53,7 +53,7 @@ Rectangle {
             Text {
                 Layout.fillWidth: true
                 text: card.release && card.release.artist ? card.release.artist.name
-                                                          : qsTr("Unknown artist")
+                                                          : "Unknown artist"
                 elide: Text.ElideRight
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily

@@ -37,14 +37,14 @@ Rectangle {
         spacing: 14
 
         CatalogChip {
-            text: qsTr("DISCOVER")
+            text: "DISCOVER"
             fill: Qt.rgba(0.11, 0.73, 0.33, 0.25)
             textColor: "#9FF0BC"
         }
         Text {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
-            text: qsTr("Find your next AI soundtrack")
+            text: "Find your next AI soundtrack"
             color: AppTheme.onSurface
             font.family: AppTheme.fontFamily
             font.pixelSize: Window.width < 600 ? 26 : 34
@@ -56,7 +56,7 @@ Rectangle {
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
-            text: qsTr("Dive into genres, discover featured creators, and jump straight into the tracks shaping the platform right now.")
+            text: "Dive into genres, discover featured creators, and jump straight into the tracks shaping the platform right now."
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily
             font.pixelSize: 15
@@ -66,14 +66,14 @@ Rectangle {
             spacing: 12
             CatalogPillButton {
                 objectName: "playTrendingButton"
-                text: qsTr("Play trending")
+                text: "Play trending"
                 iconName: "widget_play"
                 onClicked: hero.playTrending()
             }
             CatalogPillButton {
                 objectName: "featuredArtistsButton"
                 kind: "outlined"
-                text: qsTr("Featured artists")
+                text: "Featured artists"
                 onClicked: hero.featuredArtists()
             }
         }

@@ -24,7 +24,7 @@ RowLayout {
         objectName: "viewAllButton"
         flat: true
         focusPolicy: Qt.NoFocus
-        text: qsTr("View all")
+        text: "View all"
         onClicked: header.viewAll()
     }
 }

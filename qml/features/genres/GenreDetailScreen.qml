@@ -23,7 +23,7 @@ Item {
         visible: !page.detail || query.hasError
         loading: query.loading || (!query.hasError && !query.hasValue)
         error: query.error
-        title: qsTr("Genre")
+        title: "Genre"
     }
 
     Loader {

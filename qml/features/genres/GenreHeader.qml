@@ -98,7 +98,7 @@ Item {
             objectName: "playTopTracksButton"
             visible: header.trackCount > 0
             Layout.topMargin: 4
-            text: qsTr("Play top tracks")
+            text: "Play top tracks"
             iconName: "widget_play"
             onClicked: TrackActions.playList(header.detail.topTracks, 0)
         }

@@ -37,7 +37,7 @@ Flickable {
         ColumnLayout {
             spacing: 6
             Text {
-                text: qsTr("Browse")
+                text: "Browse"
                 color: AppTheme.onSurface
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 32
@@ -46,7 +46,7 @@ Flickable {
             Text {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: qsTr("Explore genres, featured artists, trending tracks and recent releases.")
+                text: "Explore genres, featured artists, trending tracks and recent releases."
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 15
@@ -63,11 +63,11 @@ Flickable {
         BrowseSection {
             Layout.fillWidth: true
             objectName: "genresSection"
-            title: qsTr("Browse by genre")
+            title: "Browse by genre"
             query: genres
             count: genres.hasValue ? genres.genres.length : 0
-            emptyText: qsTr("No genres available yet")
-            errorText: qsTr("Failed to load genres")
+            emptyText: "No genres available yet"
+            errorText: "Failed to load genres"
             content: GridLayout {
                 columns: page.columns
                 columnSpacing: page.gap
@@ -88,11 +88,11 @@ Flickable {
         BrowseSection {
             Layout.fillWidth: true
             objectName: "artistsSection"
-            title: qsTr("Featured artists")
+            title: "Featured artists"
             query: artists
             count: artists.hasValue ? artists.artists.length : 0
-            emptyText: qsTr("No artists yet")
-            errorText: qsTr("Failed to load artists")
+            emptyText: "No artists yet"
+            errorText: "Failed to load artists"
             onViewAll: page.go("/artists")
             content: GridLayout {
                 id: artistGrid
@@ -123,11 +123,11 @@ Flickable {
         BrowseSection {
             Layout.fillWidth: true
             objectName: "trendingSection"
-            title: qsTr("Trending now")
+            title: "Trending now"
             query: trending
             count: trending.hasValue ? trending.tracks.length : 0
-            emptyText: qsTr("No trending tracks yet")
-            errorText: qsTr("Failed to load trending tracks")
+            emptyText: "No trending tracks yet"
+            errorText: "Failed to load trending tracks"
             onViewAll: page.go("/trending")
             content: ListView {
                 implicitHeight: page.mobile ? 276 : 292
@@ -146,11 +146,11 @@ Flickable {
         BrowseSection {
             Layout.fillWidth: true
             objectName: "releasesSection"
-            title: qsTr("Recently released")
+            title: "Recently released"
             query: releases
             count: releases.hasValue ? releases.feed.albums.length : 0
-            emptyText: qsTr("No recent albums yet")
-            errorText: qsTr("Failed to load releases")
+            emptyText: "No recent albums yet"
+            errorText: "Failed to load releases"
             onViewAll: page.go("/releases")
             content: GridLayout {
                 columns: page.columns

@@ -25,7 +25,7 @@ Item {
             spacing: 12
 
             Text {
-                text: qsTr("Legal & About")
+                text: "Legal & About"
                 color: AppTheme.onSurface
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 30
@@ -33,7 +33,7 @@ Item {
             }
             Text {
                 Layout.bottomMargin: 12
-                text: qsTr("OrvaneAI Music")
+                text: "OrvaneAI Music"
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 14

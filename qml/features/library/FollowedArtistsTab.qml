@@ -12,7 +12,7 @@ LibraryStateView {
     readonly property bool mobile: Responsive.isMobile(windowWidth)
 
     controller: AppScope.followedArtists
-    errorMessage: qsTr("Failed to load followed artists")
+    errorMessage: "Failed to load followed artists"
 
     content: Item {
         LibraryEmptyState {
@@ -20,7 +20,7 @@ LibraryStateView {
             anchors.centerIn: parent
             visible: tab.controller.count === 0
             iconName: "library_person_outline"
-            message: qsTr("No followed artists yet")
+            message: "No followed artists yet"
         }
         GridView {
             id: grid
@@ -55,7 +55,7 @@ LibraryStateView {
                     anchors.rightMargin: 8
                     plate: true
                     iconName: "library_close"
-                    tip: qsTr("Unfollow")
+                    tip: "Unfollow"
                     onClicked: AppScope.followedArtists.toggleFollow(cell.modelData.artist)
                 }
             }

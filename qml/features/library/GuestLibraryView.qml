@@ -8,7 +8,7 @@ Item {
     objectName: "GuestLibraryView"
 
     property string iconName: "library_music_note"
-    property string message: qsTr("Log in to see your playlists and liked songs")
+    property string message: "Log in to see your playlists and liked songs"
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -33,7 +33,7 @@ Item {
         LibraryButton {
             objectName: "guestSignInButton"
             Layout.alignment: Qt.AlignHCenter
-            text: qsTr("Sign in")
+            text: "Sign in"
             onClicked: AppScope.router.go("/auth/sign-in")
         }
     }

@@ -32,7 +32,7 @@ ColumnLayout {
         objectName: "retryButton"
         Layout.alignment: Qt.AlignHCenter
         iconName: "library_refresh"
-        text: qsTr("Retry")
+        text: "Retry"
         onClicked: root.retry()
     }
 }

@@ -30,7 +30,7 @@ Item {
                 Layout.leftMargin: screen.padding
                 Layout.rightMargin: screen.padding
                 Layout.topMargin: 8
-                title: qsTr("Your Library")
+                title: "Your Library"
             }
             TabBar {
                 id: tabs
@@ -50,7 +50,7 @@ Item {
                 }
 
                 Repeater {
-                    model: [qsTr("Liked Songs"), qsTr("Playlists"), qsTr("Artists")]
+                    model: ["Liked Songs", "Playlists", "Artists"]
                     TabButton {
                         id: tabButton
                         required property string modelData

@@ -11,7 +11,7 @@ LibraryStateView {
     property int padding: 24
 
     controller: AppScope.likedTracks
-    errorMessage: qsTr("Failed to load liked songs")
+    errorMessage: "Failed to load liked songs"
 
     content: Item {
         LibraryEmptyState {
@@ -19,7 +19,7 @@ LibraryStateView {
             anchors.centerIn: parent
             visible: tab.controller.count === 0
             iconName: "library_favorite_border"
-            message: qsTr("No liked songs yet")
+            message: "No liked songs yet"
         }
         ListView {
             id: list
@@ -41,7 +41,7 @@ LibraryStateView {
                     objectName: "playAllButton"
                     kind: "tonal"
                     iconName: "library_play"
-                    text: qsTr("Play all")
+                    text: "Play all"
                     onClicked: {
                         if (AppScope.playerController)
                             AppScope.playerController.playTracks(tab.controller.tracks, 0)
@@ -61,7 +61,7 @@ LibraryStateView {
                         objectName: "removeLikeButton"
                         iconName: "library_favorite"
                         iconColor: "#EC4899"
-                        tip: qsTr("Remove from liked")
+                        tip: "Remove from liked"
                         onClicked: AppScope.likedTracks.toggleLike(row.modelData.track)
                     }
                 }

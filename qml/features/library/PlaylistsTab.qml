@@ -11,7 +11,7 @@ LibraryStateView {
     property real windowWidth: 1280
 
     controller: AppScope.libraryPlaylists
-    errorMessage: qsTr("Failed to load playlists")
+    errorMessage: "Failed to load playlists"
 
     CreatePlaylistModal {
         id: createModal
@@ -28,13 +28,13 @@ LibraryStateView {
             LibraryEmptyState {
                 anchors.horizontalCenter: parent.horizontalCenter
                 iconName: "library_queue_music"
-                message: qsTr("No playlists saved yet")
+                message: "No playlists saved yet"
             }
             LibraryButton {
                 objectName: "createPlaylistButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 iconName: "library_add"
-                text: qsTr("Create playlist")
+                text: "Create playlist"
                 onClicked: createModal.open()
             }
         }
@@ -75,7 +75,7 @@ LibraryStateView {
                     plate: true
                     iconName: "library_favorite"
                     iconColor: "#EC4899"
-                    tip: qsTr("Remove from library")
+                    tip: "Remove from library"
                     onClicked: AppScope.libraryPlaylists.toggleSaved(cell.modelData.playlist,
                                                                      cell.modelData.isOwned)
                 }
@@ -89,7 +89,7 @@ LibraryStateView {
             anchors.bottom: parent.bottom
             anchors.margins: tab.padding
             iconName: "library_add"
-            text: qsTr("Create playlist")
+            text: "Create playlist"
             onClicked: createModal.open()
         }
     }

@@ -22,12 +22,12 @@ ColumnLayout {
 
     DialogHeader {
         Layout.fillWidth: true
-        title: qsTr("Create playlist")
+        title: "Create playlist"
         onCloseRequested: root.cancelled()
     }
     Item { implicitHeight: 12 }
     Text {
-        text: qsTr("Title")
+        text: "Title"
         color: AppTheme.textSecondary
         font.family: AppTheme.fontFamily
         font.pixelSize: 12
@@ -36,14 +36,14 @@ ColumnLayout {
         id: titleInput
         objectName: "titleField"
         Layout.fillWidth: true
-        placeholderText: qsTr("My Playlist")
+        placeholderText: "My Playlist"
         enabled: !formModel.submitting
         focus: true
         onAccepted: root.submit()
     }
     Item { implicitHeight: 12 }
     Text {
-        text: qsTr("Description (optional)")
+        text: "Description (optional)"
         color: AppTheme.textSecondary
         font.family: AppTheme.fontFamily
         font.pixelSize: 12
@@ -54,7 +54,7 @@ ColumnLayout {
         TextArea {
             id: descriptionInput
             objectName: "descriptionField"
-            placeholderText: qsTr("Add a description")
+            placeholderText: "Add a description"
             enabled: !formModel.submitting
             wrapMode: TextEdit.Wrap
         }
@@ -72,13 +72,13 @@ ColumnLayout {
         ColumnLayout {
             spacing: 2
             Text {
-                text: qsTr("Public playlist")
+                text: "Public playlist"
                 color: AppTheme.onSurface
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
             Text {
-                text: qsTr("Anyone can search for and play this playlist")
+                text: "Anyone can search for and play this playlist"
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 12
@@ -112,13 +112,13 @@ ColumnLayout {
         LibraryButton {
             objectName: "cancelButton"
             kind: "text"
-            text: qsTr("Cancel")
+            text: "Cancel"
             enabled: !formModel.submitting
             onClicked: root.cancelled()
         }
         LibraryButton {
             objectName: "createButton"
-            text: qsTr("Create")
+            text: "Create"
             busy: formModel.submitting
             enabled: !formModel.submitting
             onClicked: root.submit()

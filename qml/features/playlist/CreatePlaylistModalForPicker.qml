@@ -33,7 +33,7 @@ PlaylistDialogFrame {
     Component {
         id: guestView
         SignInRequiredView {
-            message: qsTr("Please sign in to create playlists")
+            message: "Please sign in to create playlists"
             onSignInRequested: {
                 dialog.close()
                 AppScope.router.go("/auth/sign-in")

@@ -24,7 +24,7 @@ ColumnLayout {
         LibraryIconButton {
             objectName: "dialogCloseButton"
             iconName: "library_close"
-            tip: qsTr("Close")
+            tip: "Close"
             onClicked: root.closeRequested()
         }
     }

@@ -78,7 +78,7 @@ RowLayout {
             objectName: "playlistCurator"
             Layout.topMargin: 4
             visible: header.playlist && header.playlist.ownerName !== ""
-            text: header.playlist ? qsTr("Curated by ") + header.playlist.ownerName : ""
+            text: header.playlist ? "Curated by " + header.playlist.ownerName : ""
             color: Qt.rgba(1, 1, 1, 0.54)
             font.family: AppTheme.fontFamily
             font.pixelSize: 14
@@ -102,7 +102,7 @@ RowLayout {
             LibraryButton {
                 objectName: "playButton"
                 iconName: "library_play"
-                text: qsTr("Play")
+                text: "Play"
                 enabled: header.hasTracks
                 onClicked: header.playAll()
             }
@@ -112,7 +112,7 @@ RowLayout {
                 kind: "tonal"
                 iconName: header.saved ? "library_favorite" : "library_favorite_border"
                 iconColor: header.saved ? "#EC4899" : AppTheme.onSurface
-                text: header.saved ? qsTr("Saved") : qsTr("Save")
+                text: header.saved ? "Saved" : "Save"
                 onClicked: header.toggleSave()
             }
             LibraryButton {
@@ -120,7 +120,7 @@ RowLayout {
                 visible: !header.mobile
                 kind: "outlined"
                 iconName: "library_more_horiz"
-                text: qsTr("More")
+                text: "More"
             }
         }
     }

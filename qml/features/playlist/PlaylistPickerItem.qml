@@ -80,7 +80,7 @@ Item {
                 anchors.centerIn: parent
                 visible: !itemModel.alreadyAdded && !itemModel.adding
                 iconName: "library_add_circle_outline"
-                tip: qsTr("Add to playlist")
+                tip: "Add to playlist"
                 onClicked: itemModel.add()
             }
         }

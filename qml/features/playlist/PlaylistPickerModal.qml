@@ -51,7 +51,7 @@ PlaylistDialogFrame {
     Component {
         id: guestView
         SignInRequiredView {
-            message: qsTr("Please sign in to add tracks to playlists")
+            message: "Please sign in to add tracks to playlists"
             onSignInRequested: {
                 dialog.close()
                 AppScope.router.go("/auth/sign-in")
@@ -68,7 +68,7 @@ PlaylistDialogFrame {
 
             DialogHeader {
                 Layout.fillWidth: true
-                title: qsTr("Add to playlist")
+                title: "Add to playlist"
                 onCloseRequested: dialog.close()
             }
             RowLayout {
@@ -80,7 +80,7 @@ PlaylistDialogFrame {
                     Layout.fillWidth: true
                     leftPadding: 36
                     rightPadding: 36
-                    placeholderText: qsTr("Search playlists...")
+                    placeholderText: "Search playlists..."
                     onTextChanged: picker.search = text
                     WidgetIcon {
                         anchors.left: parent.left
@@ -103,7 +103,7 @@ PlaylistDialogFrame {
                 LibraryButton {
                     objectName: "newPlaylistButton"
                     iconName: "library_add"
-                    text: qsTr("New")
+                    text: "New"
                     onClicked: createForPicker.open()
                 }
             }
@@ -135,7 +135,7 @@ PlaylistDialogFrame {
                     Item { implicitHeight: 16 }
                     Text {
                         Layout.alignment: Qt.AlignHCenter
-                        text: qsTr("Failed to load playlists")
+                        text: "Failed to load playlists"
                         color: AppTheme.onSurface
                         font.family: AppTheme.fontFamily
                         font.pixelSize: 15
@@ -144,7 +144,7 @@ PlaylistDialogFrame {
                     LibraryButton {
                         Layout.alignment: Qt.AlignHCenter
                         iconName: "library_refresh"
-                        text: qsTr("Retry")
+                        text: "Retry"
                         onClicked: library.refresh()
                     }
                 }
@@ -162,8 +162,8 @@ PlaylistDialogFrame {
                     Item { implicitHeight: 16 }
                     Text {
                         Layout.alignment: Qt.AlignHCenter
-                        text: picker.search !== "" ? qsTr("No playlists found")
-                                                   : qsTr("No playlists yet")
+                        text: picker.search !== "" ? "No playlists found"
+                                                   : "No playlists yet"
                         color: AppTheme.onSurface
                         font.family: AppTheme.fontFamily
                         font.pixelSize: 15
@@ -175,7 +175,7 @@ PlaylistDialogFrame {
                         visible: picker.search === ""
                         kind: "text"
                         iconName: "library_add"
-                        text: qsTr("Create your first playlist")
+                        text: "Create your first playlist"
                         onClicked: createForPicker.open()
                     }
                 }

@@ -47,13 +47,13 @@ Item {
             Layout.leftMargin: screen.mobile ? 16 : 24
             Layout.rightMargin: screen.mobile ? 16 : 24
             Layout.topMargin: 8
-            title: screen.playlist ? screen.playlist.title : qsTr("Playlist")
+            title: screen.playlist ? screen.playlist.title : "Playlist"
 
             LibraryButton {
                 objectName: "playAllButton"
                 visible: screen.playlist !== null
                 kind: "text"
-                text: qsTr("Play all")
+                text: "Play all"
                 enabled: screen.hasTracks
                 onClicked: screen.playAll()
             }
@@ -124,7 +124,7 @@ Item {
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: qsTr("This playlist is empty")
+                            text: "This playlist is empty"
                             color: AppTheme.onSurface
                             font.family: AppTheme.fontFamily
                             font.pixelSize: 15
@@ -145,7 +145,7 @@ Item {
                         LibraryIconButton {
                             objectName: "removeFromPlaylistButton"
                             iconName: "library_delete_outline"
-                            tip: qsTr("Remove from playlist")
+                            tip: "Remove from playlist"
                             onClicked: remover.remove(tile.modelData.id)
                         }
                     }

@@ -12,7 +12,7 @@ ColumnLayout {
     spacing: 0
 
     Text {
-        text: qsTr("Sign in required")
+        text: "Sign in required"
         color: AppTheme.onSurface
         font.family: AppTheme.fontFamily
         font.pixelSize: 18
@@ -30,7 +30,7 @@ ColumnLayout {
     Item { implicitHeight: 24 }
     LibraryButton {
         objectName: "dialogSignInButton"
-        text: qsTr("Sign in")
+        text: "Sign in"
         onClicked: root.signInRequested()
     }
     Item { Layout.fillHeight: true }

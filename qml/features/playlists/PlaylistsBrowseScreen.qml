@@ -17,7 +17,7 @@ Rectangle {
     CatalogTitleBar {
         id: bar
         width: parent.width
-        title: qsTr("Top playlists")
+        title: "Top playlists"
     }
 
     BrowseGrid {
@@ -29,7 +29,7 @@ Rectangle {
         query: playlists
         items: playlists.hasValue ? playlists.playlists : []
         kind: "playlists"
-        emptyText: qsTr("No playlists yet")
+        emptyText: "No playlists yet"
         delegate: PlaylistCard {
             required property var modelData
             width: grid.cellWidth

@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
         visible: !screen.signedIn
         iconName: "library_calendar"
-        message: qsTr("Sign in to browse your listening history")
+        message: "Sign in to browse your listening history"
     }
 
     Loader {
@@ -31,12 +31,12 @@ Item {
                 Layout.leftMargin: 24
                 Layout.rightMargin: 24
                 Layout.topMargin: 8
-                title: qsTr("Recently Played")
+                title: "Recently Played"
 
                 LibraryButton {
                     objectName: "playAllButton"
                     kind: "text"
-                    text: qsTr("Play all")
+                    text: "Play all"
                     enabled: screen.history.hasData && screen.history.count > 0
                     onClicked: {
                         if (AppScope.playerController)
@@ -68,7 +68,7 @@ Item {
                     Item { implicitHeight: 16 }
                     Text {
                         Layout.alignment: Qt.AlignHCenter
-                        text: qsTr("Failed to load recent plays")
+                        text: "Failed to load recent plays"
                         color: AppTheme.onSurface
                         font.family: AppTheme.fontFamily
                         font.pixelSize: 16
@@ -78,7 +78,7 @@ Item {
                         objectName: "retryButton"
                         Layout.alignment: Qt.AlignHCenter
                         iconName: "library_refresh"
-                        text: qsTr("Retry")
+                        text: "Retry"
                         onClicked: screen.history.refresh()
                     }
                 }
@@ -87,7 +87,7 @@ Item {
                     anchors.centerIn: parent
                     visible: screen.history.hasData && screen.history.count === 0
                     iconName: "library_history"
-                    message: qsTr("No listening history yet")
+                    message: "No listening history yet"
                 }
                 ListView {
                     id: list

@@ -68,7 +68,7 @@ Rectangle {
         }
         Text {
             Layout.fillWidth: true
-            text: card.track ? CatalogFormat.artistLine(card.track, false) : ""
+            text: card.track ? CatalogFormat.artistLine(card.track) : ""
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily
             font.pixelSize: 12

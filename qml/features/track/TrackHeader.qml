@@ -61,7 +61,7 @@ RowLayout {
             Text {
                 id: badgeText
                 anchors.centerIn: parent
-                text: qsTr("COMING SOON")
+                text: "COMING SOON"
                 color: "#1A1200"
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 12

@@ -38,7 +38,7 @@ Item {
                 track: page.plain
                 detail: page.track
                 mobile: page.mobile
-                onAddedToPlaylist: notice.show(qsTr("Added to playlist"))
+                onAddedToPlaylist: notice.show("Added to playlist")
             }
 
             TrackTabs {

@@ -19,7 +19,7 @@ Item {
         visible: !query.hasValue || query.hasError
         loading: !query.hasError
         error: query.error
-        title: qsTr("Track")
+        title: "Track"
     }
 
     Loader {

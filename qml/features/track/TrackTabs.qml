@@ -10,12 +10,12 @@ ColumnLayout {
 
     property var track
     property bool mobile: false
-    property string current: qsTr("Lyrics")
+    property string current: "Lyrics"
 
     spacing: 12
 
     CatalogTabsRow {
-        names: [qsTr("Lyrics"), qsTr("Credits"), qsTr("More like this")]
+        names: ["Lyrics", "Credits", "More like this"]
         current: tabs.current
         implicitHeight: 48
         onSelected: name => tabs.current = name
@@ -32,8 +32,8 @@ ColumnLayout {
         Loader {
             anchors.fill: parent
             anchors.margins: 20
-            sourceComponent: tabs.current === qsTr("Credits") ? credits
-                           : tabs.current === qsTr("More like this") ? moreLike : lyrics
+            sourceComponent: tabs.current === "Credits" ? credits
+                           : tabs.current === "More like this" ? moreLike : lyrics
         }
     }
 
@@ -54,7 +54,7 @@ ColumnLayout {
                 spacing: 10
                 TrackTabText {
                     visible: lyricsView.mode === "none"
-                    text: qsTr("No lyrics")
+                    text: "No lyrics"
                 }
                 TrackTabText {
                     visible: lyricsView.mode === "text"
@@ -82,7 +82,7 @@ ColumnLayout {
         id: credits
         Item {
             objectName: "CreditsList"
-            TrackTabText { text: qsTr("No credits") }
+            TrackTabText { text: "No credits" }
         }
     }
 
@@ -94,7 +94,7 @@ ColumnLayout {
             readonly property var related: tabs.track.relatedTracks
             TrackTabText {
                 visible: moreLikeList.related.length === 0
-                text: qsTr("No recommendations")
+                text: "No recommendations"
             }
             ListView {
                 anchors.left: parent.left

@@ -31,7 +31,7 @@ Item {
 
             CatalogChip {
                 Layout.alignment: Qt.AlignHCenter
-                text: qsTr("Upcoming release")
+                text: "Upcoming release"
                 iconName: "page_event"
                 fill: Qt.rgba(0.96, 0.62, 0.04, 0.2)
                 textColor: "#FCD34D"
@@ -51,7 +51,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTr("This track will unlock on its release date.")
+                text: "This track will unlock on its release date."
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 14

@@ -20,7 +20,7 @@ Rectangle {
     CatalogTitleBar {
         id: bar
         width: parent.width
-        title: qsTr("Trending songs")
+        title: "Trending songs"
 
         Loader {
             objectName: "trendingPlayAllArea"
@@ -34,7 +34,7 @@ Rectangle {
         CatalogIconButton {
             objectName: "playAllButton"
             iconName: "widget_play"
-            tip: qsTr("Play all")
+            tip: "Play all"
             enabled: trending.tracks.length > 0
             onClicked: TrackActions.playList(trending.tracks, 0)
         }
@@ -66,7 +66,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
-            text: trending.hasError ? trending.error : qsTr("No trending tracks yet")
+            text: trending.hasError ? trending.error : "No trending tracks yet"
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily
             font.pixelSize: 15

@@ -10,7 +10,7 @@ namespace orvane {
 
 QString AccountView::userName(const QString &email) {
     if (email.isEmpty())
-        return tr("User");
+        return QStringLiteral("User");
     return email.section(QLatin1Char('@'), 0, 0);
 }
 
@@ -23,11 +23,11 @@ QString AccountView::avatarLetter(const QString &userName) {
 }
 
 QString AccountView::displayEmail(const QString &email) {
-    return email.isEmpty() ? tr("Unknown email") : email;
+    return email.isEmpty() ? QStringLiteral("Unknown email") : email;
 }
 
 QString AccountView::statusText(bool signedIn) {
-    return signedIn ? tr("Signed in") : tr("Signed out");
+    return signedIn ? QStringLiteral("Signed in") : QStringLiteral("Signed out");
 }
 
 void AccountController::signOut() {

@@ -4,7 +4,6 @@
 #include "core/errors/failure.h"
 #include "domain/repositories/catalog_repository.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <stdexcept>
 
@@ -15,11 +14,10 @@ QString studioErrorText(std::exception_ptr error) {
         if (error)
             std::rethrow_exception(error);
     } catch (const NetworkFailure &) {
-        return QCoreApplication::translate("Studio", "Network failure");
+        return QStringLiteral("Network failure");
     } catch (const Failure &f) {
-        return f.kind() == QLatin1String("UnknownFailure")
-                   ? QCoreApplication::translate("Studio", "Unknown failure")
-                   : f.toString();
+        return f.kind() == QLatin1String("UnknownFailure") ? QStringLiteral("Unknown failure")
+                                                           : f.toString();
     } catch (...) {
         return errorText(std::current_exception());
     }

@@ -60,8 +60,8 @@ void ArtistCreateForm::offerAvatar(const PickedFile &file) {
     const QSize s = image->size;
     if (s.width() < 500 || s.height() < 500) {
         avatar_.reset();
-        avatarError_ =
-            studio::sizeRefusal(tr("Avatar must be at least "), 500, 500, s.width(), s.height());
+        avatarError_ = studio::sizeRefusal(QStringLiteral("Avatar must be at least "), 500, 500,
+                                           s.width(), s.height());
     } else {
         avatar_ = image;
         avatarError_.clear();
@@ -76,8 +76,8 @@ void ArtistCreateForm::offerCover(const PickedFile &file) {
     const QSize s = image->size;
     if (s.width() < 1600 || s.height() < 420) {
         cover_.reset();
-        coverError_ =
-            studio::sizeRefusal(tr("Cover must be at least "), 1600, 420, s.width(), s.height());
+        coverError_ = studio::sizeRefusal(QStringLiteral("Cover must be at least "), 1600, 420,
+                                          s.width(), s.height());
     } else {
         cover_ = image;
         coverError_.clear();
@@ -123,7 +123,7 @@ ArtistProfileRequest ArtistCreateForm::request() const {
 
 bool ArtistCreateForm::submit() {
     if (name_.trimmed().isEmpty()) {
-        nameError_ = tr("Required");
+        nameError_ = QStringLiteral("Required");
         emit changed();
         return false;
     }

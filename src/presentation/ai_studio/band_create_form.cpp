@@ -148,8 +148,8 @@ void BandCreateForm::offerPhoto(const PickedFile &file) {
     const QSize s = image->size;
     if (s.width() < 500 || s.height() < 500) {
         photo_.reset();
-        photoError_ =
-            studio::sizeRefusal(tr("Photo must be at least "), 500, 500, s.width(), s.height());
+        photoError_ = studio::sizeRefusal(QStringLiteral("Photo must be at least "), 500, 500,
+                                          s.width(), s.height());
     } else {
         photo_ = image;
         photoError_.clear();
@@ -199,7 +199,7 @@ BandRequest BandCreateForm::request() const {
 
 bool BandCreateForm::submit() {
     if (name_.trimmed().isEmpty()) {
-        nameError_ = tr("Required");
+        nameError_ = QStringLiteral("Required");
         emit changed();
         return false;
     }

@@ -318,8 +318,8 @@ void ReleaseWizard::offerCover(const PickedFile &file) {
     const QSize s = image->size;
     if (s.width() < 1500 || s.height() < 1500) {
         cover_.reset();
-        coverError_ =
-            studio::sizeRefusal(tr("Image must be at least "), 1500, 1500, s.width(), s.height());
+        coverError_ = studio::sizeRefusal(QStringLiteral("Image must be at least "), 1500, 1500,
+                                          s.width(), s.height());
     } else {
         cover_ = image;
         coverError_.clear();

@@ -21,7 +21,7 @@ ResubmitForm::ResubmitForm(QObject *parent)
         connect(c, &StudioController::stateChanged, this, &ResubmitForm::busyChanged);
         connect(c, &StudioController::succeeded, this, &ResubmitForm::succeeded);
         connect(c, &StudioController::failed, this, [this](const QString &text) {
-            message_ = tr("Error: ") + text;
+            message_ = QStringLiteral("Error: ") + text;
             emit changed();
         });
     }
@@ -65,8 +65,8 @@ void ResubmitForm::offerCover(const PickedFile &file) {
         return;
     const QSize s = image->size;
     if (s.width() < 1500 || s.height() < 1500) {
-        message_ = studio::sizeRefusal(tr("Image must be at least "), 1500, 1500, s.width(),
-                                       s.height(), QStringLiteral("x"));
+        message_ = studio::sizeRefusal(QStringLiteral("Image must be at least "), 1500, 1500,
+                                       s.width(), s.height(), QStringLiteral("x"));
     } else {
         cover_ = image;
         message_.clear();

@@ -166,7 +166,7 @@ QVariantList StudioDashboard::recentActivity() const {
     for (qsizetype i = 0; i < std::min<qsizetype>(4, tracks_.size()); ++i) {
         const Track &t = tracks_[i];
         const QString line = t.moderationStatus == ModerationStatus::approved
-                                 ? tr("Published")
+                                 ? QStringLiteral("Published")
                                  : studio::statusText(t.moderationStatus);
         out.append(QVariantMap{{QStringLiteral("title"), t.title},
                                {QStringLiteral("imageUrl"),

@@ -3,8 +3,6 @@
 #include "app/app_scope.h"
 #include "services/files/image_probe.h"
 
-#include <QCoreApplication>
-
 namespace orvane::studio {
 
 std::shared_ptr<FilePicker> filePicker() {
@@ -20,7 +18,7 @@ std::optional<PickedImage> measure(const PickedFile &file) {
 }
 
 QCoro::Task<std::optional<PickedFile>> pickImageFile(std::shared_ptr<FilePicker> picker) {
-    FilePickRequest request{QCoreApplication::translate("Studio", "Choose an image"),
+    FilePickRequest request{QStringLiteral("Choose an image"),
                             {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png")},
                             false};
     const QList<PickedFile> files = co_await pickFiles(std::move(picker), std::move(request));
@@ -30,9 +28,7 @@ QCoro::Task<std::optional<PickedFile>> pickImageFile(std::shared_ptr<FilePicker>
 }
 
 QCoro::Task<QList<PickedFile>> pickWavs(std::shared_ptr<FilePicker> picker, bool multiple) {
-    FilePickRequest request{QCoreApplication::translate("Studio", "Choose WAV audio"),
-                            {QStringLiteral("wav")},
-                            multiple};
+    FilePickRequest request{QStringLiteral("Choose WAV audio"), {QStringLiteral("wav")}, multiple};
     co_return co_await pickFiles(std::move(picker), std::move(request));
 }
 

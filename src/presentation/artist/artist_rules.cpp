@@ -82,7 +82,7 @@ QStringList ArtistRules::heroChips(const ArtistDetail &artist) {
     if (!from.isEmpty())
         chips.append(from);
     if (artist.isAi)
-        chips.append(tr("AI Artist"));
+        chips.append(QStringLiteral("AI Artist"));
     return chips;
 }
 
@@ -91,28 +91,28 @@ QString ArtistRules::aboutText(const ArtistDetail &artist) {
     if (!bio.isEmpty())
         return bio;
     const QString genre = trimmed(artist.genreName);
-    return artist.name + tr(" keeps pushing genre boundaries with ") +
-           (genre.isEmpty() ? tr("eclectic inspirations") : genre) +
-           tr(". Stay tuned for more drops soon.");
+    return artist.name + QStringLiteral(" keeps pushing genre boundaries with ") +
+           (genre.isEmpty() ? QStringLiteral("eclectic inspirations") : genre) +
+           QStringLiteral(". Stay tuned for more drops soon.");
 }
 
 QVariantList ArtistRules::aboutRows(const ArtistDetail &artist) {
     QVariantList rows;
-    addRow(rows, tr("Origin"), origin(artist));
-    addRow(rows, tr("Active years"), activeYears(artist));
-    addRow(rows, tr("Label"), trimmed(artist.label));
-    addRow(rows, tr("Genre"), trimmed(artist.genreName));
-    addRow(rows, tr("Fanbase"), trimmed(artist.fanbaseName));
-    addRow(rows, tr("Website"), trimmed(artist.website));
+    addRow(rows, QStringLiteral("Origin"), origin(artist));
+    addRow(rows, QStringLiteral("Active years"), activeYears(artist));
+    addRow(rows, QStringLiteral("Label"), trimmed(artist.label));
+    addRow(rows, QStringLiteral("Genre"), trimmed(artist.genreName));
+    addRow(rows, QStringLiteral("Fanbase"), trimmed(artist.fanbaseName));
+    addRow(rows, QStringLiteral("Website"), trimmed(artist.website));
     return rows;
 }
 
 QVariantList ArtistRules::statsRows(const ArtistDetail &artist) {
     QVariantList rows;
-    addRow(rows, tr("Followers"), followersText(artist));
-    addRow(rows, tr("Monthly listeners"), monthlyListenersText(artist));
-    addRow(rows, tr("Fanbase"), trimmed(artist.fanbaseName));
-    addRow(rows, tr("Top city"), origin(artist));
+    addRow(rows, QStringLiteral("Followers"), followersText(artist));
+    addRow(rows, QStringLiteral("Monthly listeners"), monthlyListenersText(artist));
+    addRow(rows, QStringLiteral("Fanbase"), trimmed(artist.fanbaseName));
+    addRow(rows, QStringLiteral("Top city"), origin(artist));
     return rows;
 }
 

@@ -4,7 +4,6 @@
 #include "app/env.h"
 #include "services/auth/auth_controller.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace orvane {
@@ -66,7 +65,7 @@ bool AuthForm::submit(const QString &email, const QString &password, const QStri
     const QString trimmedEmail = email.trimmed();
     const QString trimmedName = displayName.trimmed();
     if (trimmedEmail.isEmpty() || password.isEmpty()) {
-        emit message(QCoreApplication::translate("AuthForm", "Email and password are required"));
+        emit message(QStringLiteral("Email and password are required"));
         return false;
     }
     if (isSignUp_)

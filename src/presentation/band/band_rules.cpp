@@ -71,17 +71,17 @@ QStringList BandRules::heroChips(const BandDetail &band) {
     if (!from.isEmpty())
         chips.append(from);
     if (band.activeFrom)
-        chips.append(tr("Since ") + QString::number(*band.activeFrom));
+        chips.append(QStringLiteral("Since ") + QString::number(*band.activeFrom));
     return chips;
 }
 
 QVariantList BandRules::heroStats(const BandDetail &band) {
     return {
-        pair(monthlyListenersText(band), tr("Monthly listeners"), "value", "label"),
-        pair(streamsText(band), tr("Streams"), "value", "label"),
-        pair(QString::number(band.popularTracks.size()), tr("Songs"), "value", "label"),
-        pair(QString::number(band.albums.size()), tr("Albums"), "value", "label"),
-        pair(QString::number(band.members.size()), tr("Members"), "value", "label"),
+        pair(monthlyListenersText(band), QStringLiteral("Monthly listeners"), "value", "label"),
+        pair(streamsText(band), QStringLiteral("Streams"), "value", "label"),
+        pair(QString::number(band.popularTracks.size()), QStringLiteral("Songs"), "value", "label"),
+        pair(QString::number(band.albums.size()), QStringLiteral("Albums"), "value", "label"),
+        pair(QString::number(band.members.size()), QStringLiteral("Members"), "value", "label"),
     };
 }
 
@@ -110,35 +110,35 @@ QString BandRules::trackArtistLine(const Track &track, const QString &bandName) 
         return track.artist->name;
     if (!bandName.trimmed().isEmpty())
         return bandName;
-    return tr("Unknown band");
+    return QStringLiteral("Unknown band");
 }
 
 QVariantList BandRules::aboutRows(const BandDetail &band) {
     QVariantList rows;
-    addRow(rows, tr("Genre"), trimmed(band.genreName));
-    addRow(rows, tr("Origin"), origin(band));
-    addRow(rows, tr("Active"), activeYears(band));
-    addRow(rows, tr("Label"), trimmed(band.label));
-    addRow(rows, tr("Website"), trimmed(band.website));
+    addRow(rows, QStringLiteral("Genre"), trimmed(band.genreName));
+    addRow(rows, QStringLiteral("Origin"), origin(band));
+    addRow(rows, QStringLiteral("Active"), activeYears(band));
+    addRow(rows, QStringLiteral("Label"), trimmed(band.label));
+    addRow(rows, QStringLiteral("Website"), trimmed(band.website));
     return rows;
 }
 
 QVariantList BandRules::sidebarRows(const BandDetail &band) {
     QVariantList rows;
-    addRow(rows, tr("Genre"), trimmed(band.genreName));
-    addRow(rows, tr("Origin"), origin(band));
+    addRow(rows, QStringLiteral("Genre"), trimmed(band.genreName));
+    addRow(rows, QStringLiteral("Origin"), origin(band));
     if (band.activeFrom)
-        addRow(rows, tr("Formed"), QString::number(*band.activeFrom));
+        addRow(rows, QStringLiteral("Formed"), QString::number(*band.activeFrom));
     else if (band.activeTo)
-        addRow(rows, tr("Formed"), QStringLiteral("-"));
-    addRow(rows, tr("Label"), trimmed(band.label));
-    addRow(rows, tr("Website"), trimmed(band.website));
+        addRow(rows, QStringLiteral("Formed"), QStringLiteral("-"));
+    addRow(rows, QStringLiteral("Label"), trimmed(band.label));
+    addRow(rows, QStringLiteral("Website"), trimmed(band.website));
     return rows;
 }
 
 QString BandRules::memberRole(const ArtistMember &member) {
     const QString role = trimmed(member.role);
-    return role.isEmpty() ? tr("Member") : role;
+    return role.isEmpty() ? QStringLiteral("Member") : role;
 }
 
 } // namespace orvane

@@ -124,7 +124,7 @@ void BillingController::openPayment(const QString &payUrl) {
 bool BillingController::openOutside(const QString &url) {
     const bool opened = scope().urlOpener()->open(QUrl(url));
     if (!opened)
-        setError(tr("Failed to open %1").arg(url));
+        setError(QStringLiteral("Failed to open %1").arg(url));
     return opened;
 }
 

@@ -46,16 +46,16 @@ BillingCurrentPlanView BillingView::currentPlan(const MeBillingDto &me) {
         v.icon = QStringLiteral("bolt");
     else
         v.icon = QStringLiteral("sparkle");
-    v.title = tr("Current plan: %1").arg(me.planCode.toUpper());
-    v.creditsText = tr("%1 credits").arg(me.creditsBalance);
+    v.title = QStringLiteral("Current plan: %1").arg(me.planCode.toUpper());
+    v.creditsText = QStringLiteral("%1 credits").arg(me.creditsBalance);
     if (const auto &sub = me.subscription) {
         const QString date = _formatDate(sub->expiresAt);
         if (sub->status == QLatin1String("canceled"))
-            v.subscriptionLine = tr("Access until %1 · auto-renew off").arg(date);
+            v.subscriptionLine = QStringLiteral("Access until %1 · auto-renew off").arg(date);
         else if (sub->status == QLatin1String("active"))
-            v.subscriptionLine = tr("Renews on %1").arg(date);
+            v.subscriptionLine = QStringLiteral("Renews on %1").arg(date);
         else
-            v.subscriptionLine = tr("Status: %1").arg(sub->status);
+            v.subscriptionLine = QStringLiteral("Status: %1").arg(sub->status);
         v.showCancel = sub->autoRenew && sub->status == QLatin1String("active");
     }
     return v;
@@ -73,17 +73,18 @@ QList<BillingPlanCardView> BillingView::planCards(const QList<SubscriptionPlanDt
         v.isFree = plan.isFree();
         v.isCurrent = plan.code == currentPlanCode;
         v.busy = !busyCode.isEmpty() && plan.code == busyCode;
-        v.priceText =
-            v.isFree ? tr("Free") : _formatPrice(plan.amountCents, plan.currency) + tr("/mo");
+        v.priceText = v.isFree
+                          ? QStringLiteral("Free")
+                          : _formatPrice(plan.amountCents, plan.currency) + QStringLiteral("/mo");
         v.description = plan.description.value_or(QString());
         if (v.isCurrent)
-            v.buttonLabel = tr("Current");
+            v.buttonLabel = QStringLiteral("Current");
         else if (v.isFree)
-            v.buttonLabel = tr("Free forever");
+            v.buttonLabel = QStringLiteral("Free forever");
         else if (v.busy)
-            v.buttonLabel = tr("Opening…");
+            v.buttonLabel = QStringLiteral("Opening…");
         else
-            v.buttonLabel = tr("Get %1").arg(plan.name);
+            v.buttonLabel = QStringLiteral("Get %1").arg(plan.name);
         v.buttonEnabled = !v.isCurrent && !v.isFree && !v.busy;
         v.mutedButton = v.isCurrent || v.isFree;
         out.append(v);
@@ -101,15 +102,15 @@ QList<BillingPackCardView> BillingView::packCards(const QList<CreditPackDto> &pa
         v.name = pack.name;
         v.priceText = _formatPrice(pack.amountCents, pack.currency);
         if (pack.bonusCredits > 0) {
-            v.creditsText = tr("%1 + %2 bonus = %3 credits")
+            v.creditsText = QStringLiteral("%1 + %2 bonus = %3 credits")
                                 .arg(pack.credits)
                                 .arg(pack.bonusCredits)
                                 .arg(pack.credits + pack.bonusCredits);
         } else {
-            v.creditsText = tr("%1 credits").arg(pack.credits);
+            v.creditsText = QStringLiteral("%1 credits").arg(pack.credits);
         }
         v.busy = !busyCode.isEmpty() && pack.code == busyCode;
-        v.buttonLabel = v.busy ? tr("Opening…") : tr("Buy credits");
+        v.buttonLabel = v.busy ? QStringLiteral("Opening…") : QStringLiteral("Buy credits");
         v.buttonEnabled = !v.busy;
         out.append(v);
     }
@@ -132,15 +133,15 @@ QList<BillingPaymentRowView> BillingView::paymentRows(const QList<PaymentDto> &p
         else
             v.iconColor = kOtherColor;
         if (subscription) {
-            v.title = tr("Subscription: %1").arg(p.targetCode);
+            v.title = QStringLiteral("Subscription: %1").arg(p.targetCode);
         } else {
-            v.title = tr("Credits: %1").arg(p.targetCode);
+            v.title = QStringLiteral("Credits: %1").arg(p.targetCode);
             if (p.creditsAmount)
                 v.title += QStringLiteral(" (%1)").arg(*p.creditsAmount);
         }
         v.subtitle = _formatDate(p.createdAt) + QStringLiteral(" · ") + p.status;
         if (p.testMode)
-            v.subtitle += tr(" · test");
+            v.subtitle += QStringLiteral(" · test");
         v.amountText = _formatPrice(p.amountCents, p.currency);
         const QString url = p.providerPayUrl.value_or(QString());
         v.tappable = p.status == QLatin1String("pending") && !url.isEmpty();

@@ -50,8 +50,8 @@ double GenreRules::cardWidth(double width, int perLine, double spacing) {
 
 QString GenreRules::curatedTracksText(int count) {
     if (count <= 0)
-        return tr("No tracks yet");
-    return QString::number(count) + tr(" curated tracks");
+        return QStringLiteral("No tracks yet");
+    return QString::number(count) + QStringLiteral(" curated tracks");
 }
 
 bool GenreRules::isEmpty(const GenreDetail &detail) {

@@ -14,17 +14,17 @@ QList<LegalLink> LegalLinks::documents(const QString &webBaseUrl) {
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return {
-        {tr("Terms of Service"), tr("View our terms of service"), QStringLiteral("document"),
-         base + QStringLiteral("/legal/terms")},
-        {tr("Privacy Policy"), tr("How we handle your data"), QStringLiteral("privacy"),
-         base + QStringLiteral("/legal/privacy")},
-        {tr("Distribution Agreement"), tr("Content distribution terms"),
+        {QStringLiteral("Terms of Service"), QStringLiteral("View our terms of service"),
+         QStringLiteral("document"), base + QStringLiteral("/legal/terms")},
+        {QStringLiteral("Privacy Policy"), QStringLiteral("How we handle your data"),
+         QStringLiteral("privacy"), base + QStringLiteral("/legal/privacy")},
+        {QStringLiteral("Distribution Agreement"), QStringLiteral("Content distribution terms"),
          QStringLiteral("handshake"), base + QStringLiteral("/legal/distribution")},
     };
 }
 
 LegalLink LegalLinks::contact(const QString &supportEmail) {
-    return {tr("Contact Us"), supportEmail, QStringLiteral("mail"),
+    return {QStringLiteral("Contact Us"), supportEmail, QStringLiteral("mail"),
             QStringLiteral("mailto:") + supportEmail};
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/utils/responsive.h"
 
-#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace orvane {
@@ -31,16 +30,15 @@ QString LibraryFormat::abbreviatedDate(const QDateTime &moment, const QLocale &l
 }
 
 QString LibraryFormat::likedLine(const QDateTime &likedAt) {
-    return QCoreApplication::translate("LibraryFormat", "Liked ") + abbreviatedDate(likedAt);
+    return QStringLiteral("Liked ") + abbreviatedDate(likedAt);
 }
 
 QString LibraryFormat::playedLine(const QDateTime &playedAt) {
-    return QCoreApplication::translate("LibraryFormat", "Played ") + abbreviatedDate(playedAt);
+    return QStringLiteral("Played ") + abbreviatedDate(playedAt);
 }
 
 QString LibraryFormat::playlistSummaryLine(int trackCount, int totalSeconds) {
-    return QString::number(trackCount) +
-           QCoreApplication::translate("LibraryFormat", " tracks • ") + durationText(totalSeconds);
+    return QString::number(trackCount) + QStringLiteral(" tracks • ") + durationText(totalSeconds);
 }
 
 PlaylistSummary LibraryFormat::playlistSummary(const PlaylistDetail &p) {

@@ -5,7 +5,6 @@
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/library/library_playlists_controller.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <stdexcept>
 
@@ -26,7 +25,7 @@ bool CreatePlaylistForm::submit(const QString &title, const QString &description
         return false;
     const QString trimmedTitle = title.trimmed();
     if (trimmedTitle.isEmpty()) {
-        errorMessage_ = QCoreApplication::translate("CreatePlaylistForm", "Title is required");
+        errorMessage_ = QStringLiteral("Title is required");
         emit formChanged();
         return false;
     }
@@ -58,9 +57,7 @@ QCoro::Task<> CreatePlaylistForm::create(QString title, std::optional<QString> d
         co_return;
     if (!failure.isEmpty()) {
         submitting_ = false;
-        errorMessage_ =
-            QCoreApplication::translate("CreatePlaylistForm", "Failed to create playlist: ") +
-            failure;
+        errorMessage_ = QStringLiteral("Failed to create playlist: ") + failure;
         emit formChanged();
         co_return;
     }

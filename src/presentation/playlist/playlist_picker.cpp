@@ -5,7 +5,6 @@
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/library/library_playlists_controller.h"
 
-#include <QCoreApplication>
 #include <stdexcept>
 
 namespace orvane {
@@ -20,7 +19,7 @@ std::shared_ptr<CatalogRepository> currentRepository() {
 }
 
 QString failedToAdd(const QString &error) {
-    return QCoreApplication::translate("PlaylistPicker", "Failed to add track: ") + error;
+    return QStringLiteral("Failed to add track: ") + error;
 }
 
 } // namespace

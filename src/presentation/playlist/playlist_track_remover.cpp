@@ -5,7 +5,6 @@
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/playlist/playlist_queries.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <stdexcept>
 
@@ -40,13 +39,10 @@ QCoro::Task<> PlaylistTrackRemover::send(QString playlistId, QString trackId) {
     if (!self)
         co_return;
     if (!failure.isEmpty()) {
-        emit message(
-            QCoreApplication::translate("PlaylistTrackRemover", "Failed to remove track: ") +
-            failure);
+        emit message(QStringLiteral("Failed to remove track: ") + failure);
         co_return;
     }
-    emit message(
-        QCoreApplication::translate("PlaylistTrackRemover", "Track removed from playlist"));
+    emit message(QStringLiteral("Track removed from playlist"));
     if (AppScope *scope = AppScope::instance())
         scope->invalidate(PlaylistDetailQuery::keyFor(playlistId));
 }

@@ -4,7 +4,6 @@
 #include "data/utils/storage_path_resolver.h"
 #include "services/localization/locale_controller.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -41,13 +40,12 @@ QString CatalogFormat::currentLanguage() {
     return locale ? locale->locale() : QStringLiteral("en");
 }
 
-QString CatalogFormat::artistLine(const Track &track, bool translated) {
+QString CatalogFormat::artistLine(const Track &track, const QString &unknown) {
     if (track.artist && !track.artist->name.isEmpty())
         return track.artist->name;
     if (track.band && !track.band->name.isEmpty())
         return track.band->name;
-    return translated ? QCoreApplication::translate("CatalogFormat", "Unknown artist")
-                      : QStringLiteral("Unknown artist");
+    return unknown;
 }
 
 QString CatalogFormat::releaseLine(const Track &track) {

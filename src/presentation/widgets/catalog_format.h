@@ -20,8 +20,11 @@ class CatalogFormat : public QObject {
 public:
     using QObject::QObject;
 
-    // The artist's name, else the band's, else "Unknown artist" (translated when asked).
-    Q_INVOKABLE static QString artistLine(const orvane::Track &track, bool translated = false);
+    // The artist's name, else the band's, else `unknown`. A view that shows the text in the
+    // interface language passes its own translation, so a language switch re-evaluates it.
+    Q_INVOKABLE static QString
+    artistLine(const orvane::Track &track,
+               const QString &unknown = QStringLiteral("Unknown artist"));
     // "Releases " and the release day (yMMMd) for an unreleased track, else "".
     Q_INVOKABLE static QString releaseLine(const orvane::Track &track);
     static QString releaseLineAt(const Track &track, const QDateTime &now, const QString &language);

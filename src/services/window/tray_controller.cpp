@@ -56,10 +56,10 @@ void TrayController::createTray() {
     systemTray_ = new QSystemTrayIcon(QIcon(iconPath), this);
     systemTray_->setObjectName(QString::fromLatin1(kTitle));
     menu_ = new QMenu;
-    QAction *open = menu_->addAction(tr("Open"));
+    QAction *open = menu_->addAction(QStringLiteral("Open"));
     connect(open, &QAction::triggered, this, &TrayController::restoreWindow);
     menu_->addSeparator();
-    QAction *quitAction = menu_->addAction(tr("Quit Orvane Music"));
+    QAction *quitAction = menu_->addAction(QStringLiteral("Quit Orvane Music"));
     connect(quitAction, &QAction::triggered, this, &TrayController::quit);
     systemTray_->setContextMenu(menu_);
     connect(systemTray_, &QSystemTrayIcon::activated, this, &TrayController::onTrayActivated);

@@ -5,12 +5,14 @@
 #include "domain/entities/track.h"
 #include "fixtures/qml_harness.h"
 #include "services/auth/memory_token_store.h"
+#include "services/localization/locale_controller.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvane;
@@ -119,6 +121,41 @@ private slots:
         // The whole row runs the tap action.
         QTest::mouseClick(window, Qt::LeftButton, {}, tile->mapToScene(QPointF(150, 30)).toPoint());
         QCOMPARE(window->property("taps").toInt(), 1);
+        QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
+    }
+
+    // Without artist or band a row reads "Unknown artist" in either language, while a card
+    // follows the interface language.
+    void unknownArtistOnRowsAndCards() {
+        QTemporaryDir dir;
+        scope_.reset(); // one scope at a time
+        scope_ = std::make_unique<AppScope>();
+        AppScope::SessionOptions options;
+        options.tokenStore = std::make_shared<MemoryTokenStore>();
+        options.apiBaseUrl = QUrl("http://127.0.0.1:9");
+        options.settingsFile = dir.filePath("settings.ini");
+        options.systemLocale = QLocale(QLocale::Russian);
+        scope_->setSessionOptions(options);
+        LocaleController *locale = scope_->localeController();
+        QCOMPARE(locale->locale(), QString("ru"));
+
+        test::QmlHarness qml;
+        auto *window = qobject_cast<QQuickWindow *>(qml.loadText(kTileWindow));
+        QVERIFY(window);
+        locale->attachEngine(&qml.engine());
+        window->setProperty("track", QVariant::fromValue(makeTrack("t1")));
+        QQuickItem *tile = findIn(window->contentItem(), "tile");
+        QQuickItem *card = findIn(window->contentItem(), "card");
+        QCOMPARE(findIn(tile, "tileSubtitle")->property("text").toString(),
+                 QString("Unknown artist"));
+        QCOMPARE(findIn(card, "cardSubtitle")->property("text").toString(),
+                 QString("Неизвестный артист"));
+
+        locale->setLocale("en");
+        QCOMPARE(findIn(card, "cardSubtitle")->property("text").toString(),
+                 QString("Unknown artist"));
+        QCOMPARE(findIn(tile, "tileSubtitle")->property("text").toString(),
+                 QString("Unknown artist"));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 

@@ -1,6 +1,8 @@
 // The language switch as shown: collapsed and expanded forms, switching in place (the page on
-// screen stays), choosing from its menu, and the window title in both languages.
+// screen stays), choosing from its menu, the window title in both languages, and which screens
+// follow the language and which stay English.
 #include "app/app_scope.h"
+#include "app/routes/app_router.h"
 #include "fixtures/qml_harness.h"
 #include "services/auth/memory_token_store.h"
 #include "services/localization/locale_controller.h"
@@ -10,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace orvane;
 
@@ -38,6 +41,18 @@ QString textOf(QObject *root, const char *selector, const char *child) {
     QObject *s = root->findChild<QObject *>(selector);
     QObject *c = s ? s->findChild<QObject *>(child) : nullptr;
     return c ? c->property("text").toString() : QStringLiteral("<missing>");
+}
+
+// Whether a visible item under `item` shows exactly `text`. Items hang off their parent item,
+// not always off their QObject parent.
+bool showsText(QQuickItem *item, const QString &text) {
+    if (!item || !item->isVisible())
+        return false;
+    if (item->property("text").toString() == text)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](QQuickItem *child) { return showsText(child, text); });
 }
 
 } // namespace
@@ -134,6 +149,75 @@ private slots:
                      .value("preferred_locale")
                      .toString(),
                  QString("ru"));
+        QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
+    }
+
+    // A text with a Russian version switches with the language; the others, whole screens
+    // among them, read the same in both.
+    void screenTextsPerLanguage_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("sidebar navigation") << "/"
+                                            << "Главная"
+                                            << "Home";
+        QTest::newRow("sidebar Launchpad entry, same in both") << "/"
+                                                               << "Launchpad"
+                                                               << "Launchpad";
+        QTest::newRow("sidebar sign-in prompt") << "/"
+                                                << "Войдите, чтобы синхронизировать ваш AI-опыт."
+                                                << "Sign in to sync your AI music experience.";
+        QTest::newRow("home search prompt, English only") << "/"
+                                                          << "Search for artists, songs, albums..."
+                                                          << "Search for artists, songs, albums...";
+        QTest::newRow("idle player, English only") << "/"
+                                                   << "Nothing playing"
+                                                   << "Nothing playing";
+        QTest::newRow("sign-in screen, English only") << "/auth/sign-in"
+                                                      << "Welcome back"
+                                                      << "Welcome back";
+        QTest::newRow("browse page, English only")
+            << "/genres"
+            << "Explore genres, featured artists, trending tracks and recent releases."
+            << "Explore genres, featured artists, trending tracks and recent releases.";
+        QTest::newRow("library, English only") << "/library"
+                                               << "Log in to see your playlists and liked songs"
+                                               << "Log in to see your playlists and liked songs";
+        QTest::newRow("history, English only") << "/recent"
+                                               << "Sign in to browse your listening history"
+                                               << "Sign in to browse your listening history";
+        QTest::newRow("account, English only") << "/account"
+                                               << "Manage your account and creator workspace."
+                                               << "Manage your account and creator workspace.";
+        QTest::newRow("studio sign-in gate") << "/ai-studio"
+                                             << "Необходима авторизация"
+                                             << "Sign in required";
+        QTest::newRow("artist creation field") << "/ai-studio/create"
+                                               << "Имя артиста"
+                                               << "Artist name";
+        QTest::newRow("artist creation AI switch, English only") << "/ai-studio/create"
+                                                                 << "AI-generated artist"
+                                                                 << "AI-generated artist";
+        QTest::newRow("band creation title") << "/ai-studio/band-create"
+                                             << "Создание группы"
+                                             << "Create Band";
+    }
+    void screenTextsPerLanguage() {
+        QFETCH(QString, location);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        makeScope(QLocale::Russian);
+        LocaleController *controller = scope_->localeController();
+        test::QmlHarness qml;
+        QQuickWindow *window = qml.loadMain();
+        QVERIFY(window);
+        controller->attachEngine(&qml.engine());
+        scope_->router()->go(location);
+        QTRY_VERIFY2(showsText(window->contentItem(), russian), qPrintable(russian));
+        controller->setLocale("en");
+        QTRY_VERIFY2(showsText(window->contentItem(), english), qPrintable(english));
+        if (russian != english)
+            QVERIFY(!showsText(window->contentItem(), russian));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 

@@ -92,7 +92,7 @@ private slots:
         QFETCH(std::optional<QString>, artist);
         QFETCH(std::optional<QString>, band);
         QFETCH(QString, line);
-        QCOMPARE(CatalogFormat::artistLine(trackWith(artist, band), false), line);
+        QCOMPARE(CatalogFormat::artistLine(trackWith(artist, band)), line);
     }
 
     void releaseLineOnlyForUnreleasedTracks() {
