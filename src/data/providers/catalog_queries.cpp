@@ -1,6 +1,7 @@
 #include "data/providers/catalog_queries.h"
 
 #include "app/app_scope.h"
+#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 
 #include <stdexcept>
@@ -8,13 +9,6 @@
 namespace orvane {
 
 namespace {
-
-std::shared_ptr<CatalogRepository> currentRepository() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        throw std::logic_error("No AppScope: queries need the application's scope");
-    return scope->catalogRepository();
-}
 
 // Free coroutines: they own copies of everything they use.
 QCoro::Task<QVariant> loadTrending(std::shared_ptr<CatalogRepository> repository, int limit) {

@@ -1,6 +1,7 @@
 #include "presentation/ai_studio/ai_studio_queries.h"
 
 #include "app/app_scope.h"
+#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/ai_studio/ai_studio_controllers.h"
 
@@ -9,13 +10,6 @@
 namespace orvane {
 
 namespace {
-
-std::shared_ptr<CatalogRepository> currentRepository() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        throw std::logic_error("No AppScope: queries need the application's scope");
-    return scope->catalogRepository();
-}
 
 QCoro::Task<QVariant> loadMyArtists(std::shared_ptr<CatalogRepository> repository) {
     co_return QVariant::fromValue(co_await repository->fetchMyArtists());

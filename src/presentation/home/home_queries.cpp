@@ -1,6 +1,7 @@
 #include "presentation/home/home_queries.h"
 
 #include "app/app_scope.h"
+#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/home/home_rules.h"
 
@@ -9,13 +10,6 @@
 namespace orvane {
 
 namespace {
-
-std::shared_ptr<CatalogRepository> currentRepository() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        throw std::logic_error("No AppScope: queries need the application's scope");
-    return scope->catalogRepository();
-}
 
 // Free coroutines: they own copies of everything they use.
 QCoro::Task<QVariant> loadReleasedTrending(std::shared_ptr<CatalogRepository> repository,

@@ -2,6 +2,7 @@
 
 #include "app/app_scope.h"
 #include "core/errors/app_exception.h"
+#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/library/library_playlists_controller.h"
 
@@ -10,13 +11,6 @@
 namespace orvane {
 
 namespace {
-
-std::shared_ptr<CatalogRepository> currentRepository() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        throw std::logic_error("No AppScope");
-    return scope->catalogRepository();
-}
 
 QString failedToAdd(const QString &error) {
     return QStringLiteral("Failed to add track: ") + error;

@@ -1,6 +1,7 @@
 #include "presentation/releases/releases_queries.h"
 
 #include "app/app_scope.h"
+#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/releases/release_grouping.h"
 #include "presentation/widgets/catalog_format.h"
@@ -10,13 +11,6 @@
 namespace orvane {
 
 namespace {
-
-std::shared_ptr<CatalogRepository> currentRepository() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        throw std::logic_error("No AppScope: queries need the application's scope");
-    return scope->catalogRepository();
-}
 
 QCoro::Task<QVariant> loadFeed(std::shared_ptr<CatalogRepository> repository) {
     const ReleaseFeed feed = co_await repository->fetchReleaseFeed(24, 40, true);
