@@ -2,11 +2,11 @@
 
 #include "core/errors/app_exception.h"
 #include "data/datasources/catalog_search_keys.h"
+#include "data/datasources/track_store.h"
 #include "data/dtos/json_read.h"
 #include "data/utils/storage_path_resolver.h"
 #include "services/api/api_client.h"
 
-#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
@@ -15,10 +15,8 @@
 #include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <exception>
-#include <vector>
 
 namespace orvane {
 
@@ -118,44 +116,6 @@ struct CatalogRemoteDataSource::RawList {
     QHash<QString, qsizetype> firstById; // the first index of each "id" (as any)
 };
 
-// The track cache: every object element as its compact JSON text, read again on each use, and
-// what searches and pages look up, built once per fill.
-struct CatalogRemoteDataSource::TrackStore {
-    QByteArray texts; // element texts back to back
-    std::vector<qsizetype> textEnds;
-    // The first element the track reader refuses: a use that reads the whole list fails with
-    // it. The lookups below that need read records stop at that element.
-    std::exception_ptr readError;
-    QHash<QString, QList<qsizetype>> byFlatAlbum;   // "album_id", then "albumId" (as any)
-    QHash<QString, QList<qsizetype>> byRecordAlbum; // the read record's album id
-    QHash<QString, qsizetype> lastById;             // of equal ids the last wins
-    CatalogSearchKeys search;                       // title and artist name
-
-    qsizetype size() const { return qsizetype(textEnds.size()); }
-    QByteArrayView text(qsizetype i) const {
-        const qsizetype start = i ? textEnds[size_t(i - 1)] : 0;
-        return QByteArrayView(texts.constData() + start, textEnds[size_t(i)] - start);
-    }
-    TrackDto read(qsizetype i) const {
-        const QByteArrayView t = text(i);
-        return TrackDto::fromMap(JsonValue::parse(std::string_view(t.data(), size_t(t.size()))));
-    }
-    // Every element parsed at once (one document for all).
-    QList<JsonValue> objects() const {
-        QByteArray all;
-        all.reserve(texts.size() + size() + 2);
-        all += '[';
-        for (qsizetype i = 0; i < size(); ++i) {
-            if (i)
-                all += ',';
-            const QByteArrayView t = text(i);
-            all.append(t.data(), t.size());
-        }
-        all += ']';
-        return JsonValue::parse(all).items();
-    }
-};
-
 struct CatalogRemoteDataSource::AlbumIndex {
     std::shared_ptr<const RawList> source;
     QList<AlbumSummaryDto> records; // by the album list reader, when it reads every element
@@ -202,37 +162,6 @@ void readInto(const QList<JsonValue> &items, Read read, QList<T> &records,
     }
 }
 
-// Builds the track cache from the list answer; runs on a worker thread.
-std::shared_ptr<CatalogRemoteDataSource::TrackStore> buildTrackStore(const JsonValue &answer) {
-    auto store = std::make_shared<CatalogRemoteDataSource::TrackStore>();
-    const QList<JsonValue> items = objects(answer);
-    store->textEnds.reserve(size_t(items.size()));
-    store->search.reserve(items.size(), items.size() * 40);
-    for (const auto &item : items) {
-        item.appendJsonUtf8(store->texts);
-        store->textEnds.push_back(store->texts.size());
-    }
-    store->texts.squeeze();
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const JsonValue &item = items[i];
-        if (const auto albumId = any(pick(item, {"album_id", "albumId"})))
-            store->byFlatAlbum[*albumId].append(i);
-        if (store->readError)
-            continue;
-        try {
-            const TrackDto t = TrackDto::fromMap(item);
-            store->search.add(t.title,
-                              t.artist ? std::optional<QString>(t.artist->name) : std::nullopt);
-            store->lastById.insert(t.id, i);
-            if (t.album)
-                store->byRecordAlbum[t.album->id].append(i);
-        } catch (...) {
-            store->readError = std::current_exception();
-        }
-    }
-    return store;
-}
-
 std::optional<QString> flatKeyOfFirst(const CatalogRemoteDataSource::RawList &raw,
                                       const QString &recordId,
                                       std::initializer_list<std::string_view> keys) {
@@ -272,16 +201,13 @@ CatalogRemoteDataSource::_rawList(RawSlot slot, QString path) {
     co_return list;
 }
 
-QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::TrackStore>>
-CatalogRemoteDataSource::_trackStore() {
+QCoro::Task<std::shared_ptr<const TrackStore>> CatalogRemoteDataSource::_trackStore() {
     if (tracks_)
         co_return std::shared_ptr<const TrackStore>(tracks_);
-    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/"));
-    if (!answer.isArray())
-        requireListObjects(answer, "list"); // the type error
-    // Copying 100k records out of the document takes a while: off the UI thread.
-    auto building = QtConcurrent::run([answer] { return buildTrackStore(answer); });
-    std::shared_ptr<const TrackStore> store = co_await building;
+    // The list is read on a worker thread while it arrives.
+    TrackStoreBuilder builder;
+    co_await client_->getInto(QStringLiteral("/api/v1/tracks/"), builder);
+    std::shared_ptr<const TrackStore> store = co_await builder.finish();
     tracks_ = store; // of two fills running together the later one stays
     co_return store;
 }

@@ -27,6 +27,7 @@ class QUrlQuery;
 namespace orvane {
 
 class ApiClient;
+class TrackStore;
 
 // One text field or file part of a multipart request.
 struct MultipartPart {
@@ -125,7 +126,6 @@ public:
 
     // Cache internals, defined in the source file.
     struct RawList;
-    struct TrackStore;
     struct AlbumIndex;
     struct ArtistIndex;
     struct BandIndex;
@@ -143,8 +143,8 @@ private:
 
     std::shared_ptr<ApiClient> client_;
     UserIdGetter currentUserId_;
-    // The track cache keeps each element as its compact JSON text (read again on every use)
-    // with the search keys and lookups built from it once per fill. The smaller lists keep
+    // The track cache keeps each element as its JSON text (read again on every use) with the
+    // search keys and lookups built from it once per fill. The smaller lists keep
     // their raw objects; their read records and lookups are built once per fill beside them,
     // because reading is deterministic: a repeat read gives the same records (or error).
     std::shared_ptr<const TrackStore> tracks_;

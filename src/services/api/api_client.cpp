@@ -112,7 +112,7 @@ QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentT
 
 QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
                                                 std::optional<QByteArray> body,
-                                                std::optional<QString> token) {
+                                                std::optional<QString> token, BodySink *sink) {
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
     if (body)
@@ -130,7 +130,28 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
     else
         reply.reset(httpClient_->sendCustomRequest(request, method));
 
+    // A successful body goes to the sink as it arrives; an error body is kept for the error.
+    // Only a 2xx body streams early: a redirect being followed is not the answer.
+    bool streaming = false;
+    const auto stream = [&](bool finished) {
+        if (!streaming) {
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            if (!status.isValid() || status.toInt() >= (finished ? 400 : 300))
+                return;
+            streaming = true;
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            sink->begin(reply->rawHeader("Content-Type"),
+                        length.isValid() ? length.toLongLong() : -1);
+        }
+        if (reply->bytesAvailable() > 0)
+            sink->append(reply->readAll());
+    };
+    if (sink)
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
+                         [&stream] { stream(false); });
+
     co_await qCoro(reply.get()).waitForFinished();
+    QObject::disconnect(reply.get(), &QNetworkReply::readyRead, nullptr, nullptr);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportError(reply->error()) || !status.isValid()) {
@@ -140,6 +161,10 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
     answer.status = status.toInt();
     answer.headers = reply->rawHeaderPairs();
     answer.contentType = reply->rawHeader("Content-Type");
+    if (sink && answer.status < 400) {
+        stream(true);
+        co_return answer;
+    }
     // One buffer of the body's size with room for the JSON parser's padding behind it, so
     // that a large list is parsed where it lies instead of being copied first.
     const qint64 size = reply->bytesAvailable();
@@ -149,9 +174,36 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
     co_return answer;
 }
 
+QCoro::Task<void> ApiClient::getInto(QString path, BodySink &sink) {
+    co_await _exchange(QStringLiteral("GET"), std::move(path), std::nullopt, std::nullopt, &sink);
+}
+
 QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
                                            std::optional<QueryParams> query,
                                            std::optional<JsonOut> body) {
+    const Answer answer = co_await _exchange(std::move(method), std::move(path), std::move(query),
+                                             std::move(body), nullptr);
+    co_return parseBody(answer.body, answer.contentType);
+}
+
+JsonValue ApiClient::parseBody(const QByteArray &body, const QByteArray &contentType) {
+    if (body.isEmpty())
+        return JsonValue();
+    // Valid UTF-8 JSON is parsed from the received bytes as they are (the parser checks the
+    // encoding); anything else goes through the decoded text.
+    if (isUtf8Body(contentType)) {
+        if (auto parsed = JsonValue::tryParse(body))
+            return *parsed;
+    }
+    const QString text = decodeBody(body, contentType);
+    if (auto parsed = JsonValue::tryParse(text.toUtf8()))
+        return *parsed;
+    return JsonValue::fromText(text);
+}
+
+QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QString method, QString path,
+                                                    std::optional<QueryParams> query,
+                                                    std::optional<JsonOut> body, BodySink *sink) {
     const QString m = method.toUpper();
     if (m != u"GET" && m != u"POST" && m != u"PATCH" && m != u"DELETE")
         throw std::logic_error(("HTTP method " + method + " not supported").toStdString());
@@ -167,11 +219,11 @@ QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
 
     Answer answer;
     try {
-        answer = co_await _send(m.toLatin1(), url, payload, token);
+        answer = co_await _send(m.toLatin1(), url, payload, token, sink);
         if ((answer.status == 401 || answer.status == 403) && refreshAccessToken_) {
             const std::optional<QString> fresh = co_await refreshAccessToken_();
             if (fresh && !fresh->isEmpty())
-                answer = co_await _send(m.toLatin1(), url, payload, fresh);
+                answer = co_await _send(m.toLatin1(), url, payload, fresh, sink);
         }
     } catch (const TransportFailure &f) {
         throw AppException(QStringLiteral("Network error"), f.cause);
@@ -193,18 +245,7 @@ QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
                            HttpResponseCause{answer.status, answer.headers, answer.body});
     }
 
-    if (answer.body.isEmpty())
-        co_return JsonValue();
-    // Valid UTF-8 JSON is parsed from the received bytes as they are (the parser checks the
-    // encoding); anything else goes through the decoded text, as before.
-    if (isUtf8Body(answer.contentType)) {
-        if (auto parsed = JsonValue::tryParse(answer.body))
-            co_return *parsed;
-    }
-    const QString text = decodeBody(answer.body, answer.contentType);
-    if (auto parsed = JsonValue::tryParse(text.toUtf8()))
-        co_return *parsed;
-    co_return JsonValue::fromText(text);
+    co_return answer;
 }
 
 } // namespace orvane

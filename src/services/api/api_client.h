@@ -19,6 +19,17 @@ Q_DECLARE_LOGGING_CATEGORY(lcApi)
 
 namespace orvane {
 
+// Takes a successful answer's body piece by piece as it arrives, on the client's thread: a
+// large list can be read while the rest is still on its way.
+class BodySink {
+public:
+    virtual ~BodySink() = default;
+    // Once per successful answer, before any bytes. The length is the sent Content-Length
+    // (-1 without one): a size hint only.
+    virtual void begin(const QByteArray &contentType, qint64 contentLength) = 0;
+    virtual void append(QByteArray bytes) = 0;
+};
+
 // Query parameters in sending order. An invalid QVariant is an absent value, sent as "key=".
 using QueryParams = QList<std::pair<QString, QVariant>>;
 
@@ -41,11 +52,17 @@ public:
     QCoro::Task<JsonValue> get(QString path, std::optional<QueryParams> query = std::nullopt);
     QCoro::Task<JsonValue> post(QString path, std::optional<JsonOut> body = std::nullopt);
     QCoro::Task<JsonValue> del(QString path);
+    // A GET whose successful body goes to `sink` instead of being parsed; failures (and the
+    // retry with a refreshed token) are those of get().
+    QCoro::Task<void> getInto(QString path, BodySink &sink);
 
     // The text conversion of a query value ("1.0" for a whole real, "true" for a boolean).
     static QString queryValueText(const QVariant &value);
     // Decodes an answer body by its Content-Type header.
     static QString decodeBody(const QByteArray &body, const QByteArray &contentType);
+    // An answer body as get() gives it: JSON (from the bytes when they are UTF-8, else from the
+    // decoded text), the decoded text when it is not JSON, nothing when empty.
+    static JsonValue parseBody(const QByteArray &body, const QByteArray &contentType);
     // Whether decodeBody reads a body of that content type as UTF-8.
     static bool isUtf8Body(const QByteArray &contentType);
     // Builds the request address from the base, a path and an optional query.
@@ -64,8 +81,13 @@ private:
         QByteArray body;
         QByteArray contentType;
     };
+    // Sends once; a successful body goes to `sink` when one is given.
     QCoro::Task<Answer> _send(QByteArray method, QUrl url, std::optional<QByteArray> body,
-                              std::optional<QString> token);
+                              std::optional<QString> token, BodySink *sink);
+    // Sends with the token retry; throws AppException for transport failures and statuses
+    // of 400 and above.
+    QCoro::Task<Answer> _exchange(QString method, QString path, std::optional<QueryParams> query,
+                                  std::optional<JsonOut> body, BodySink *sink);
 
     QUrl baseUrl_;
     TokenGetter accessTokenGetter_;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/json/json_value.h"
+#include "data/datasources/catalog_search_keys.h"
+#include "data/dtos/track_dto.h"
+#include "services/api/api_client.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QThreadPool>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace orvane {
+
+// The track cache: every object element of the track list as its JSON text, read again on
+// each use, and what searches and pages look up, built once per fill.
+class TrackStore {
+public:
+    // Element texts lie in one buffer: the received body as it stands, or the compact texts
+    // written out of a parsed list.
+    QByteArray texts;
+    std::vector<std::pair<qsizetype, qsizetype>> spans; // start and end of each element
+    // The first element the track reader refuses: a use that reads the whole list fails with
+    // it. The lookups below that need read records stop at that element.
+    std::exception_ptr readError;
+    QHash<QString, QList<qsizetype>> byFlatAlbum;   // "album_id", then "albumId" (as any)
+    QHash<QString, QList<qsizetype>> byRecordAlbum; // the read record's album id
+    QHash<QString, qsizetype> lastById;             // of equal ids the last wins
+    CatalogSearchKeys search;                       // title and artist name
+
+    qsizetype size() const { return qsizetype(spans.size()); }
+    QByteArrayView text(qsizetype i) const;
+    TrackDto read(qsizetype i) const;
+    // Every element parsed at once (one document for all).
+    QList<JsonValue> objects() const;
+
+    // Adds the next element, whose text is texts[start, end).
+    void add(const JsonValue &item, qsizetype start, qsizetype end);
+    // The cache of a parsed answer: the list's type error when it is not a list.
+    static std::shared_ptr<TrackStore> fromAnswer(const JsonValue &answer);
+};
+
+// Builds the track cache from the list answer while it arrives: each complete element is read
+// on a worker thread as soon as its bytes are in, so reading overlaps the transfer. A body the
+// quick element split does not expect (another top-level form, an element that is not an
+// object, bytes that are not UTF-8 JSON) is read whole at the end, as every answer is read.
+class TrackStoreBuilder final : public BodySink {
+public:
+    TrackStoreBuilder();
+    ~TrackStoreBuilder() override; // drops queued reading and waits for the running piece
+    TrackStoreBuilder(const TrackStoreBuilder &) = delete;
+    TrackStoreBuilder &operator=(const TrackStoreBuilder &) = delete;
+
+    void begin(const QByteArray &contentType, qint64 contentLength) override;
+    void append(QByteArray bytes) override;
+    // After the whole body: the cache, or the list's type error.
+    QCoro::Task<std::shared_ptr<const TrackStore>> finish();
+
+private:
+    class Reader;
+    std::shared_ptr<Reader> reader_; // used on the worker thread only
+    QThreadPool worker_;             // one thread: pieces are read in arrival order
+};
+
+} // namespace orvane
