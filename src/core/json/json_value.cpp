@@ -36,6 +36,47 @@ JsonValue::Type typeOf(const simdjson::dom::element &e) {
     return JsonValue::Type::Missing;
 }
 
+void appendShapeOf(std::string &out, simdjson::dom::element e) {
+    using simdjson::dom::element_type;
+    switch (e.type()) {
+    case element_type::ARRAY:
+        out += '[';
+        for (auto v : simdjson::dom::array(e))
+            appendShapeOf(out, v);
+        out += ']';
+        return;
+    case element_type::OBJECT:
+        out += '{';
+        for (auto field : simdjson::dom::object(e)) {
+            // Length first: keys may hold any byte.
+            const auto length = uint32_t(field.key.size());
+            out.append(reinterpret_cast<const char *>(&length), sizeof length);
+            out += field.key;
+            appendShapeOf(out, field.value);
+        }
+        out += '}';
+        return;
+    case element_type::INT64:
+        out += 'i';
+        return;
+    case element_type::UINT64: // only for numbers beyond the signed range
+        out += 'u';
+        return;
+    case element_type::DOUBLE:
+        out += 'd';
+        return;
+    case element_type::STRING:
+        out += 's';
+        return;
+    case element_type::BOOL:
+        out += 'b';
+        return;
+    case element_type::NULL_VALUE:
+        out += 'n';
+        return;
+    }
+}
+
 QString fromView(std::string_view v) {
     return QString::fromUtf8(v.data(), qsizetype(v.size()));
 }
@@ -273,6 +314,16 @@ void JsonValue::appendJsonUtf8(QByteArray &out) const {
     out.append(text.data(), qsizetype(text.size()));
 }
 
+void JsonValue::appendShape(std::string &out) const {
+    if (type_ == Type::Missing)
+        return;
+    if (standaloneText_) {
+        out += 's';
+        return;
+    }
+    appendShapeOf(out, element_);
+}
+
 QVariant JsonValue::toVariant() const {
     switch (type_) {
     case Type::Missing:
@@ -301,6 +352,24 @@ QVariant JsonValue::toVariant() const {
     }
     }
     return {};
+}
+
+JsonDocumentParser::JsonDocumentParser() = default;
+JsonDocumentParser::~JsonDocumentParser() = default;
+
+JsonValue JsonDocumentParser::parse(std::string_view text) {
+    if (!doc_ || doc_.use_count() > 1)
+        doc_ = std::make_shared<JsonValue::Document>();
+    padded_.assign(text);
+    padded_.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    auto result = doc_->parser.parse(reinterpret_cast<const uint8_t *>(padded_.data()), text.size(),
+                                     /*realloc_if_needed=*/false);
+    if (result.error() != simdjson::SUCCESS) {
+        doc_.reset();
+        throw JsonParseError(simdjson::error_message(result.error()));
+    }
+    doc_->root = result.value_unsafe();
+    return JsonValue(doc_, doc_->root);
 }
 
 } // namespace orvane

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -82,10 +83,15 @@ public:
     // keeps its ".0" or exponent).
     void appendJsonUtf8(QByteArray &out) const;
     QVariant toVariant() const;
+    // Appends this value's shape: object keys in order and the type at every place (a whole
+    // number beyond the signed range counts as a type of its own), no other content. Values
+    // of equal shape read alike wherever a reader's outcome depends on types alone.
+    void appendShape(std::string &out) const;
 
     static QString doubleText(double value);
 
 private:
+    friend class JsonDocumentParser;
     struct Document;
     JsonValue(std::shared_ptr<const Document> doc, simdjson::dom::element element);
     // `data` must be followed by kPadding readable bytes.
@@ -96,6 +102,24 @@ private:
     Type type_ = Type::Missing;
     QString text_; // for fromText values only
     bool standaloneText_ = false;
+};
+
+// Parses one small document after another into the same parser memory: a parse reuses it
+// when no value of the previous document is held any more, and starts afresh otherwise.
+// Not for use from several threads at once.
+class JsonDocumentParser {
+public:
+    JsonDocumentParser();
+    ~JsonDocumentParser();
+    JsonDocumentParser(const JsonDocumentParser &) = delete;
+    JsonDocumentParser &operator=(const JsonDocumentParser &) = delete;
+
+    // Throws JsonParseError for text that is not one JSON value.
+    JsonValue parse(std::string_view text);
+
+private:
+    std::shared_ptr<JsonValue::Document> doc_;
+    std::string padded_; // the text with the parser's padding behind it
 };
 
 } // namespace orvane

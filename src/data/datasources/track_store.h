@@ -13,7 +13,9 @@
 #include <QThreadPool>
 #include <exception>
 #include <memory>
-#include <utility>
+#include <optional>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace orvane {
@@ -22,10 +24,33 @@ namespace orvane {
 // each use, and what searches and pages look up, built once per fill.
 class TrackStore {
 public:
-    // Element texts lie in one buffer: the received body as it stands, or the compact texts
-    // written out of a parsed list.
-    QByteArray texts;
-    std::vector<std::pair<qsizetype, qsizetype>> spans; // start and end of each element
+    struct Span {
+        qsizetype piece;
+        qsizetype start;
+        qsizetype end;
+    };
+    // What one element adds to the lookups, read on its own (on any thread).
+    struct Entry {
+        std::optional<QString> flatAlbum; // "album_id", then "albumId" (as any)
+        std::exception_ptr error;         // the track reader refused the element
+        TrackKeys keys;
+    };
+    // Reads entries. The track reader's outcome depends on the shape of an element alone, so
+    // it reads the whole record once per shape and only the keys of the others.
+    class EntryReader {
+    public:
+        Entry read(const JsonValue &item);
+
+    private:
+        std::unordered_set<std::string> accepted_; // shapes the track reader accepted
+        std::string shape_;
+    };
+
+    // Element texts lie in pieces: the received body's chunks as they stand (an element split
+    // between chunks gets a piece of its own), or the compact texts written out of a parsed
+    // list.
+    QList<QByteArray> pieces;
+    std::vector<Span> spans;
     // The first element the track reader refuses: a use that reads the whole list fails with
     // it. The lookups below that need read records stop at that element.
     std::exception_ptr readError;
@@ -35,13 +60,18 @@ public:
     CatalogSearchKeys search;                       // title and artist name
 
     qsizetype size() const { return qsizetype(spans.size()); }
-    QByteArrayView text(qsizetype i) const;
+    QByteArrayView text(const Span &span) const {
+        return QByteArrayView(pieces[span.piece].constData() + span.start, span.end - span.start);
+    }
+    QByteArrayView text(qsizetype i) const { return text(spans[size_t(i)]); }
     TrackDto read(qsizetype i) const;
     // Every element parsed at once (one document for all).
     QList<JsonValue> objects() const;
 
-    // Adds the next element, whose text is texts[start, end).
-    void add(const JsonValue &item, qsizetype start, qsizetype end);
+    // Adds the next elements; a large batch fills its lookups on two threads.
+    void add(const std::vector<Span> &batch, const std::vector<Entry> &entries);
+    // Room for about `count` elements.
+    void reserve(qsizetype count);
     // The cache of a parsed answer: the list's type error when it is not a list.
     static std::shared_ptr<TrackStore> fromAnswer(const JsonValue &answer);
 };

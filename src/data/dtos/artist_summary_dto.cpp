@@ -10,7 +10,7 @@ using namespace jsonread;
 ArtistSummaryDto ArtistSummaryDto::fromMap(const JsonValue &map) {
     ArtistSummaryDto d;
     d.id = any(map["id"]).value_or(QString());
-    d.name = text(map["name"], "name").value_or(QStringLiteral("Unknown artist"));
+    d.name = nameOf(map);
     d.isAi = boolean(pick(map, {"isAI", "is_ai"}), "isAI").value_or(false);
     d.isGroup = boolean(pick(map, {"isGroup", "is_group"}), "isGroup").value_or(false);
     d.imageUrl =
@@ -32,6 +32,10 @@ ArtistSummaryDto ArtistSummaryDto::fromMap(const JsonValue &map) {
     d.originCity = text(pick(map, {"originCity", "origin_city"}), "originCity");
     d.originCountry = text(pick(map, {"originCountry", "origin_country"}), "originCountry");
     return d;
+}
+
+QString ArtistSummaryDto::nameOf(const JsonValue &map) {
+    return text(map["name"], "name").value_or(QStringLiteral("Unknown artist"));
 }
 
 ArtistSummaryDto ArtistSummaryDto::shortArtist(QString id, QString name, bool isAi, bool isGroup) {

@@ -24,6 +24,8 @@ struct ArtistSummaryDto {
     std::optional<QString> originCountry;
 
     static ArtistSummaryDto fromMap(const JsonValue &map);
+    // The name fromMap reads.
+    static QString nameOf(const JsonValue &map);
     // A short artist made without a service object (always approved, nothing else known).
     static ArtistSummaryDto shortArtist(QString id, QString name, bool isAi, bool isGroup);
     ArtistSummary toEntity() const;

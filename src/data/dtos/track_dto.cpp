@@ -7,10 +7,52 @@ namespace orvane {
 
 using namespace jsonread;
 
+namespace {
+
+// Reading rules shared by fromMap and readKeys.
+QString idOf(const JsonValue &map) {
+    return any(map["id"]).value_or(QString());
+}
+QString titleOf(const JsonValue &map) {
+    return text(map["title"], "title").value_or(QStringLiteral("Untitled track"));
+}
+std::optional<QString> artistIdOf(const JsonValue &map) {
+    return any(pick(map, {"artist_id", "artistId"}));
+}
+std::optional<JsonValue> artistObjectOf(const JsonValue &map) {
+    return object(pick(map, {"artist", "artist_details"}), "artist");
+}
+QString flatArtistNameOf(const JsonValue &map) {
+    return text(map["artist_name"], "artist_name").value_or(QStringLiteral("Unknown artist"));
+}
+std::optional<JsonValue> albumObjectOf(const JsonValue &map) {
+    return object(map["album"], "album");
+}
+std::optional<QString> flatAlbumIdOf(const JsonValue &map) {
+    return any(pick(map, {"album_id", "albumId"}));
+}
+
+} // namespace
+
+TrackKeys TrackDto::readKeys(const JsonValue &map) {
+    TrackKeys k;
+    k.id = idOf(map);
+    k.title = titleOf(map);
+    if (const auto artistObject = artistObjectOf(map))
+        k.artistName = ArtistSummaryDto::nameOf(*artistObject);
+    else if (artistIdOf(map))
+        k.artistName = flatArtistNameOf(map);
+    if (const auto albumObject = albumObjectOf(map))
+        k.albumId = AlbumSummaryDto::fromMap(*albumObject).id;
+    else
+        k.albumId = flatAlbumIdOf(map);
+    return k;
+}
+
 TrackDto TrackDto::fromMap(const JsonValue &map) {
     TrackDto d;
-    d.id = any(map["id"]).value_or(QString());
-    d.title = text(map["title"], "title").value_or(QStringLiteral("Untitled track"));
+    d.id = idOf(map);
+    d.title = titleOf(map);
     d.duration = std::chrono::seconds(toIntTrack(map["duration"]));
     d.playCount = toIntTrack(pick(map, {"playCount", "play_count"}));
     d.audioUrl =
@@ -19,20 +61,18 @@ TrackDto TrackDto::fromMap(const JsonValue &map) {
         StoragePathResolver::trackImage(text(pick(map, {"imageUrl", "image_url"}), "imageUrl"));
     d.releaseDate = parseDate(pick(map, {"releaseDate", "release_date"}));
 
-    const std::optional<QString> artistIdValue = any(pick(map, {"artist_id", "artistId"}));
-    if (auto artistObject = object(pick(map, {"artist", "artist_details"}), "artist")) {
+    const std::optional<QString> artistIdValue = artistIdOf(map);
+    if (auto artistObject = artistObjectOf(map)) {
         d.artist = ArtistSummaryDto::fromMap(*artistObject);
     } else if (artistIdValue) {
         d.artist = ArtistSummaryDto::shortArtist(
-            *artistIdValue,
-            text(map["artist_name"], "artist_name").value_or(QStringLiteral("Unknown artist")),
-            boolean(map["is_ai"], "is_ai").value_or(true),
+            *artistIdValue, flatArtistNameOf(map), boolean(map["is_ai"], "is_ai").value_or(true),
             boolean(map["is_group"], "is_group").value_or(false));
     }
 
-    if (auto albumObject = object(map["album"], "album")) {
+    if (auto albumObject = albumObjectOf(map)) {
         d.album = AlbumSummaryDto::fromMap(*albumObject);
-    } else if (auto albumId = any(pick(map, {"album_id", "albumId"}))) {
+    } else if (auto albumId = flatAlbumIdOf(map)) {
         AlbumSummaryDto a;
         a.id = *albumId;
         a.title = text(map["album_title"], "album_title").value_or(QStringLiteral("Album"));

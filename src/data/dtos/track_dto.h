@@ -11,6 +11,14 @@
 
 namespace orvane {
 
+// What the track cache looks a record up by: the values fromMap gives for them.
+struct TrackKeys {
+    QString id;
+    QString title;
+    std::optional<QString> artistName;
+    std::optional<QString> albumId;
+};
+
 struct TrackDto {
     QString id;
     QString title;
@@ -33,7 +41,11 @@ struct TrackDto {
     std::optional<QString> lyrics;
     bool isExplicit = false;
 
+    // Whether this throws depends on the keys and value types alone (the track cache reads the
+    // whole record once per shape and the keys of the others with readKeys).
     static TrackDto fromMap(const JsonValue &map);
+    // The lookup values of a record fromMap accepts, without reading the rest of it.
+    static TrackKeys readKeys(const JsonValue &map);
     // The stand-in for a library entry whose track the catalogue does not list.
     static TrackDto placeholder(const std::optional<QString> &id);
     // The same released rule as Track::isReleased.

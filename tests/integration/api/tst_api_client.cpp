@@ -42,6 +42,24 @@ ApiClient::RefreshFunction refreshTo(std::optional<QString> value, int *calls = 
     };
 }
 
+// Keeps what a streamed GET hands over.
+struct RecordingSink : BodySink {
+    int begun = 0;
+    QByteArray contentType;
+    qint64 length = -2;
+    QByteArray body;
+    int pieces = 0;
+    void begin(const QByteArray &type, qint64 contentLength) override {
+        ++begun;
+        contentType = type;
+        length = contentLength;
+    }
+    void append(QByteArray bytes) override {
+        body += bytes;
+        ++pieces;
+    }
+};
+
 } // namespace
 
 class TestApiClient : public QObject {
@@ -63,6 +81,8 @@ private slots:
     void unsupportedMethod();
     void deleteAndPatch();
     void largeAndGarbageAnswers();
+    void streamedBodies_data();
+    void streamedBodies();
 };
 
 void TestApiClient::headers_data() {
@@ -382,6 +402,66 @@ void TestApiClient::largeAndGarbageAnswers() {
     QVERIFY(list.size() > 800000);
     QCOMPARE(list.at(0)["title"].toString(), QString("A long enough title"));
     QVERIFY(run(client.get("/big-broken")).isString());
+}
+
+void TestApiClient::streamedBodies_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expectedError");
+    QTest::newRow("large body") << "large"
+                                << "";
+    QTest::newRow("empty body") << "empty"
+                                << "";
+    QTest::newRow("error status keeps its body") << "error"
+                                                 << R"(HTTP 500: {"detail":"down"})";
+    QTest::newRow("only the retried answer streams") << "refused-token"
+                                                     << "";
+    QTest::newRow("dropped mid-body") << "mid-body"
+                                      << "Network error";
+}
+
+void TestApiClient::streamedBodies() {
+    QFETCH(QString, kind);
+    QFETCH(QString, expectedError);
+    TestHttpServer server;
+    QByteArray body(3 * 1024 * 1024, 'x');
+    for (qsizetype i = 0; i < body.size(); i += 4093)
+        body[i] = char('a' + i % 26);
+    if (kind == "large") {
+        server.on("GET", "/a", ScriptedResponse::json(body));
+    } else if (kind == "empty") {
+        body.clear();
+        server.on("GET", "/a", ScriptedResponse::empty(200));
+    } else if (kind == "error") {
+        server.on("GET", "/a", ScriptedResponse::json(R"({"detail":"down"})", 500));
+    } else if (kind == "refused-token") {
+        server.on("GET", "/a", ScriptedResponse::json(R"({"detail":"expired"})", 401));
+        server.on("GET", "/a", ScriptedResponse::json(body));
+    } else {
+        ScriptedResponse r = ScriptedResponse::json(body);
+        r.dropMidBody = true;
+        server.on("GET", "/a", r);
+    }
+    ApiClient client(server.baseUrl(), token("old"), refreshTo(QStringLiteral("new")));
+    RecordingSink sink;
+    QString error;
+    try {
+        run(client.getInto("/a", sink));
+    } catch (const AppException &e) {
+        error = e.message();
+    }
+    QCOMPARE(error, expectedError);
+    if (!error.isEmpty()) {
+        // An error answer never reaches the sink; a broken transfer may have begun it.
+        QVERIFY(kind == "mid-body" || sink.begun == 0);
+        return;
+    }
+    QCOMPARE(sink.begun, 1);
+    QCOMPARE(sink.body.size(), body.size());
+    QVERIFY(sink.body == body);
+    if (!body.isEmpty()) {
+        QCOMPARE(sink.contentType, QByteArray("application/json"));
+        QCOMPARE(sink.length, body.size());
+    }
 }
 
 QTEST_MAIN(TestApiClient)

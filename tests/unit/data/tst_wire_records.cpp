@@ -333,6 +333,38 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    // The lookup values read alone are those of the whole record.
+    void trackKeysMatchTheRecord_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("artist object")
+            << QByteArray(R"({"id":1,"title":"T","artist":{"id":2,"name":"N"},"album_id":3})");
+        QTest::newRow("artist details")
+            << QByteArray(R"({"artist_details":{"id":2},"albumId":4.0})");
+        QTest::newRow("null artist falls through to details")
+            << QByteArray(R"({"artist":null,"artist_details":{"name":"D"}})");
+        QTest::newRow("flat artist") << QByteArray(R"({"artist_id":2,"artist_name":"F"})");
+        QTest::newRow("flat artist without a name") << QByteArray(R"({"artistId":"a"})");
+        QTest::newRow("name without artist id") << QByteArray(R"({"artist_name":"F"})");
+        QTest::newRow("album object wins over flat id")
+            << QByteArray(R"({"album":{"id":9.0,"title":"A"},"album_id":3})");
+        QTest::newRow("album object without id") << QByteArray(R"({"album":{}})");
+        QTest::newRow("nothing") << QByteArray(R"({})");
+        QTest::newRow("null title and real id") << QByteArray(R"({"id":1.0,"title":null})");
+    }
+
+    void trackKeysMatchTheRecord() {
+        QFETCH(QByteArray, json);
+        const JsonValue map = JsonValue::parse(json);
+        const TrackDto record = TrackDto::fromMap(map);
+        const TrackKeys keys = TrackDto::readKeys(map);
+        QCOMPARE(keys.id, record.id);
+        QCOMPARE(keys.title, record.title);
+        QCOMPARE(keys.artistName,
+                 record.artist ? std::optional<QString>(record.artist->name) : std::nullopt);
+        QCOMPARE(keys.albumId,
+                 record.album ? std::optional<QString>(record.album->id) : std::nullopt);
+    }
+
     void lists_skipNonObjects() {
         const JsonValue list = JsonValue::parse(QByteArray(R"([{"id":1},2,"x",null,[],{"id":2}])"));
         const auto objects = jsonread::objects(list);
