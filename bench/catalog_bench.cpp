@@ -154,8 +154,8 @@ void BM_TrackCacheFill(benchmark::State &state) {
         auto ds = c.source();
         const qint64 before = residentBytes();
         state.ResumeTiming();
-        // The first search of a session: fetch, parse, keep the compact records and build
-        // the search keys and lookups; the word itself matches nothing.
+        // The first search of a session: fetch, read every element, keep the element texts
+        // and build the search keys and lookups; the word itself matches nothing.
         const auto found = orvane::test::await(ds->searchTracks(QStringLiteral("zzz")));
         benchmark::DoNotOptimize(found.size());
         state.PauseTiming();
@@ -168,7 +168,8 @@ void BM_TrackCacheFill(benchmark::State &state) {
     state.counters["held_MiB"] = held / (1 << 20);
     state.counters["held_x_json"] = held / double(c.trackJsonBytes);
 }
-// CPU time of the whole process: the copy into the cache runs on a worker thread.
+// CPU time of the whole process (the test server included): the list is read on worker
+// threads while it arrives.
 BENCHMARK(BM_TrackCacheFill)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)

@@ -2,7 +2,6 @@
 
 #include "data/dtos/json_read.h"
 
-#include <QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <cstring>
@@ -18,6 +17,19 @@ constexpr size_t kSharedBatch = 512;
 
 bool isSpace(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// Runs both on two threads when the batch is large, else one after the other.
+template <typename A, typename B>
+void runBoth(size_t batch, A &&a, B &&b) {
+    if (batch < kSharedBatch) {
+        a();
+        b();
+        return;
+    }
+    QFuture<void> other = QtConcurrent::run(std::forward<B>(b));
+    a();
+    other.waitForFinished();
 }
 
 } // namespace
@@ -68,19 +80,6 @@ TrackStore::Entry TrackStore::EntryReader::read(const JsonValue &item) {
     return e;
 }
 
-// Runs both on two threads when the batch is large, else one after the other.
-template <typename A, typename B>
-void runBoth(size_t batch, A &&a, B &&b) {
-    if (batch < kSharedBatch) {
-        a();
-        b();
-        return;
-    }
-    QFuture<void> other = QtConcurrent::run(std::forward<B>(b));
-    a();
-    other.waitForFinished();
-}
-
 void TrackStore::reserve(qsizetype count) {
     spans.reserve(size_t(count));
     lastById.reserve(count);
@@ -111,7 +110,10 @@ void TrackStore::add(const std::vector<Span> &batch, const std::vector<Entry> &e
         [&] {
             for (size_t i = 0; i < readable; ++i) {
                 search.add(entries[i].keys.title, entries[i].keys.artistName);
-                lastById.insert(entries[i].keys.id, first + qsizetype(i));
+                // Copied here, among lasting allocations: the read string sits among the
+                // reading's freed ones and would keep their pages.
+                const QString &id = entries[i].keys.id;
+                lastById.insert(QString(id.constData(), id.size()), first + qsizetype(i));
             }
         });
 }
@@ -246,7 +248,6 @@ private:
                 continue;
             if (c == '{' && (place_ == Place::ListStart || place_ == Place::BeforeElement)) {
                 place_ = Place::InElement;
-                startPiece_ = piece;
                 startChunk_ = received_.size() - 1;
                 start_ = pos - 1;
                 depth_ = 1;
@@ -291,26 +292,17 @@ private:
             try {
                 for (size_t i = from; i < to && !refused; ++i) {
                     const QByteArrayView t = store.text(pending_[i]);
-                    const JsonValue item =
-                        parser.parse(std::string_view(t.data(), size_t(t.size())));
-                    if (!item.isObject()) {
-                        refused = true;
-                        return;
-                    }
-                    entries[i] = reader.read(item);
+                    // An element starts with "{": parsed, it is an object.
+                    entries[i] =
+                        reader.read(parser.parse(std::string_view(t.data(), size_t(t.size()))));
                 }
             } catch (...) { // not JSON after all: the whole read tells how
                 refused = true;
             }
         };
         const size_t n = pending_.size();
-        if (n >= kSharedBatch) {
-            QFuture<void> half = QtConcurrent::run(readRange, n / 2, n);
-            readRange(0, n / 2);
-            half.waitForFinished();
-        } else {
-            readRange(0, n);
-        }
+        runBoth(
+            n, [&] { readRange(0, n / 2); }, [&] { readRange(n / 2, n); });
         if (refused) {
             giveUp();
             return;
@@ -333,8 +325,7 @@ private:
     std::exception_ptr failure_;
     bool whole_ = false; // read the whole body at the end instead
     Place place_ = Place::BeforeList;
-    qsizetype startPiece_ = 0; // where the element being split started
-    qsizetype startChunk_ = 0;
+    qsizetype startChunk_ = 0; // where the element being scanned starts
     qsizetype start_ = 0;
     int depth_ = 0;
     bool inString_ = false;
@@ -342,40 +333,20 @@ private:
 };
 
 TrackStoreBuilder::TrackStoreBuilder()
-    : reader_(std::make_shared<Reader>()) {
-    worker_.setMaxThreadCount(1);
-}
+    : reader_(std::make_unique<Reader>()) {}
 
-TrackStoreBuilder::~TrackStoreBuilder() {
-    worker_.clear();
-    worker_.waitForDone();
-}
+TrackStoreBuilder::~TrackStoreBuilder() = default;
 
 void TrackStoreBuilder::begin(const QByteArray &contentType, qint64 contentLength) {
-    worker_.start([reader = reader_, contentType, contentLength] {
-        reader->begin(contentType, contentLength);
-    });
+    reader_->begin(contentType, contentLength);
 }
 
 void TrackStoreBuilder::append(QByteArray bytes) {
-    worker_.start([reader = reader_, bytes = std::move(bytes)] { reader->feed(bytes); });
+    reader_->feed(bytes);
 }
 
-QCoro::Task<std::shared_ptr<const TrackStore>> TrackStoreBuilder::finish() {
-    struct Result {
-        std::shared_ptr<const TrackStore> store;
-        std::exception_ptr error;
-    };
-    const Result result = co_await QtConcurrent::run(&worker_, [reader = reader_]() -> Result {
-        try {
-            return {reader->finish(), nullptr};
-        } catch (...) {
-            return {nullptr, std::current_exception()};
-        }
-    });
-    if (result.error)
-        std::rethrow_exception(result.error);
-    co_return result.store;
+std::shared_ptr<const TrackStore> TrackStoreBuilder::finish() {
+    return reader_->finish();
 }
 
 } // namespace orvane

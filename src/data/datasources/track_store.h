@@ -6,11 +6,9 @@
 #include "services/api/api_client.h"
 
 #include <QByteArray>
-#include <QCoroTask>
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QThreadPool>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -76,26 +74,26 @@ public:
     static std::shared_ptr<TrackStore> fromAnswer(const JsonValue &answer);
 };
 
-// Builds the track cache from the list answer while it arrives: each complete element is read
-// on a worker thread as soon as its bytes are in, so reading overlaps the transfer. A body the
-// quick element split does not expect (another top-level form, an element that is not an
-// object, bytes that are not UTF-8 JSON) is read whole at the end, as every answer is read.
+// Builds the track cache from the list answer while it arrives: each chunk's complete
+// elements are read as soon as they are in (a large batch on two threads), so reading overlaps
+// the transfer. A body the quick element split does not expect (another top-level form, an
+// element that is not an object, bytes that are not UTF-8 JSON) is read whole at the end, as
+// every answer is read.
 class TrackStoreBuilder final : public BodySink {
 public:
     TrackStoreBuilder();
-    ~TrackStoreBuilder() override; // drops queued reading and waits for the running piece
+    ~TrackStoreBuilder() override;
     TrackStoreBuilder(const TrackStoreBuilder &) = delete;
     TrackStoreBuilder &operator=(const TrackStoreBuilder &) = delete;
 
     void begin(const QByteArray &contentType, qint64 contentLength) override;
     void append(QByteArray bytes) override;
-    // After the whole body: the cache, or the list's type error.
-    QCoro::Task<std::shared_ptr<const TrackStore>> finish();
+    // After the whole body: the cache; throws the list's type error.
+    std::shared_ptr<const TrackStore> finish();
 
 private:
     class Reader;
-    std::shared_ptr<Reader> reader_; // used on the worker thread only
-    QThreadPool worker_;             // one thread: pieces are read in arrival order
+    std::unique_ptr<Reader> reader_;
 };
 
 } // namespace orvane

@@ -2,21 +2,39 @@
 
 #include "app/env.h"
 
+#include <QMutex>
+
 namespace orvane {
 
-static QString &storageBase() {
+namespace {
+
+// Records are read on worker threads too (the track cache), while a new session may set the
+// base: every use goes through the lock.
+QMutex &storageLock() {
+    static QMutex lock;
+    return lock;
+}
+
+QString &storageBase() {
     static QString base = Env::storageBaseUrl();
     return base;
 }
 
+} // namespace
+
 QString StoragePathResolver::baseUrl() {
-    QString b = storageBase();
+    QString b;
+    {
+        const QMutexLocker lock(&storageLock());
+        b = storageBase();
+    }
     while (b.endsWith(QLatin1Char('/')))
         b.chop(1);
     return b;
 }
 
 void StoragePathResolver::setBaseUrl(const QString &url) {
+    const QMutexLocker lock(&storageLock());
     storageBase() = url;
 }
 

@@ -146,12 +146,13 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
         if (reply->bytesAvailable() > 0)
             sink->append(reply->readAll());
     };
+    QMetaObject::Connection streamer;
     if (sink)
-        QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
-                         [&stream] { stream(false); });
+        streamer = QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
+                                    [&stream] { stream(false); });
 
     co_await qCoro(reply.get()).waitForFinished();
-    QObject::disconnect(reply.get(), &QNetworkReply::readyRead, nullptr, nullptr);
+    QObject::disconnect(streamer);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportError(reply->error()) || !status.isValid()) {
