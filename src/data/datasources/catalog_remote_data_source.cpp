@@ -204,10 +204,10 @@ CatalogRemoteDataSource::_rawList(RawSlot slot, QString path) {
 QCoro::Task<std::shared_ptr<const TrackStore>> CatalogRemoteDataSource::_trackStore() {
     if (tracks_)
         co_return std::shared_ptr<const TrackStore>(tracks_);
-    // The list is read while it arrives.
+    // The list is read on a worker thread while it arrives.
     TrackStoreBuilder builder;
     co_await client_->getInto(QStringLiteral("/api/v1/tracks/"), builder);
-    std::shared_ptr<const TrackStore> store = builder.finish();
+    std::shared_ptr<const TrackStore> store = co_await builder.finish();
     tracks_ = store; // of two fills running together the later one stays
     co_return store;
 }

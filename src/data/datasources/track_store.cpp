@@ -2,6 +2,7 @@
 
 #include "data/dtos/json_read.h"
 
+#include <QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 #include <cstring>
@@ -333,20 +334,43 @@ private:
 };
 
 TrackStoreBuilder::TrackStoreBuilder()
-    : reader_(std::make_unique<Reader>()) {}
+    : reader_(std::make_unique<Reader>()) {
+    worker_.setMaxThreadCount(1);
+}
 
-TrackStoreBuilder::~TrackStoreBuilder() = default;
+TrackStoreBuilder::~TrackStoreBuilder() {
+    worker_.clear();
+    worker_.waitForDone();
+}
 
 void TrackStoreBuilder::begin(const QByteArray &contentType, qint64 contentLength) {
-    reader_->begin(contentType, contentLength);
+    worker_.start([reader = reader_.get(), contentType, contentLength] {
+        reader->begin(contentType, contentLength);
+    });
 }
 
 void TrackStoreBuilder::append(QByteArray bytes) {
-    reader_->feed(bytes);
+    worker_.start([reader = reader_.get(), bytes = std::move(bytes)] { reader->feed(bytes); });
 }
 
-std::shared_ptr<const TrackStore> TrackStoreBuilder::finish() {
-    return reader_->finish();
+QCoro::Task<std::shared_ptr<const TrackStore>> TrackStoreBuilder::finish() {
+    struct Result {
+        std::shared_ptr<const TrackStore> store;
+        std::exception_ptr error;
+    };
+    // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary
+    // twice.
+    QFuture<Result> reading = QtConcurrent::run(&worker_, [reader = reader_.get()]() -> Result {
+        try {
+            return {reader->finish(), nullptr};
+        } catch (...) {
+            return {nullptr, std::current_exception()};
+        }
+    });
+    const Result result = co_await reading;
+    if (result.error)
+        std::rethrow_exception(result.error);
+    co_return result.store;
 }
 
 } // namespace orvane

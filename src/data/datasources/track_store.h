@@ -6,9 +6,11 @@
 #include "services/api/api_client.h"
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QThreadPool>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -75,25 +77,26 @@ public:
 };
 
 // Builds the track cache from the list answer while it arrives: each chunk's complete
-// elements are read as soon as they are in (a large batch on two threads), so reading overlaps
-// the transfer. A body the quick element split does not expect (another top-level form, an
-// element that is not an object, bytes that are not UTF-8 JSON) is read whole at the end, as
-// every answer is read.
+// elements are read on a worker thread as soon as they are in (a large batch on two threads),
+// so reading overlaps the transfer and leaves the receiving thread free. A body the quick element
+// split does not expect (another top-level form, an element that is not an object, bytes that are
+// not UTF-8 JSON) is read whole at the end, as every answer is read.
 class TrackStoreBuilder final : public BodySink {
 public:
     TrackStoreBuilder();
-    ~TrackStoreBuilder() override;
+    ~TrackStoreBuilder() override; // drops queued chunks and waits for the one being read
     TrackStoreBuilder(const TrackStoreBuilder &) = delete;
     TrackStoreBuilder &operator=(const TrackStoreBuilder &) = delete;
 
     void begin(const QByteArray &contentType, qint64 contentLength) override;
     void append(QByteArray bytes) override;
     // After the whole body: the cache; throws the list's type error.
-    std::shared_ptr<const TrackStore> finish();
+    QCoro::Task<std::shared_ptr<const TrackStore>> finish();
 
 private:
     class Reader;
-    std::unique_ptr<Reader> reader_;
+    std::unique_ptr<Reader> reader_; // used on the worker thread only
+    QThreadPool worker_;             // one thread: chunks are read in arrival order
 };
 
 } // namespace orvane

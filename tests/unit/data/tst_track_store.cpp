@@ -2,6 +2,7 @@
 // whole parsed answer: same elements, lookups, search matches and failure, whatever the
 // chunk boundaries cut through (strings, escapes, multi-byte characters, nesting).
 #include "data/datasources/track_store.h"
+#include "fixtures/await.h"
 #include "services/api/api_client.h"
 
 #include <QTest>
@@ -140,7 +141,7 @@ private slots:
                 builder.begin(contentType, body.size());
                 for (const auto &chunk : std::as_const(chunks))
                     builder.append(chunk);
-                store = builder.finish();
+                store = test::await(builder.finish());
                 return store;
             });
             QCOMPARE(actual, expected);
@@ -148,6 +149,18 @@ private slots:
             if (store && !chunks.isEmpty())
                 QCOMPARE(store->pieces.first().constData() == chunks.first().constData(), split);
         }
+    }
+
+    // A builder dropped before its end (a failed transfer) stops without a result.
+    void droppedBuilderStops() {
+        QByteArray body = "[";
+        for (int i = 0; i < 5000; ++i)
+            body += R"({"id":)" + QByteArray::number(i) + R"(,"title":"t"},)";
+        auto builder = std::make_unique<TrackStoreBuilder>();
+        builder->begin(kJson, -1);
+        for (qsizetype at = 0; at < body.size(); at += 4096)
+            builder->append(body.mid(at, 4096));
+        builder.reset();
     }
 };
 
