@@ -17,6 +17,7 @@ Rectangle {
         spacing: 12
 
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: "Page not found"
             color: AppTheme.onSurface
@@ -24,6 +25,7 @@ Rectangle {
             font.weight: Font.DemiBold
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: page.location
             color: AppTheme.textSecondary

@@ -16,6 +16,7 @@ Item {
         spacing: 8
 
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: page.routeName
             color: AppTheme.onSurface
@@ -23,6 +24,7 @@ Item {
             font.weight: Font.DemiBold
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: page.location
             color: AppTheme.textSecondary

@@ -23,6 +23,7 @@ MenuItem {
             color: AppTheme.onSurface
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: entry.text
             color: AppTheme.onSurface

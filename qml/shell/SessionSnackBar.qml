@@ -24,19 +24,26 @@ Rectangle {
     visible: false
     radius: 8
     color: "#323232"
-    implicitWidth: Math.min(560, label.implicitWidth + 32)
+    // A long message (a service's error page, say) is cut to a few lines, never grown past the
+    // window it sits in.
+    implicitWidth: Math.min(560, parent ? Math.max(0, parent.width - 32) : 560,
+                            label.implicitWidth + 32)
     implicitHeight: label.implicitHeight + 24
+    clip: true
 
     Text {
         id: label
         objectName: "snackBarText"
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: 12
         text: bar.message
         color: AppTheme.onSurface
         font.family: AppTheme.fontFamily
         font.pixelSize: 14
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
+        maximumLineCount: 4
+        elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }
 

@@ -34,6 +34,7 @@ Button {
                 color: AppTheme.onPrimary
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
                 color: AppTheme.onPrimary

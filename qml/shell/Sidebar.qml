@@ -167,6 +167,7 @@ Rectangle {
                     color: AppTheme.textSecondary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Legal & About"
                     color: legal.hovered ? AppTheme.onSurface : AppTheme.textSecondary

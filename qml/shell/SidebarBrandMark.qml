@@ -24,6 +24,7 @@ Row {
     }
     Text {
         objectName: "brandLabel"
+        textFormat: Text.PlainText
         visible: mark.showLabel
         anchors.verticalCenter: parent.verticalCenter
         width: Math.max(0, Math.min(implicitWidth, mark.width - mark.logoSize - mark.spacing))

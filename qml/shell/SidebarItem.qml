@@ -49,6 +49,7 @@ AbstractButton {
             }
             Text {
                 objectName: "sidebarItemLabel"
+                textFormat: Text.PlainText
                 visible: !item.collapsed
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.label

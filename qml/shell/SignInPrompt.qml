@@ -21,6 +21,7 @@ Rectangle {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: qsTr("Sign in to sync your AI music experience.")
             color: AppTheme.textSecondary

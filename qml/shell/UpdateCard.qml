@@ -34,6 +34,7 @@ Rectangle {
             spacing: 4
             Text {
                 objectName: "updateTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: "Update available " + (card.check ? card.check.version : "")
                 color: AppTheme.onSurface
@@ -44,6 +45,7 @@ Rectangle {
             }
             Text {
                 objectName: "updateNotes"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: card.check ? card.check.notes : ""

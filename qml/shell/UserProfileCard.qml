@@ -61,6 +61,7 @@ AbstractButton {
             spacing: 2
             Text {
                 objectName: "profileName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: card.displayName.trim() !== ""
                 text: card.displayName
@@ -73,6 +74,7 @@ AbstractButton {
             }
             Text {
                 objectName: "profileEmail"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.email
                 color: AppTheme.textSecondary

@@ -54,6 +54,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.album ? card.album.title : ""
             color: AppTheme.onSurface

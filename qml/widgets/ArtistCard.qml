@@ -45,6 +45,7 @@ Item {
             Behavior on scale { NumberAnimation { duration: 150 } }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.artist ? card.artist.name : ""
             color: AppTheme.onSurface
@@ -55,6 +56,7 @@ Item {
             maximumLineCount: 1
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: card.subtitleText !== ""
             text: card.subtitleText

@@ -52,6 +52,7 @@ Item {
             showFailure: false
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.band ? card.band.name : ""
             color: AppTheme.onSurface

@@ -1,7 +1,7 @@
 import QtQuick
 import Orvane
 
-// The default error view: a box 200 high with the error's text centred in red.
+// The default error view: a box 200 high with the error's text centred in red, as plain text.
 Item {
     objectName: "DefaultError"
 
@@ -11,6 +11,7 @@ Item {
     implicitWidth: 200
 
     Text {
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: 16
         text: parent.error
@@ -18,6 +19,9 @@ Item {
         font.family: AppTheme.fontFamily
         font.pixelSize: 14
         wrapMode: Text.Wrap
+        // A long message is cut at the box's bottom edge.
+        elide: Text.ElideRight
+        clip: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -5,6 +5,7 @@ import Orvane
 Text {
     property int seconds: 0
 
+    textFormat: Text.PlainText
     text: DurationFormat.label(seconds)
     color: AppTheme.textSecondary
     font.pixelSize: 12

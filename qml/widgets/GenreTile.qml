@@ -76,6 +76,7 @@ Item {
             }
             Item { Layout.fillHeight: true }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.genre ? tile.genre.name : ""
                 color: "white"
@@ -86,6 +87,7 @@ Item {
                 maximumLineCount: 1
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: tile.descriptionText !== ""
                 text: tile.descriptionText

@@ -79,12 +79,14 @@ Item {
                     spacing: 0
                     Label {
                         objectName: "localeCaption"
+                        textFormat: Text.PlainText
                         text: qsTr("Language")
                         color: AppTheme.textSecondary
                         font.pixelSize: 11
                     }
                     Label {
                         objectName: "localeName"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: root.currentName
                         color: AppTheme.onSurface

@@ -52,6 +52,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.playlist ? card.playlist.title : ""
             color: AppTheme.onSurface

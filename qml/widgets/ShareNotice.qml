@@ -27,6 +27,7 @@ Rectangle {
 
         Text {
             objectName: "shareNoticeText"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, 440)
             text: notice.message

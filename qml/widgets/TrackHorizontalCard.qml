@@ -95,6 +95,7 @@ Item {
         }
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
@@ -106,6 +107,7 @@ Item {
         }
         Text {
             objectName: "cardSubtitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             // Unlike the row's, the card's fallback follows the interface language.
             text: !card.track ? "" : card.released

@@ -90,6 +90,7 @@ Item {
 
             Text {
                 objectName: "tileTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.track ? tile.track.title : ""
                 color: tile.playing ? "white" : AppTheme.onSurface
@@ -101,6 +102,7 @@ Item {
             }
             Text {
                 objectName: "tileSubtitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: !tile.track ? "" : tile.released ? CatalogFormat.artistLine(tile.track)
                                                        : CatalogFormat.releaseLine(tile.track)
@@ -111,6 +113,7 @@ Item {
                 maximumLineCount: 1
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: tile.extraText !== ""
                 text: tile.extraText

@@ -78,10 +78,11 @@ std::shared_ptr<ApiClient> AppScope::apiClient() {
 namespace {
 
 // A free coroutine: its arguments live in its own frame, not in a lambda that may go first.
-QCoro::Task<std::optional<QString>> refreshThrough(QPointer<AuthController> auth) {
+QCoro::Task<std::optional<QString>> refreshThrough(QPointer<AuthController> auth,
+                                                   std::optional<QString> refused) {
     if (!auth)
         co_return std::nullopt;
-    co_return co_await auth->refreshIfPossible();
+    co_return co_await auth->refreshIfPossible(std::move(refused));
 }
 
 } // namespace
@@ -98,13 +99,17 @@ QUrl AppScope::sessionApiBaseUrl() const {
 }
 
 std::shared_ptr<ApiClient> AppScope::makeApiClient() {
-    AuthController *auth = authController();
-    // The getter answers the token this client was built with; a new token builds a new client.
-    apiClientToken_ = auth->state().accessToken;
-    QPointer<AuthController> session(auth);
+    // Each request takes the session's token when it is sent, so a refreshed token needs no
+    // new client, and the pages on screen do not reload for it.
+    QPointer<AuthController> session(authController());
     return std::make_shared<ApiClient>(
-        sessionApiBaseUrl(), [token = apiClientToken_] { return token; },
-        [session] { return refreshThrough(session); });
+        sessionApiBaseUrl(),
+        [session]() -> std::optional<QString> {
+            return session ? session->state().accessToken : std::nullopt;
+        },
+        [session](std::optional<QString> refused) {
+            return refreshThrough(session, std::move(refused));
+        });
 }
 
 AuthController *AppScope::authController() {
@@ -118,9 +123,9 @@ AuthController *AppScope::authController() {
         authController_ = std::make_unique<AuthController>(store, sessionApiBaseUrl());
         QJSEngine::setObjectOwnership(authController_.get(), QJSEngine::CppOwnership);
         // Restoring may already have finished (a store that answers at once).
-        apiClientToken_ = authController_->state().accessToken;
         lastAuthStatus_ = authController_->isAuthenticated();
         lastUserId_ = authController_->state().userId;
+        lastUserEmail_ = authController_->state().userEmail;
         connect(authController_.get(), &AuthController::stateChanged, this,
                 &AppScope::onAuthStateChanged);
     }
@@ -129,21 +134,25 @@ AuthController *AppScope::authController() {
 
 void AppScope::onAuthStateChanged() {
     const AuthStateData &state = authController_->state();
-    // Only a new access token replaces the transport; e-mail or status changes do not.
-    if (state.accessToken != apiClientToken_) {
-        apiClientToken_ = state.accessToken;
-        if (apiClient_)
-            apiClient_ = makeApiClient();
-        emit apiClientChanged();
-    }
+    // A refreshed access token changes nothing here: only another user, or signing in or out,
+    // makes the session's data different.
+    bool sessionChange = false;
     if (state.userId != lastUserId_) {
         lastUserId_ = state.userId;
+        sessionChange = true;
         emit userIdChanged();
+    }
+    if (state.userEmail != lastUserEmail_) {
+        lastUserEmail_ = state.userEmail;
+        sessionChange = true;
     }
     if (state.isAuthenticated() != lastAuthStatus_) {
         lastAuthStatus_ = state.isAuthenticated();
+        sessionChange = true;
         emit authStatusChanged();
     }
+    if (sessionChange)
+        emit sessionChanged();
 }
 
 bool AppScope::authStatus() {
@@ -159,8 +168,7 @@ QString AppScope::userId() {
 std::shared_ptr<CatalogRemoteDataSource> AppScope::catalogDataSource() {
     if (!catalogWired_) {
         catalogWired_ = true;
-        connect(this, &AppScope::apiClientChanged, this, &AppScope::replaceCatalog);
-        connect(this, &AppScope::userIdChanged, this, &AppScope::replaceCatalog);
+        connect(this, &AppScope::sessionChanged, this, &AppScope::replaceCatalog);
     }
     if (!catalogDataSource_) {
         // The user id is fixed for the instance's life: a new user gets a new instance.
@@ -181,8 +189,8 @@ std::shared_ptr<CatalogRepository> AppScope::catalogRepository() {
 }
 
 void AppScope::replaceCatalog() {
-    // Built again on next use. A sign-in changes both the token and the user id: one
-    // notification covers both.
+    // Built again on next use. A sign-in changes several fields at once: one notification
+    // covers them.
     catalogDataSource_.reset();
     catalogRepository_.reset();
     if (catalogChangePending_)
@@ -350,7 +358,7 @@ void AppScope::setFilePicker(std::shared_ptr<FilePicker> picker) {
 std::shared_ptr<BillingRemoteDataSource> AppScope::billingDataSource() {
     if (!billingWired_) {
         billingWired_ = true;
-        connect(this, &AppScope::apiClientChanged, this, &AppScope::replaceBilling);
+        connect(this, &AppScope::sessionChanged, this, &AppScope::replaceBilling);
     }
     if (!billingDataSource_)
         billingDataSource_ = std::make_shared<BillingRemoteDataSource>(apiClient());

@@ -76,7 +76,7 @@ public:
     WindowManager *windowManager() const { return windowManager_; }
     TrayController *trayController() const { return trayController_; }
 
-    // The shared transport; replaced (not mutated) when the access token changes.
+    // The shared transport, built once; each request takes the session's current token.
     std::shared_ptr<ApiClient> apiClient();
 
     // --- session and language ---
@@ -107,8 +107,8 @@ public:
 
     // --- catalogue data ---
     // The data source and repository of the current session. Both are replaced, dropping the
-    // data source's caches, when the transport or the user id changes; repositoryChanged()
-    // then fires once so live queries reload. Callers keep the old objects alive (shared_ptr)
+    // data source's caches, on sessionChanged(); repositoryChanged() then fires once so live
+    // queries reload. Callers keep the old objects alive (shared_ptr)
     // until their call ends.
     std::shared_ptr<CatalogRemoteDataSource> catalogDataSource();
     std::shared_ptr<CatalogRepository> catalogRepository();
@@ -172,8 +172,8 @@ public:
     // --- end library ---
 
     // --- billing ---
-    // The billing data source of the current transport: replaced when the ApiClient changes,
-    // after which billingDataSourceChanged() fires once so live billing queries reload.
+    // The billing data source of the current session: replaced on sessionChanged(), after
+    // which billingDataSourceChanged() fires once so live billing queries reload.
     std::shared_ptr<BillingRemoteDataSource> billingDataSource();
     Q_SIGNAL void billingDataSourceChanged();
     // Opens pages and mail links outside the application: the desktop's handlers unless a
@@ -183,7 +183,8 @@ public:
     // --- end billing ---
 
 signals:
-    void apiClientChanged();
+    // Another user signed in, or the user signed in or out (not a refreshed token).
+    void sessionChanged();
     // The catalogue repository was replaced: every live query reloads.
     void repositoryChanged();
     void invalidated(const QString &key);
@@ -201,8 +202,8 @@ private:
     SessionOptions sessionOptions_;
     std::unique_ptr<LocaleController> localeController_;
     std::unique_ptr<AuthController> authController_;
-    std::optional<QString> apiClientToken_; // the token the shared ApiClient was built with
     std::optional<QString> lastUserId_;
+    std::optional<QString> lastUserEmail_;
     bool lastAuthStatus_ = false;
 
     // --- catalogue data (members) ---

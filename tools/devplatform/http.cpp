@@ -128,6 +128,16 @@ QByteArray renderResponse(const Request &request, Response response) {
     return out;
 }
 
+QByteArray renderHead(const Response &response, const HeaderList &extra) {
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                     reasonPhrase(response.status) + "\r\n";
+    out += "Content-Type: " + response.contentType + "\r\n";
+    for (const auto &[k, v] : response.headers + extra)
+        out += k + ": " + v + "\r\n";
+    out += "Connection: close\r\n\r\n";
+    return out;
+}
+
 QJsonObject jsonBody(const Request &request) {
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(request.body, &err);

@@ -61,6 +61,9 @@ QByteArray reasonPhrase(int status);
 
 // Serialises a response (with byte ranges when asked) into the HTTP/1.1 bytes to send.
 QByteArray renderResponse(const Request &request, Response response);
+// The status line and headers of a response (its body not included), with `extra` headers
+// after its own, ending with "Connection: close" and the blank line.
+QByteArray renderHead(const Response &response, const HeaderList &extra);
 
 // JSON request bodies: an object is required; typed reads refuse the wrong JSON type.
 QJsonObject jsonBody(const Request &request);

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "body_stream.h"
+#include "hostile_answers.h"
 #include "media_store.h"
 #include "seed.h"
 
@@ -200,18 +202,85 @@ bool Platform::handleRequest(const QHttpServerRequest &raw, QTcpSocket *socket) 
             response = Response::error(500, QStringLiteral("Internal error"));
         }
     }
-    QPointer<QTcpSocket> guard(socket);
-    auto send = [guard, bytes = renderResponse(request, std::move(response))]() {
-        if (!guard)
-            return;
-        guard->write(bytes);
-        guard->disconnectFromHost();
-    };
-    if (api && settings_.faultLatencyMs > 0)
-        QTimer::singleShot(settings_.faultLatencyMs, socket, send);
-    else
-        send();
+    if (api && settings_.faultMarkup && response.contentType.startsWith("application/json"))
+        response.body = withMarkup(response.body, settings_.baseUrl);
+    const Form form = chooseForm(request, response);
+    if (api && settings_.faultLatencyMs > 0) {
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(settings_.faultLatencyMs, socket,
+                           [this, guard, request, response = std::move(response), form]() {
+                               if (guard && guard->state() == QAbstractSocket::ConnectedState)
+                                   send(guard, request, response, form);
+                           });
+    } else {
+        send(socket, request, std::move(response), form);
+    }
     return true;
+}
+
+Platform::Form Platform::chooseForm(const Request &request, const Response &response) {
+    if (request.method == "HEAD")
+        return Form::Plain;
+    if (request.path.startsWith(QLatin1String("/api/v1/"))) {
+        // One draw per configured fault, in a fixed order: a seed gives the same sequence.
+        if (draw(settings_.faultEndlessRate))
+            return Form::Endless;
+        if (draw(settings_.faultOversizeRate))
+            return Form::Oversize;
+        if (draw(settings_.faultBombRate))
+            return Form::Bomb;
+        return Form::Plain;
+    }
+    if (request.path == QLatin1String("/download/version.json"))
+        return settings_.faultEndlessManifest ? Form::Endless : Form::Plain;
+    const bool image = request.path.startsWith(QLatin1String("/music-files/")) &&
+                       response.status == 200 && response.contentType.startsWith("image/");
+    if (image && settings_.faultEndlessImages)
+        return Form::Endless;
+    if (image && settings_.faultBombImages)
+        return Form::Bomb;
+    return Form::Plain;
+}
+
+void Platform::send(QTcpSocket *socket, const Request &request, Response response, Form form) {
+    const bool json = response.contentType.startsWith("application/json");
+    switch (form) {
+    case Form::Plain:
+        socket->write(renderResponse(request, std::move(response)));
+        socket->disconnectFromHost();
+        return;
+    case Form::Endless: {
+        // API answers come chunked, the rest without any length: both end only at the close.
+        const bool chunked = request.path.startsWith(QLatin1String("/api/v1/"));
+        HeaderList extra;
+        if (chunked)
+            extra.append(qMakePair(QByteArray("Transfer-Encoding"), QByteArray("chunked")));
+        BodyStream::start(socket, renderHead(response, extra),
+                          json ? endlessJson(response.body)
+                               : endlessPieces(response.body, QByteArray(64 * 1024, '\0')),
+                          chunked);
+        return;
+    }
+    case Form::Oversize: {
+        PaddedJson padded = padJson(response.body, settings_.faultOversizeBytes);
+        const HeaderList extra{
+            qMakePair(QByteArray("Content-Length"), QByteArray::number(padded.size()))};
+        BodyStream::start(socket, renderHead(response, extra),
+                          paddedPieces(std::move(padded.prefix), padded.fill, padded.fillBytes,
+                                       std::move(padded.suffix)),
+                          false);
+        return;
+    }
+    case Form::Bomb:
+        // JSON stays valid when inflated (whitespace after the value); an image gets zeros
+        // after its end, which decoders ignore.
+        response.body = deflateBomb(response.body, json ? ' ' : '\0', settings_.faultBombBytes);
+        response.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+        response.ranges = false;
+        socket->write(renderResponse(request, std::move(response)));
+        socket->disconnectFromHost();
+        return;
+    }
 }
 
 void Platform::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {

@@ -6,11 +6,14 @@
 #include "token_service.h"
 
 #include <QAbstractHttpServer>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+Q_DECLARE_LOGGING_CATEGORY(lcPlatform)
 
 namespace orvane::platform {
 
@@ -65,8 +68,14 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
+    // How an answer goes out: as it is, or in one of the hostile forms of fault injection.
+    enum class Form { Plain, Endless, Oversize, Bomb };
+
     Response dispatch(Request &request);
     QByteArray loadSigningKey();
+    bool draw(double share) { return share > 0 && faults_.generateDouble() < share; }
+    Form chooseForm(const Request &request, const Response &response);
+    void send(QTcpSocket *socket, const Request &request, Response response, Form form);
 
     Settings settings_;
     std::unique_ptr<Database> db_;

@@ -1,6 +1,9 @@
 #include "json_writer.h"
 #include "platform.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace orvane::platform {
 
 bool completePayment(Platform &p, const QString &order);
@@ -62,6 +65,27 @@ void registerSiteRoutes(Platform &p) {
         w.field("url", p.baseUrl() + QStringLiteral("/download/orvane-setup.exe"));
         w.field("notes", "You have the latest version.").endObject();
         return Response::json(w.take());
+    });
+    // The image that markup in catalogue texts points at (--fault-markup): a fetch means a
+    // client rendered a service text as markup, so every one is logged.
+    r.add("GET", QStringLiteral("/probe.png"), Access::Public, [](Request &req) {
+        qCWarning(lcPlatform).noquote()
+            << "probe.png fetched: a client rendered markup from a catalogue text (User-Agent:"
+            << QString::fromLatin1(req.header("User-Agent")).left(120) + u')';
+        static const QByteArray png = [] {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(QColor(255, 0, 255));
+            QByteArray out;
+            QBuffer buffer(&out);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "png");
+            return out;
+        }();
+        Response res;
+        res.contentType = "image/png";
+        res.body = png;
+        res.headers.append(qMakePair(QByteArray("Cache-Control"), QByteArray("no-store")));
+        return res;
     });
     for (const auto &page : kLegal) {
         const QString title = QString::fromUtf8(page[1]);

@@ -39,6 +39,20 @@ bool applyFile(Settings &s, const QString &path, QString *error) {
     num("fault_latency_ms", s.faultLatencyMs);
     num("fault_error_rate", s.faultErrorRate);
     num("fault_drop_rate", s.faultDropRate);
+    num("fault_endless_rate", s.faultEndlessRate);
+    num("fault_oversize_rate", s.faultOversizeRate);
+    num("fault_oversize_bytes", s.faultOversizeBytes);
+    num("fault_bomb_rate", s.faultBombRate);
+    num("fault_bomb_bytes", s.faultBombBytes);
+    auto flag = [&](const char *key, bool &target) {
+        const QJsonValue v = o.value(QLatin1String(key));
+        if (v.isBool())
+            target = v.toBool();
+    };
+    flag("fault_endless_manifest", s.faultEndlessManifest);
+    flag("fault_endless_images", s.faultEndlessImages);
+    flag("fault_markup", s.faultMarkup);
+    flag("fault_bomb_images", s.faultBombImages);
     num("image_upload_cap_bytes", s.imageUploadCap);
     num("audio_upload_cap_bytes", s.audioUploadCap);
     if (o.value(QLatin1String("signing_key_file")).isString())
@@ -86,8 +100,35 @@ bool Settings::parse(const QStringList &arguments, QString *error) {
     const QCommandLineOption drops({QStringLiteral("fault-drop-rate")},
                                    QStringLiteral("Share (0..1) of API connections dropped"),
                                    QStringLiteral("share"));
-    p.addOptions({port, dataDir, seedOpt, size, lifetime, keyFile, manifest, moderation, latency,
-                  errors, drops});
+    const QCommandLineOption endless({QStringLiteral("fault-endless-rate")},
+                                     QStringLiteral("Share (0..1) of API answers that never end"),
+                                     QStringLiteral("share"));
+    const QCommandLineOption endlessManifest({QStringLiteral("fault-endless-manifest")},
+                                             QStringLiteral("The update manifest never ends"));
+    const QCommandLineOption endlessImages({QStringLiteral("fault-endless-images")},
+                                           QStringLiteral("Images never end"));
+    const QCommandLineOption oversize(
+        {QStringLiteral("fault-oversize-rate")},
+        QStringLiteral("Share (0..1) of API answers padded to --fault-oversize-bytes"),
+        QStringLiteral("share"));
+    const QCommandLineOption oversizeBytes({QStringLiteral("fault-oversize-bytes")},
+                                           QStringLiteral("Size of a padded API answer"),
+                                           QStringLiteral("bytes"));
+    const QCommandLineOption markup({QStringLiteral("fault-markup")},
+                                    QStringLiteral("Catalogue texts carry markup"));
+    const QCommandLineOption bomb({QStringLiteral("fault-bomb-rate")},
+                                  QStringLiteral("Share (0..1) of API answers sent as a deflate "
+                                                 "bomb"),
+                                  QStringLiteral("share"));
+    const QCommandLineOption bombImages({QStringLiteral("fault-bomb-images")},
+                                        QStringLiteral("Images are sent as a deflate bomb"));
+    const QCommandLineOption bombBytes({QStringLiteral("fault-bomb-bytes")},
+                                       QStringLiteral("What a deflate bomb inflates to"),
+                                       QStringLiteral("bytes"));
+    p.addOptions(
+        {port,       dataDir,       seedOpt, size,  lifetime,   keyFile,         manifest,
+         moderation, latency,       errors,  drops, endless,    endlessManifest, endlessImages,
+         oversize,   oversizeBytes, markup,  bomb,  bombImages, bombBytes});
     if (!p.parse(arguments)) {
         *error = p.errorText();
         return false;
@@ -130,8 +171,17 @@ bool Settings::parse(const QStringList &arguments, QString *error) {
     number(latency, this->faultLatencyMs, 0, 60000);
     number(errors, this->faultErrorRate, 0, 1);
     number(drops, this->faultDropRate, 0, 1);
+    number(endless, this->faultEndlessRate, 0, 1);
+    number(oversize, this->faultOversizeRate, 0, 1);
+    number(oversizeBytes, this->faultOversizeBytes, 1, 64e9);
+    number(bomb, this->faultBombRate, 0, 1);
+    number(bombBytes, this->faultBombBytes, 1, 64e9);
     if (!ok)
         return false;
+    faultEndlessManifest = faultEndlessManifest || p.isSet(endlessManifest);
+    faultEndlessImages = faultEndlessImages || p.isSet(endlessImages);
+    faultMarkup = faultMarkup || p.isSet(markup);
+    faultBombImages = faultBombImages || p.isSet(bombImages);
     if (p.isSet(keyFile))
         signingKeyFile = p.value(keyFile);
     if (p.isSet(manifest)) {

@@ -21,6 +21,16 @@ struct Settings {
     int faultLatencyMs = 0;
     double faultErrorRate = 0.0; // share of API answers replaced by a 503
     double faultDropRate = 0.0;  // share of API requests whose connection is dropped
+    // Hostile answers (see README.md).
+    double faultEndlessRate = 0.0;     // share of API answers whose body never ends
+    bool faultEndlessManifest = false; // the update manifest never ends
+    bool faultEndlessImages = false;   // images under /music-files/ never end
+    double faultOversizeRate = 0.0;    // share of API answers padded to faultOversizeBytes
+    qint64 faultOversizeBytes = 256LL * 1024 * 1024;
+    bool faultMarkup = false;     // catalogue texts of API answers carry markup
+    double faultBombRate = 0.0;   // share of API answers sent as a deflate bomb
+    bool faultBombImages = false; // images under /music-files/ are sent as a deflate bomb
+    qint64 faultBombBytes = 1024LL * 1024 * 1024; // what a bomb inflates to
     qint64 imageUploadCap = 10 * 1024 * 1024;
     qint64 audioUploadCap = 100 * 1024 * 1024;
     QString baseUrl; // "http://127.0.0.1:<port>", known once listening

@@ -42,6 +42,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.title
                 color: AppTheme.onSurface
@@ -51,6 +52,7 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.subtitle
                 color: AppTheme.textSecondary

@@ -37,6 +37,7 @@ Item {
             ColumnLayout {
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     text: "Profile"
                     color: AppTheme.onSurface
                     font.family: AppTheme.fontFamily
@@ -44,6 +45,7 @@ Item {
                     font.weight: Font.Bold
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: "Manage your account and creator workspace."
                     color: AppTheme.textSecondary
                     font.family: AppTheme.fontFamily
@@ -75,6 +77,7 @@ Item {
                         }
                         Text {
                             objectName: "avatarLetter"
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: AccountView.avatarLetter(screen.userName)
                             color: AppTheme.onPrimary
@@ -88,6 +91,7 @@ Item {
                         spacing: 4
                         Text {
                             objectName: "userName"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: screen.userName
                             color: AppTheme.onSurface
@@ -98,6 +102,7 @@ Item {
                         }
                         Text {
                             objectName: "displayEmail"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: screen.displayEmail
                             color: AppTheme.textSecondary
@@ -144,6 +149,7 @@ Item {
                         spacing: 14
 
                         Text {
+                            textFormat: Text.PlainText
                             text: "Account"
                             color: AppTheme.onSurface
                             font.family: AppTheme.fontFamily
@@ -189,6 +195,7 @@ Item {
                         spacing: 4
 
                         Text {
+                            textFormat: Text.PlainText
                             Layout.bottomMargin: 8
                             text: "Actions"
                             color: AppTheme.onSurface

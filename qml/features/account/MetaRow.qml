@@ -12,6 +12,7 @@ RowLayout {
     spacing: 12
 
     Text {
+        textFormat: Text.PlainText
         Layout.preferredWidth: 88
         Layout.alignment: Qt.AlignTop
         text: row.label
@@ -22,6 +23,7 @@ RowLayout {
     }
     Text {
         objectName: "metaValue"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: row.value
         color: AppTheme.onSurface

@@ -33,6 +33,7 @@ Button {
                 color: control.enabled ? control.tint : AppTheme.textSecondary
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
                 color: control.enabled ? control.tint : AppTheme.textSecondary

@@ -130,6 +130,7 @@ StudioFormPage {
         color: Qt.rgba(0.96, 0.65, 0.14, 0.12)
         Text {
             id: note
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.margins: 10
             text: qsTr("Create artists first to add them to the band")

@@ -37,6 +37,7 @@ Item {
             color: AppTheme.primary
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Sign in required")
             color: AppTheme.onSurface
@@ -45,6 +46,7 @@ Item {
             font.weight: Font.Bold
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Sign in to access Launchpad and manage your releases")
             color: AppTheme.textSecondary
@@ -131,6 +133,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: createView.current.label
                     color: AppTheme.onSurface
@@ -139,6 +142,7 @@ Item {
                     font.weight: Font.Bold
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.alignment: Qt.AlignHCenter
                     text: "Choose what you want to create and continue to the dedicated flow."
                     color: AppTheme.textSecondary
@@ -186,6 +190,7 @@ Item {
                             Row {
                                 spacing: 10
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: "Launchpad"
                                     color: AppTheme.onSurface
                                     font.family: AppTheme.fontFamily
@@ -200,6 +205,7 @@ Item {
                                     color: Qt.rgba(0.11, 0.73, 0.33, 0.18)
                                     Text {
                                         id: pillText
+                                        textFormat: Text.PlainText
                                         anchors.centerIn: parent
                                         text: "AI STUDIO"
                                         color: AppTheme.primary
@@ -210,6 +216,7 @@ Item {
                                 }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 text: "Create, collaborate and release AI music."
                                 color: AppTheme.textSecondary
                                 font.family: AppTheme.fontFamily
@@ -258,6 +265,7 @@ Item {
                             anchors.rightMargin: 180
                             spacing: 10
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: "Turn your ideas into AI music"
                                 color: "white"
@@ -267,6 +275,7 @@ Item {
                                 wrapMode: Text.WordWrap
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: "Describe your sound, choose a style, and let AI bring it to life."
                                 color: Qt.rgba(1, 1, 1, 0.75)
@@ -433,6 +442,7 @@ Item {
                                                                     : StudioRules.smallArtistImage(card.modelData.imageUrl)
                                             }
                                             Text {
+                                                textFormat: Text.PlainText
                                                 Layout.fillWidth: true
                                                 horizontalAlignment: Text.AlignHCenter
                                                 text: card.modelData.name
@@ -496,9 +506,9 @@ Item {
                                     Layout.bottomMargin: 6
                                     spacing: 12
                                     Item { Layout.preferredWidth: 36 }
-                                    Text { Layout.fillWidth: true; Layout.preferredWidth: 3; text: "Title"; color: AppTheme.textSecondary; font.family: AppTheme.fontFamily; font.pixelSize: 12 }
-                                    Text { Layout.fillWidth: true; Layout.preferredWidth: 2; text: "Artist"; color: AppTheme.textSecondary; font.family: AppTheme.fontFamily; font.pixelSize: 12 }
-                                    Text { Layout.preferredWidth: 100; text: "Status"; color: AppTheme.textSecondary; font.family: AppTheme.fontFamily; font.pixelSize: 12 }
+                                    Text { textFormat: Text.PlainText; Layout.fillWidth: true; Layout.preferredWidth: 3; text: "Title"; color: AppTheme.textSecondary; font.family: AppTheme.fontFamily; font.pixelSize: 12 }
+                                    Text { textFormat: Text.PlainText; Layout.fillWidth: true; Layout.preferredWidth: 2; text: "Artist"; color: AppTheme.textSecondary; font.family: AppTheme.fontFamily; font.pixelSize: 12 }
+                                    Text { textFormat: Text.PlainText; Layout.preferredWidth: 100; text: "Status"; color: AppTheme.textSecondary; font.family: AppTheme.fontFamily; font.pixelSize: 12 }
                                     Item { Layout.preferredWidth: 32 }
                                 }
                                 Rectangle { Layout.fillWidth: true; height: 1; color: Qt.rgba(1, 1, 1, 0.08) }
@@ -523,6 +533,7 @@ Item {
                                     spacing: 6
                                     Text {
                                         objectName: "rangeText"
+                                        textFormat: Text.PlainText
                                         text: studio.rangeText
                                         color: AppTheme.textSecondary
                                         font.family: AppTheme.fontFamily
@@ -597,6 +608,7 @@ Item {
                                             Layout.fillWidth: true
                                             spacing: 2
                                             Text {
+                                                textFormat: Text.PlainText
                                                 Layout.fillWidth: true
                                                 text: parent.parent.modelData.title
                                                 color: AppTheme.onSurface
@@ -606,6 +618,7 @@ Item {
                                                 maximumLineCount: 1
                                             }
                                             Text {
+                                                textFormat: Text.PlainText
                                                 text: parent.parent.modelData.statusLine
                                                 color: AppTheme.textSecondary
                                                 font.family: AppTheme.fontFamily

@@ -54,6 +54,7 @@ Item {
             color: AppTheme.textSecondary
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Sign in required")
             color: AppTheme.onSurface
@@ -212,6 +213,7 @@ Item {
                                 source: StudioRules.smallArtistImage(artistCard.modelData.imageUrl)
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignHCenter
                                 text: artistCard.modelData.name
@@ -222,6 +224,7 @@ Item {
                                 maximumLineCount: 1
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.alignment: Qt.AlignHCenter
                                 visible: !artistCard.approved
                                 text: artistCard.modelData.moderationStatus === "pending"
@@ -360,6 +363,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: wizardState.audioFileName
                             color: AppTheme.onSurface
@@ -405,6 +409,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 8
                         Text {
+                            textFormat: Text.PlainText
                             Layout.preferredWidth: 24
                             text: String(trackRow.number)
                             color: AppTheme.textSecondary
@@ -427,6 +432,7 @@ Item {
                                 color: trackRow.isExplicit ? "#E5484D" : Qt.rgba(1, 1, 1, 0.08)
                             }
                             contentItem: Text {
+                                textFormat: Text.PlainText
                                 text: "E"
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
@@ -465,6 +471,7 @@ Item {
                 color: Qt.rgba(0.96, 0.65, 0.14, 0.12)
                 Text {
                     id: isrc
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.margins: 10
                     text: qsTr("ISRC code will be assigned automatically after approval")
@@ -548,6 +555,7 @@ Item {
                         spacing: 8
                         HintText { text: parent.number + ". " + parent.title + "  " + parent.durationText }
                         Text {
+                            textFormat: Text.PlainText
                             visible: parent.isExplicit
                             text: "E"
                             color: "#E5484D"

@@ -23,6 +23,7 @@ Dialog {
         border.color: Qt.rgba(1, 1, 1, 0.08)
     }
     header: Text {
+        textFormat: Text.PlainText
         leftPadding: 20
         topPadding: 20
         text: chooser.title
@@ -72,6 +73,7 @@ Dialog {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             text: option.modelData.title
                             color: AppTheme.onSurface
                             font.family: AppTheme.fontFamily
@@ -79,6 +81,7 @@ Dialog {
                             font.weight: Font.DemiBold
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: option.modelData.text
                             color: AppTheme.textSecondary

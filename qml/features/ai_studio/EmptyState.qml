@@ -16,6 +16,7 @@ ColumnLayout {
         color: AppTheme.textSecondary
     }
     Text {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         text: empty.title
         color: AppTheme.onSurface
@@ -24,6 +25,7 @@ ColumnLayout {
         font.weight: Font.DemiBold
     }
     Text {
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         text: empty.subtitle
         color: AppTheme.textSecondary

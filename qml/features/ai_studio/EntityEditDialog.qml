@@ -47,6 +47,7 @@ Dialog {
         border.color: Qt.rgba(1, 1, 1, 0.08)
     }
     header: Text {
+        textFormat: Text.PlainText
         leftPadding: 20
         topPadding: 20
         text: dialog.form ? dialog.form.title : ""
@@ -73,6 +74,7 @@ Dialog {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 text: dialog.form ? dialog.form.imageTitle : ""
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
@@ -87,6 +89,7 @@ Dialog {
                 onClicked: dialog.form.pickImage()
             }
             Text {
+                textFormat: Text.PlainText
                 visible: !!dialog.form && dialog.form.imageFileName !== ""
                 text: dialog.form ? dialog.form.imageFileName : ""
                 color: AppTheme.primary
@@ -95,13 +98,16 @@ Dialog {
             }
             Text {
                 objectName: "editMessage"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: !!dialog.form && dialog.form.message !== ""
                 text: dialog.form ? dialog.form.message : ""
                 color: "#E5484D"
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 13
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+                elide: Text.ElideRight
             }
         }
     }

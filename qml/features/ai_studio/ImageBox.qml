@@ -35,6 +35,7 @@ Rectangle {
             color: AppTheme.textSecondary
         }
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             visible: box.prompt !== ""
             text: box.prompt

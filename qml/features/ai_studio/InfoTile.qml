@@ -25,6 +25,7 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: tile.title
             color: AppTheme.onSurface
@@ -34,6 +35,7 @@ RowLayout {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: tile.subtitle
             color: AppTheme.textSecondary

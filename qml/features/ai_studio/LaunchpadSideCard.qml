@@ -22,6 +22,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.title
                 color: AppTheme.onSurface
@@ -30,6 +31,7 @@ Rectangle {
                 font.weight: Font.Bold
             }
             Text {
+                textFormat: Text.PlainText
                 visible: card.trailing !== ""
                 text: card.trailing
                 color: AppTheme.primary

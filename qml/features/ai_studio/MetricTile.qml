@@ -15,6 +15,7 @@ Rectangle {
         anchors.margins: 12
         spacing: 2
         Text {
+            textFormat: Text.PlainText
             text: tile.value
             color: AppTheme.onSurface
             font.family: AppTheme.fontFamily
@@ -22,6 +23,7 @@ Rectangle {
             font.weight: Font.Bold
         }
         Text {
+            textFormat: Text.PlainText
             text: tile.label
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily

@@ -9,6 +9,7 @@ Rectangle {
     color: Qt.rgba(0.96, 0.65, 0.14, 0.18)
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: "PENDING EDIT"
         color: "#F5A623"

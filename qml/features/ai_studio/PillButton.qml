@@ -16,6 +16,7 @@ AbstractButton {
             anchors.centerIn: parent
             spacing: 6
             Text {
+                textFormat: Text.PlainText
                 text: pill.text
                 color: pill.selected ? AppTheme.onPrimary : AppTheme.onSurface
                 font.family: AppTheme.fontFamily
@@ -23,6 +24,7 @@ AbstractButton {
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 visible: pill.trailingText !== ""
                 text: pill.trailingText
                 color: pill.selected ? AppTheme.onPrimary : AppTheme.textSecondary

@@ -12,6 +12,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     Text {
+        textFormat: Text.PlainText
         text: qsTr("Processing")
         color: "#7CC4FA"
         font.family: AppTheme.fontFamily

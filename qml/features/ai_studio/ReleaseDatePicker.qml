@@ -48,6 +48,7 @@ Popup {
                 contentItem: StudioIcon { name: "chevron_left"; size: 18 }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 text: picker.wizard ? picker.wizard.monthTitle(picker.year, picker.month) : ""
@@ -84,6 +85,7 @@ Popup {
                                                             : "transparent"
                     }
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: cell.modelData.day > 0 ? String(cell.modelData.day) : ""
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

@@ -45,6 +45,7 @@ Dialog {
         border.color: Qt.rgba(1, 1, 1, 0.08)
     }
     header: Text {
+        textFormat: Text.PlainText
         leftPadding: 20
         topPadding: 20
         text: qsTr("Edit & Resubmit")
@@ -79,6 +80,7 @@ Dialog {
                         spacing: 6
                         StudioIcon { name: "warning"; size: 16; color: "#E5484D" }
                         Text {
+                            textFormat: Text.PlainText
                             text: qsTr("Rejection reason")
                             color: "#E5484D"
                             font.family: AppTheme.fontFamily
@@ -87,6 +89,7 @@ Dialog {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: dialog.form ? dialog.form.rejectionReason : ""
                         color: AppTheme.onSurface
@@ -125,6 +128,7 @@ Dialog {
                 onEdited: (t) => dialog.form.lyrics = t
             }
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Cover art")
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
@@ -139,6 +143,7 @@ Dialog {
                 onClicked: dialog.form.pickCover()
             }
             Text {
+                textFormat: Text.PlainText
                 visible: !!dialog.form && dialog.form.coverFileName !== ""
                 text: dialog.form ? dialog.form.coverFileName : ""
                 color: AppTheme.primary
@@ -156,13 +161,16 @@ Dialog {
             }
             Text {
                 objectName: "resubmitMessage"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: !!dialog.form && dialog.form.message !== ""
                 text: dialog.form ? dialog.form.message : ""
                 color: "#E5484D"
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 13
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
+                elide: Text.ElideRight
             }
         }
     }

@@ -9,6 +9,7 @@ RowLayout {
     property string value
     spacing: 12
     Text {
+        textFormat: Text.PlainText
         Layout.preferredWidth: 120
         Layout.alignment: Qt.AlignTop
         text: row.label
@@ -17,6 +18,7 @@ RowLayout {
         font.pixelSize: 13
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: row.value !== "" ? row.value : "—"
         color: AppTheme.onSurface

@@ -3,6 +3,7 @@ import Orvane
 
 // A form section's heading.
 Text {
+    textFormat: Text.PlainText
     color: AppTheme.onSurface
     font.family: AppTheme.fontFamily
     font.pixelSize: 15

@@ -30,6 +30,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 text: card.text
                 color: AppTheme.onSurface
                 font.family: AppTheme.fontFamily
@@ -37,6 +38,7 @@ AbstractButton {
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 text: card.subtitle
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily

@@ -17,6 +17,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
     }
     Text {
+        textFormat: Text.PlainText
         text: badge.status === "approved" ? qsTr("Approved")
             : badge.status === "pending" ? qsTr("Pending")
             : badge.status === "rejected" ? qsTr("Rejected") : qsTr("Draft")

@@ -33,6 +33,7 @@ ColumnLayout {
     spacing: 6
 
     Text {
+        textFormat: Text.PlainText
         visible: box.label !== ""
         text: box.label
         color: AppTheme.textSecondary
@@ -53,12 +54,35 @@ ColumnLayout {
         font.pixelSize: 14
         onActivated: (index) => box.chosen(box.entries[index].id)
         contentItem: Text {
+            textFormat: Text.PlainText
             leftPadding: 12
             text: combo.displayText
             color: combo.currentIndex >= 0 ? AppTheme.onSurface : AppTheme.textSecondary
             font: combo.font
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+        }
+        // The style's own entry renders markup; names come from the service.
+        delegate: MenuItem {
+            id: entry
+            required property var modelData
+            required property int index
+            width: ListView.view.width
+            text: modelData.name
+            font.family: AppTheme.fontFamily
+            font.pixelSize: 14
+            font.weight: combo.currentIndex === index ? Font.DemiBold : Font.Normal
+            highlighted: combo.highlightedIndex === index
+            hoverEnabled: combo.hoverEnabled
+            contentItem: Text {
+                textFormat: Text.PlainText
+                text: entry.text
+                font: entry.font
+                color: entry.down || entry.highlighted ? entry.palette.highlightedText
+                                                       : entry.palette.text
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
         }
         background: Rectangle {
             implicitHeight: 42

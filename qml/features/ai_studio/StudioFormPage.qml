@@ -30,6 +30,7 @@ Item {
         height: 56
         color: "transparent"
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: parent.left
             anchors.leftMargin: pageRoot.mobile ? 16 : 32

@@ -11,6 +11,7 @@ RowLayout {
     signal toggled(bool checked)
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: row.label
         color: AppTheme.onSurface

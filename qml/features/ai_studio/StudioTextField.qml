@@ -21,6 +21,7 @@ ColumnLayout {
     spacing: 6
 
     Text {
+        textFormat: Text.PlainText
         visible: field.label !== ""
         text: field.label
         color: AppTheme.textSecondary
@@ -62,6 +63,7 @@ ColumnLayout {
         TextArea {
             id: area
             objectName: "studioTextArea"
+            textFormat: TextEdit.PlainText
             text: field.text
             placeholderText: field.hint
             wrapMode: TextEdit.Wrap
@@ -80,10 +82,15 @@ ColumnLayout {
     }
 
     Text {
+        textFormat: Text.PlainText
+        Layout.fillWidth: true
         visible: field.errorText !== ""
         text: field.errorText
         color: "#E5484D"
         font.family: AppTheme.fontFamily
         font.pixelSize: 12
+        wrapMode: Text.Wrap
+        maximumLineCount: 4
+        elide: Text.ElideRight
     }
 }

@@ -54,6 +54,7 @@ ItemDelegate {
             Layout.preferredWidth: 3
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.track ? row.track.title : ""
                 color: AppTheme.onSurface
@@ -67,6 +68,7 @@ ItemDelegate {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.preferredWidth: 2
             text: row.artistName

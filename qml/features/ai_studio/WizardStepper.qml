@@ -35,6 +35,7 @@ Row {
                     color: AppTheme.onPrimary
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     visible: index >= stepper.current
                     text: String(index + 1)

@@ -3,6 +3,7 @@ import Orvane
 
 // A header cell of the album's track table.
 Text {
+    textFormat: Text.PlainText
     color: Qt.rgba(1, 1, 1, 0.5)
     font.family: AppTheme.fontFamily
     font.pixelSize: 12

@@ -61,6 +61,7 @@ Rectangle {
             color: Qt.rgba(1, 1, 1, 0.85)
             clip: true
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: cover.status !== Image.Ready
                 text: CatalogFormat.initial(hero.album.title)
@@ -90,6 +91,7 @@ Rectangle {
             }
             Text {
                 objectName: "albumTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: hero.album.title
                 elide: Text.ElideRight
@@ -101,6 +103,7 @@ Rectangle {
             }
             Text {
                 objectName: "albumArtist"
+                textFormat: Text.PlainText
                 text: hero.album.artist.name
                 color: AppTheme.onSurface
                 font.family: AppTheme.fontFamily
@@ -128,6 +131,7 @@ Rectangle {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: hero.album.description.trim() !== ""
                 text: hero.album.description

@@ -16,6 +16,7 @@ ColumnLayout {
         title: "About the album"
         Text {
             objectName: "albumAboutText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: AlbumRules.aboutText(sidebar.album)
@@ -66,6 +67,7 @@ ColumnLayout {
                         color: Qt.rgba(1, 1, 1, 0.8)
                         clip: true
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             visible: avatar.status !== Image.Ready
                             text: tile.modelData.initial
@@ -87,6 +89,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: tile.modelData.name
                             elide: Text.ElideRight
@@ -96,6 +99,7 @@ ColumnLayout {
                             font.weight: Font.DemiBold
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: tile.modelData.role
                             color: AppTheme.textSecondary
                             font.family: AppTheme.fontFamily

@@ -39,6 +39,7 @@ Rectangle {
         spacing: 14
 
         Text {
+            textFormat: Text.PlainText
             Layout.preferredWidth: 26
             horizontalAlignment: Text.AlignRight
             text: row.position + 1
@@ -50,6 +51,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.track.title
                 elide: Text.ElideRight
@@ -59,6 +61,7 @@ Rectangle {
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.track.artist ? row.track.artist.name : "Unknown artist"
                 elide: Text.ElideRight
@@ -68,6 +71,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.preferredWidth: 52
             horizontalAlignment: Text.AlignRight
             text: AlbumRules.formatTrackDuration(row.track.duration)

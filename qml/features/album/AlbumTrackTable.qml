@@ -25,6 +25,7 @@ ColumnLayout {
             color: AppTheme.textSecondary
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: "No tracks available yet"
             color: AppTheme.textSecondary

@@ -54,6 +54,7 @@ Item {
 
             Text {
                 objectName: "artistName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: hero.artist.name
                 elide: Text.ElideRight
@@ -64,6 +65,7 @@ Item {
             }
             Text {
                 objectName: "monthlyListeners"
+                textFormat: Text.PlainText
                 text: ArtistRules.monthlyListenersText(hero.artist) + " monthly listeners"
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily

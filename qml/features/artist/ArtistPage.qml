@@ -73,6 +73,7 @@ Flickable {
                     anchors.centerIn: parent
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "#" + ArtistRules.rank(page.artist)
                         color: "#0B0B0B"
@@ -81,6 +82,7 @@ Flickable {
                         font.weight: Font.Bold
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "in the world"
                         color: "#0B0B0B"
@@ -163,6 +165,7 @@ Flickable {
             spacing: 14
             ArtistSectionTitle { text: "Albums" }
             Text {
+                textFormat: Text.PlainText
                 visible: page.artist.albums.length === 0
                 text: "No albums available yet"
                 color: AppTheme.textSecondary
@@ -191,6 +194,7 @@ Flickable {
             spacing: 16
             Text {
                 objectName: "artistAboutText"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: ArtistRules.aboutText(page.artist)
@@ -204,6 +208,7 @@ Flickable {
                 objectName: "AboutSection"
                 Layout.fillWidth: true
                 Text {
+                    textFormat: Text.PlainText
                     visible: page.artist.bio !== ""
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap

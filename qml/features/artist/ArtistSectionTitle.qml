@@ -3,6 +3,7 @@ import Orvane
 
 // A section title of the artist page.
 Text {
+    textFormat: Text.PlainText
     color: AppTheme.onSurface
     font.family: AppTheme.fontFamily
     font.pixelSize: 20

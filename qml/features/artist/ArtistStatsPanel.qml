@@ -29,12 +29,14 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     text: modelData.label
                     color: Qt.rgba(1, 1, 1, 0.55)
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 12
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: modelData.value
                     elide: Text.ElideRight

@@ -34,6 +34,7 @@ Rectangle {
                 color: Qt.rgba(1, 1, 1, 0.1)
                 visible: cover.status !== Image.Ready
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: CatalogFormat.initial(row.track.title)
                     color: AppTheme.textSecondary
@@ -61,6 +62,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.track.title
             elide: Text.ElideRight
@@ -70,12 +72,14 @@ Rectangle {
             font.weight: Font.DemiBold
         }
         Text {
+            textFormat: Text.PlainText
             text: ArtistRules.upcomingDate(row.track.releaseDate)
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily
             font.pixelSize: 13
         }
         Text {
+            textFormat: Text.PlainText
             text: PageFormat.minutesSeconds(row.track.duration)
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily

@@ -31,6 +31,7 @@ Rectangle {
             visible: card.title !== "" || card.actionText !== ""
             Layout.fillWidth: true
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.title
                 elide: Text.ElideRight

@@ -30,6 +30,7 @@ Rectangle {
             color: chip.textColor
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             color: chip.textColor

@@ -13,6 +13,7 @@ RowLayout {
     spacing: 12
 
     Text {
+        textFormat: Text.PlainText
         Layout.preferredWidth: row.labelWidth
         Layout.alignment: Qt.AlignTop
         text: row.label
@@ -21,6 +22,7 @@ RowLayout {
         font.pixelSize: 13
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: row.value
         wrapMode: Text.Wrap

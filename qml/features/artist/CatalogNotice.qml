@@ -18,12 +18,15 @@ Rectangle {
     z: 100
     radius: 8
     color: "#323232"
-    width: label.implicitWidth + 32
+    width: label.width + 32
     height: label.implicitHeight + 20
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, 528)
+        elide: Text.ElideRight
         text: notice.text
         color: AppTheme.onSurface
         font.family: AppTheme.fontFamily

@@ -28,6 +28,7 @@ Item {
 
     Text {
         objectName: "pageError"
+        textFormat: Text.PlainText
         visible: !state.loading
         anchors.top: bar.bottom
         anchors.left: parent.left
@@ -37,6 +38,8 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
+        maximumLineCount: 6
+        elide: Text.ElideRight
         text: state.error
         color: AppTheme.textSecondary
         font.family: AppTheme.fontFamily

@@ -36,6 +36,7 @@ AbstractButton {
             color: control.foreground
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             color: control.foreground

@@ -12,6 +12,7 @@ Item {
     implicitHeight: 56
 
     Text {
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.leftMargin: 20
         anchors.right: actionRow.left

@@ -25,12 +25,15 @@ Item {
         running: visible
     }
     Text {
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: grid.pad
         visible: !grid.query.loading && (grid.query.hasError || grid.items.length === 0)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
+        maximumLineCount: 6
+        elide: Text.ElideRight
         text: grid.query.hasError ? grid.query.error : grid.emptyText
         color: AppTheme.textSecondary
         font.family: AppTheme.fontFamily

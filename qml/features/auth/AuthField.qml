@@ -19,6 +19,7 @@ ColumnLayout {
     spacing: 6
 
     Text {
+        textFormat: Text.PlainText
         text: field.label
         color: AppTheme.textSecondary
         font.family: AppTheme.fontFamily

@@ -47,6 +47,7 @@ Rectangle {
         }
         Text {
             objectName: "titleBarText"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: form.isSignUp ? "Create account" : "Sign in"
             color: AppTheme.onSurface
@@ -80,6 +81,7 @@ Rectangle {
             }
             Text {
                 objectName: "heading"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: form.isSignUp ? "Join AI Music" : "Welcome back"
                 color: AppTheme.onSurface
@@ -89,6 +91,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: form.isSignUp
                       ? "Create an account with email and password to sync likes, playlists, and listening history."

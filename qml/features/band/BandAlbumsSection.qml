@@ -54,6 +54,7 @@ Item {
                         color: Qt.rgba(1, 1, 1, 0.1)
                         clip: true
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             visible: cover.status !== Image.Ready
                             text: CatalogFormat.initial(card.modelData.title)
@@ -72,6 +73,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: card.modelData.title
                         elide: Text.ElideRight
@@ -81,6 +83,7 @@ Item {
                         font.weight: Font.DemiBold
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: "Album"
                         color: AppTheme.textSecondary
                         font.family: AppTheme.fontFamily

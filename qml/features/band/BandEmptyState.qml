@@ -12,6 +12,7 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: parent.width
         horizontalAlignment: Text.AlignHCenter

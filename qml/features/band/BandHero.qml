@@ -60,6 +60,7 @@ Rectangle {
             color: Qt.rgba(1, 1, 1, 0.14)
             clip: true
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: bandImage.status !== Image.Ready
                 text: CatalogFormat.initial(hero.band.name)
@@ -89,6 +90,7 @@ Rectangle {
             }
             Text {
                 objectName: "bandName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: hero.band.name
                 elide: Text.ElideRight
@@ -110,6 +112,7 @@ Rectangle {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: hero.band.bio.trim() !== ""
                 text: hero.band.bio
@@ -132,6 +135,7 @@ Rectangle {
                         spacing: 2
                         Text {
                             objectName: "heroStatValue"
+                            textFormat: Text.PlainText
                             text: modelData.value
                             color: AppTheme.onSurface
                             font.family: AppTheme.fontFamily
@@ -139,6 +143,7 @@ Rectangle {
                             font.weight: Font.Bold
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.label
                             color: Qt.rgba(1, 1, 1, 0.55)
                             font.family: AppTheme.fontFamily

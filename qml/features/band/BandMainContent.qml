@@ -48,6 +48,7 @@ ColumnLayout {
         Layout.fillWidth: true
         title: "About"
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: main.band.bio.trim() !== "" ? main.band.bio : "No bio yet."

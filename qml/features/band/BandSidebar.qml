@@ -44,6 +44,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: latest.album.title
                         wrapMode: Text.Wrap
@@ -55,6 +56,7 @@ ColumnLayout {
                         font.weight: Font.DemiBold
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: sidebar.band.name
                         elide: Text.ElideRight
@@ -108,6 +110,7 @@ ColumnLayout {
                         color: Qt.rgba(1, 1, 1, 0.12)
                         clip: true
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             visible: avatar.status !== Image.Ready
                             text: CatalogFormat.initial(tile.modelData.artist.name)
@@ -129,6 +132,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: tile.modelData.artist.name
                             elide: Text.ElideRight
@@ -138,6 +142,7 @@ ColumnLayout {
                             font.weight: Font.DemiBold
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: BandRules.memberRole(tile.modelData)
                             elide: Text.ElideRight

@@ -27,6 +27,7 @@ ListView {
 
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: tab.modelData
             color: tab.isCurrent ? AppTheme.onSurface : Qt.rgba(1, 1, 1, 0.55)

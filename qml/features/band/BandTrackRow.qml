@@ -38,6 +38,7 @@ Rectangle {
         spacing: 14
 
         Text {
+            textFormat: Text.PlainText
             Layout.preferredWidth: 22
             horizontalAlignment: Text.AlignRight
             text: row.position
@@ -52,6 +53,7 @@ Rectangle {
             color: Qt.rgba(1, 1, 1, 0.1)
             clip: true
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: image.status !== Image.Ready
                 text: CatalogFormat.initial(row.track.title)
@@ -73,6 +75,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.track.title
                 elide: Text.ElideRight
@@ -82,6 +85,7 @@ Rectangle {
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: BandRules.trackArtistLine(row.track, row.bandName)
                 elide: Text.ElideRight
@@ -91,6 +95,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             text: PageFormat.minutesSeconds(row.track.duration)
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily

@@ -14,6 +14,7 @@ Button {
     implicitHeight: 40
 
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

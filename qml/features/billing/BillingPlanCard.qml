@@ -36,6 +36,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "planName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: !currentPill.visible
                 text: card.plan.name || ""
                 color: AppTheme.onSurface
@@ -54,6 +55,7 @@ Rectangle {
                 color: AppTheme.accentSoft
                 Text {
                     id: pillText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: "Current"
                     color: AppTheme.primary
@@ -69,6 +71,7 @@ Rectangle {
         }
         Text {
             objectName: "planPrice"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.plan.priceText || ""
             color: AppTheme.onSurface
@@ -78,6 +81,7 @@ Rectangle {
             elide: Text.ElideRight
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: text !== ""

@@ -41,6 +41,7 @@ Item {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: "Subscription & billing"
             color: AppTheme.onSurface
@@ -103,6 +104,7 @@ Item {
                 Text {
                     id: bannerText
                     objectName: "errorBannerText"
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     anchors.margins: 14
                     text: billing.error
@@ -110,6 +112,8 @@ Item {
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                     wrapMode: Text.Wrap
+                    maximumLineCount: 4
+                    elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                 }
             }

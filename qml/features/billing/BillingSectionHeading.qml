@@ -3,6 +3,7 @@ import Orvane
 
 // The heading above one section of the billing screen.
 Text {
+    textFormat: Text.PlainText
     color: AppTheme.onSurface
     font.family: AppTheme.fontFamily
     font.pixelSize: 20

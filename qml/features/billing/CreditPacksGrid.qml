@@ -37,6 +37,7 @@ Grid {
                     Layout.fillWidth: true
                     spacing: 8
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: pack.modelData.name
                         color: AppTheme.onSurface
@@ -47,6 +48,7 @@ Grid {
                     }
                     Text {
                         objectName: "packPrice"
+                        textFormat: Text.PlainText
                         text: pack.modelData.priceText
                         color: AppTheme.onSurface
                         font.family: AppTheme.fontFamily
@@ -56,6 +58,7 @@ Grid {
                 }
                 Text {
                     objectName: "packCredits"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: pack.modelData.creditsText
                     color: AppTheme.primary

@@ -51,6 +51,7 @@ Rectangle {
             spacing: 6
             Text {
                 objectName: "planTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.view.title || ""
                 color: AppTheme.onSurface
@@ -61,6 +62,7 @@ Rectangle {
             }
             Text {
                 objectName: "subscriptionLine"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text !== ""
                 text: card.view.subscriptionLine || ""
@@ -96,6 +98,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "creditsChip"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.view.creditsText || ""
                     color: AppTheme.onSurface

@@ -17,6 +17,7 @@ Rectangle {
     Text {
         id: label
         objectName: "errorText"
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: 14
         text: box.message
@@ -24,6 +25,8 @@ Rectangle {
         font.family: AppTheme.fontFamily
         font.pixelSize: 13
         wrapMode: Text.Wrap
+        maximumLineCount: 4
+        elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
     }
 }

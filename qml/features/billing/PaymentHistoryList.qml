@@ -22,6 +22,7 @@ Rectangle {
     Text {
         id: emptyText
         objectName: "noPayments"
+        textFormat: Text.PlainText
         visible: list.rows.length === 0
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
@@ -91,6 +92,7 @@ Rectangle {
                             spacing: 2
                             Text {
                                 objectName: "paymentTitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: entry.modelData.title
                                 color: AppTheme.onSurface
@@ -101,6 +103,7 @@ Rectangle {
                             }
                             Text {
                                 objectName: "paymentSubtitle"
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: entry.modelData.subtitle
                                 color: AppTheme.textSecondary
@@ -111,6 +114,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "paymentAmount"
+                            textFormat: Text.PlainText
                             Layout.rightMargin: 20
                             text: entry.modelData.amountText
                             color: AppTheme.onSurface

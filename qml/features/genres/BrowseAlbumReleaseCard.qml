@@ -42,6 +42,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.release ? card.release.album.title : ""
                 elide: Text.ElideRight
@@ -51,6 +52,7 @@ Rectangle {
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: card.release && card.release.artist ? card.release.artist.name
                                                           : "Unknown artist"

@@ -15,11 +15,13 @@ Rectangle {
     border.color: Qt.rgba(1, 1, 1, 0.06)
 
     Text {
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: 16
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
+        elide: Text.ElideRight
         text: box.text
         color: AppTheme.textSecondary
         font.family: AppTheme.fontFamily

@@ -42,6 +42,7 @@ Rectangle {
             textColor: "#9FF0BC"
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: "Find your next AI soundtrack"
@@ -51,6 +52,7 @@ Rectangle {
             font.weight: Font.Bold
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.maximumWidth: 620
             wrapMode: Text.Wrap

@@ -12,6 +12,7 @@ RowLayout {
     signal viewAll()
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: header.title
         elide: Text.ElideRight

@@ -39,6 +39,7 @@ Item {
 
             Text {
                 objectName: "genreEmptyText"
+                textFormat: Text.PlainText
                 visible: GenreRules.isEmpty(view.detail)
                 Layout.fillWidth: true
                 Layout.topMargin: 24

@@ -48,6 +48,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         visible: header.collapsed
         anchors.left: parent.left
         anchors.leftMargin: 20
@@ -68,6 +69,7 @@ Item {
         spacing: 8
 
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: header.genre ? header.genre.name : ""
             elide: Text.ElideRight
@@ -78,12 +80,14 @@ Item {
         }
         Text {
             objectName: "curatedText"
+            textFormat: Text.PlainText
             text: GenreRules.curatedTracksText(header.trackCount)
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             visible: header.description !== ""
             text: header.description

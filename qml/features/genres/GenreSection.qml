@@ -15,6 +15,7 @@ ColumnLayout {
     spacing: 14
 
     Text {
+        textFormat: Text.PlainText
         text: section.title
         color: AppTheme.onSurface
         font.family: AppTheme.fontFamily

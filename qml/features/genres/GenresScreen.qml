@@ -37,6 +37,7 @@ Flickable {
         ColumnLayout {
             spacing: 6
             Text {
+                textFormat: Text.PlainText
                 text: "Browse"
                 color: AppTheme.onSurface
                 font.family: AppTheme.fontFamily
@@ -44,6 +45,7 @@ Flickable {
                 font.weight: Font.Bold
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: "Explore genres, featured artists, trending tracks and recent releases."

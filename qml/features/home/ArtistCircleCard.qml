@@ -41,6 +41,7 @@ Item {
             border.color: "#8B5CF6"
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: !cover.loaded
                 text: CatalogFormat.initial(card.artist ? card.artist.name : "")
@@ -59,6 +60,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.artist ? card.artist.name : ""
             color: AppTheme.onSurface
@@ -70,6 +72,7 @@ Item {
             maximumLineCount: 1
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: -4
             text: card.artist && card.artist.isAi ? "AI Artist" : "Artist"

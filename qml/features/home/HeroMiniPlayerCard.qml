@@ -49,6 +49,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 2
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.track ? card.track.title : ""
                     color: "white"
@@ -58,6 +59,7 @@ Rectangle {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: card.track && card.track.artist ? card.track.artist.name
                                                           : "Unknown Artist"

@@ -64,6 +64,7 @@ Item {
                 border.color: Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.70)
                 Text {
                     id: pill
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: "AI ARTIST"
                     color: "white"
@@ -75,6 +76,7 @@ Item {
             }
             Text {
                 objectName: "heroArtistName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: slide.artist ? slide.artist.name : "Unknown Artist"
                 color: "white"
@@ -85,6 +87,7 @@ Item {
                 maximumLineCount: 1
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: slide.track ? slide.track.title : ""
                 color: "white"
@@ -96,6 +99,7 @@ Item {
                 maximumLineCount: 2
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: slide.track && slide.track.album ? slide.track.album.title
                                                        : "AI-crafted release"
@@ -120,6 +124,7 @@ Item {
                     leftPadding: 22
                     rightPadding: 22
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: playNowButton.text
                         font: playNowButton.font
                         color: "#121212"
@@ -143,6 +148,7 @@ Item {
                     leftPadding: 22
                     rightPadding: 22
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: openArtistButton.text
                         font: openArtistButton.font
                         color: "white"

@@ -10,6 +10,7 @@ Item {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: parent.width
         text: parent.text

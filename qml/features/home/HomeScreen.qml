@@ -72,6 +72,7 @@ Item {
                             color: AppTheme.textSecondary
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Search for artists, songs, albums..."
                             color: AppTheme.textSecondary
@@ -109,6 +110,7 @@ Item {
             }
             Text {
                 objectName: "trendingError"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 Layout.topMargin: 40
                 visible: trending.hasError && !trending.loading

@@ -15,6 +15,7 @@ RowLayout {
     spacing: 12
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: header.title
         color: AppTheme.onSurface

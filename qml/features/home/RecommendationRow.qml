@@ -34,6 +34,7 @@ Item {
         spacing: 12
 
         Text {
+            textFormat: Text.PlainText
             Layout.preferredWidth: 18
             text: row.number
             color: AppTheme.textSecondary
@@ -48,6 +49,7 @@ Item {
             radius: 8
             color: Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.35)
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: !cover.loaded
                 text: CatalogFormat.initial(row.track ? row.track.title : "")
@@ -69,6 +71,7 @@ Item {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.track ? row.track.title : ""
                 color: AppTheme.onSurface
@@ -78,6 +81,7 @@ Item {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.track && row.track.artist ? row.track.artist.name : "Unknown Artist"
                 color: AppTheme.textSecondary
@@ -87,6 +91,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             text: DurationFormat.clock((row.track ? row.track.duration : 0) * 1000)
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily

@@ -40,6 +40,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: !cover.loaded
                 text: CatalogFormat.initial(card.track ? card.track.title : "")
@@ -71,6 +72,7 @@ Item {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
@@ -81,6 +83,7 @@ Item {
             maximumLineCount: 1
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.topMargin: -4
             text: card.track && card.track.artist ? card.track.artist.name : "Unknown Artist"

@@ -44,6 +44,7 @@ AbstractButton {
             spacing: 3
             Text {
                 objectName: "linkTitle"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.link.title || ""
                 color: AppTheme.onSurface
@@ -53,6 +54,7 @@ AbstractButton {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.link.subtitle || ""
                 color: AppTheme.textSecondary

@@ -25,6 +25,7 @@ Item {
             spacing: 12
 
             Text {
+                textFormat: Text.PlainText
                 text: "Legal & About"
                 color: AppTheme.onSurface
                 font.family: AppTheme.fontFamily
@@ -32,6 +33,7 @@ Item {
                 font.weight: Font.Bold
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.bottomMargin: 12
                 text: "OrvaneAI Music"
                 color: AppTheme.textSecondary

@@ -22,6 +22,7 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.6)
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.message
             color: AppTheme.onSurface

@@ -44,6 +44,7 @@ Button {
                 color: control.iconColor
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
                 color: control.contentColor

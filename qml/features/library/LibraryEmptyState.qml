@@ -19,6 +19,7 @@ ColumnLayout {
     }
     Text {
         objectName: "emptyMessage"
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
         Layout.maximumWidth: 480
         text: root.message

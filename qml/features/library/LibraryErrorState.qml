@@ -20,12 +20,17 @@ ColumnLayout {
     Item { implicitHeight: 16 }
     Text {
         objectName: "errorMessage"
+        textFormat: Text.PlainText
         Layout.alignment: Qt.AlignHCenter
+        Layout.maximumWidth: 480
         text: root.message
         color: AppTheme.onSurface
         font.family: AppTheme.fontFamily
         font.pixelSize: 16
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 6
+        elide: Text.ElideRight
     }
     Item { implicitHeight: 12 }
     LibraryButton {

@@ -17,6 +17,7 @@ Item {
 
         Text {
             objectName: "pageTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             color: AppTheme.onSurface

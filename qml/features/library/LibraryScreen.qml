@@ -58,6 +58,7 @@ Item {
                         objectName: "libraryTab" + index
                         width: Math.max(120, implicitWidth)
                         contentItem: Text {
+                            textFormat: Text.PlainText
                             text: tabButton.modelData
                             color: tabs.currentIndex === tabButton.index ? AppTheme.onSurface
                                                                 : AppTheme.textSecondary

@@ -66,6 +66,7 @@ Item {
             }
             Text {
                 objectName: "errorText"
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: root.errorText !== ""
                 text: root.errorText
@@ -180,6 +181,7 @@ Item {
             Text {
                 id: positionText
                 objectName: "positionText"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: DurationFormat.clock(root.positionMs)
                 color: AppTheme.textSecondary
@@ -199,6 +201,7 @@ Item {
             Text {
                 id: durationText
                 objectName: "durationText"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: DurationFormat.clock(root.durationMs)
                 color: AppTheme.textSecondary

@@ -21,12 +21,14 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 text: "Nothing playing"
                 color: AppTheme.onSurface
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
             }
             Text {
+                textFormat: Text.PlainText
                 text: "Start a track to control playback here"
                 color: AppTheme.textSecondary
                 font.pixelSize: 12

@@ -9,6 +9,7 @@ Text {
     property string path
     readonly property bool linked: path !== ""
 
+    textFormat: Text.PlainText
     elide: Text.ElideRight
     maximumLineCount: 1
     color: AppTheme.onSurface

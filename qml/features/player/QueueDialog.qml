@@ -31,6 +31,7 @@ Popup {
             height: 40
 
             Text {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Queue"
@@ -79,6 +80,7 @@ Popup {
 
         Text {
             objectName: "emptyQueue"
+            textFormat: Text.PlainText
             anchors.top: divider.bottom
             anchors.bottom: parent.bottom
             width: parent.width

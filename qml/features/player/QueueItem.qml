@@ -19,6 +19,7 @@ Item {
 
     Text {
         id: number
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
@@ -38,6 +39,7 @@ Item {
 
         Text {
             objectName: "queueItemTitle"
+            textFormat: Text.PlainText
             width: parent.width
             text: root.track ? root.track.title : ""
             color: AppTheme.onSurface
@@ -47,6 +49,7 @@ Item {
             maximumLineCount: 1
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             text: root.artist ? root.artist.name : root.band ? root.band.name : "Unknown artist"
             color: AppTheme.textSecondary

@@ -27,6 +27,7 @@ ColumnLayout {
     }
     Item { implicitHeight: 12 }
     Text {
+        textFormat: Text.PlainText
         text: "Title"
         color: AppTheme.textSecondary
         font.family: AppTheme.fontFamily
@@ -43,6 +44,7 @@ ColumnLayout {
     }
     Item { implicitHeight: 12 }
     Text {
+        textFormat: Text.PlainText
         text: "Description (optional)"
         color: AppTheme.textSecondary
         font.family: AppTheme.fontFamily
@@ -54,6 +56,7 @@ ColumnLayout {
         TextArea {
             id: descriptionInput
             objectName: "descriptionField"
+            textFormat: TextEdit.PlainText
             placeholderText: "Add a description"
             enabled: !formModel.submitting
             wrapMode: TextEdit.Wrap
@@ -72,12 +75,14 @@ ColumnLayout {
         ColumnLayout {
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 text: "Public playlist"
                 color: AppTheme.onSurface
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
             Text {
+                textFormat: Text.PlainText
                 text: "Anyone can search for and play this playlist"
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
@@ -96,13 +101,16 @@ ColumnLayout {
         Text {
             id: errorText
             objectName: "formErrorText"
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.margins: 12
             text: formModel.errorMessage
             color: AppTheme.error
             font.family: AppTheme.fontFamily
             font.pixelSize: 13
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
+            maximumLineCount: 4
+            elide: Text.ElideRight
         }
     }
     Item { Layout.fillHeight: true }

@@ -14,6 +14,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: root.title
             color: AppTheme.onSurface

@@ -56,6 +56,7 @@ RowLayout {
 
         Text {
             objectName: "playlistTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: header.playlist ? header.playlist.title : ""
             color: AppTheme.onSurface
@@ -66,6 +67,7 @@ RowLayout {
         }
         Text {
             objectName: "playlistFigures"
+            textFormat: Text.PlainText
             Layout.topMargin: 8
             text: header.playlist ? LibraryFormat.playlistSummaryLine(
                                         header.playlist.tracks.length,
@@ -76,6 +78,7 @@ RowLayout {
         }
         Text {
             objectName: "playlistCurator"
+            textFormat: Text.PlainText
             Layout.topMargin: 4
             visible: header.playlist && header.playlist.ownerName !== ""
             text: header.playlist ? "Curated by " + header.playlist.ownerName : ""
@@ -85,6 +88,7 @@ RowLayout {
         }
         Text {
             objectName: "playlistDescription"
+            textFormat: Text.PlainText
             Layout.topMargin: 12
             Layout.fillWidth: true
             visible: header.playlist && header.playlist.description !== ""

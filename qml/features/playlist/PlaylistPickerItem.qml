@@ -51,6 +51,7 @@ Item {
             placeholderIcon: "library_queue_music"
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: row.playlist ? row.playlist.title : ""
             color: AppTheme.onSurface

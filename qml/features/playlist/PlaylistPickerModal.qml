@@ -134,6 +134,7 @@ PlaylistDialogFrame {
                     }
                     Item { implicitHeight: 16 }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: "Failed to load playlists"
                         color: AppTheme.onSurface
@@ -161,6 +162,7 @@ PlaylistDialogFrame {
                     }
                     Item { implicitHeight: 16 }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: picker.search !== "" ? "No playlists found"
                                                    : "No playlists yet"

@@ -70,6 +70,7 @@ Item {
             }
             Text {
                 objectName: "playlistError"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: parent.width - 48
                 visible: query.hasError
@@ -78,7 +79,9 @@ Item {
                 font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
+                maximumLineCount: 6
+                elide: Text.ElideRight
             }
 
             ListView {
@@ -123,6 +126,7 @@ Item {
                             color: Qt.rgba(1, 1, 1, 0.6)
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: "This playlist is empty"
                             color: AppTheme.onSurface

@@ -12,6 +12,7 @@ ColumnLayout {
     spacing: 0
 
     Text {
+        textFormat: Text.PlainText
         text: "Sign in required"
         color: AppTheme.onSurface
         font.family: AppTheme.fontFamily
@@ -20,6 +21,7 @@ ColumnLayout {
     }
     Item { implicitHeight: 16 }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: root.message
         color: Qt.rgba(1, 1, 1, 0.7)

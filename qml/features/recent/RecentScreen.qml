@@ -67,6 +67,7 @@ Item {
                     }
                     Item { implicitHeight: 16 }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.alignment: Qt.AlignHCenter
                         text: "Failed to load recent plays"
                         color: AppTheme.onSurface

@@ -45,6 +45,7 @@ Rectangle {
             placeholderIcon: "widget_album"
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.album ? card.album.title : ""
             color: AppTheme.onSurface
@@ -56,6 +57,7 @@ Rectangle {
             maximumLineCount: 2
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.release && card.release.artist ? card.release.artist.name
                                                       : "Various artists"

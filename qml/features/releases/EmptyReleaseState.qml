@@ -19,6 +19,7 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.35)
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: "No new releases yet"
             color: AppTheme.onSurface
@@ -28,6 +29,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: "Check back soon for freshly generated AI albums and tracks."
             color: AppTheme.textSecondary

@@ -22,6 +22,7 @@ Item {
             color: AppTheme.error
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: "Failed to load releases"
             color: AppTheme.onSurface

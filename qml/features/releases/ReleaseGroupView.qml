@@ -15,6 +15,7 @@ ColumnLayout {
 
     Text {
         objectName: "groupLabel"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: view.group.label
         color: AppTheme.onSurface
@@ -27,6 +28,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: view.group.albumCount > 0
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: "Albums"
             color: AppTheme.onSurface
@@ -35,6 +37,7 @@ ColumnLayout {
             font.weight: Font.DemiBold
         }
         Text {
+            textFormat: Text.PlainText
             text: view.group.albumCount + " new"
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily
@@ -84,6 +87,7 @@ ColumnLayout {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: modelData.name
                     color: AppTheme.onSurface
                     font.family: AppTheme.fontFamily

@@ -57,6 +57,7 @@ Rectangle {
             source: card.track ? card.track.imageUrl : ""
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
@@ -67,6 +68,7 @@ Rectangle {
             maximumLineCount: 1
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: card.track ? CatalogFormat.artistLine(card.track) : ""
             color: AppTheme.textSecondary
@@ -86,6 +88,7 @@ Rectangle {
                                  : Qt.rgba(0xF5 / 255, 0x9E / 255, 0x0B / 255, 0.20)
             Text {
                 id: pillText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, card.width - 36)
                 text: card.dated ? CatalogFormat.date(card.track.releaseDate, "yMMMd Hm") : "TBA"

@@ -12,6 +12,7 @@ ColumnLayout {
     spacing: 6
 
     Text {
+        textFormat: Text.PlainText
         text: "Out today"
         color: AppTheme.onSurface
         font.family: AppTheme.fontFamily
@@ -19,6 +20,7 @@ ColumnLayout {
         font.weight: Font.Bold
     }
     Text {
+        textFormat: Text.PlainText
         Layout.bottomMargin: 8
         text: "Fresh drops are live now."
         color: AppTheme.textSecondary

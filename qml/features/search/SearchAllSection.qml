@@ -21,6 +21,7 @@ ColumnLayout {
     spacing: 12
 
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: section.title
         color: AppTheme.onSurface

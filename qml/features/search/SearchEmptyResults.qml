@@ -10,6 +10,7 @@ Item {
     implicitHeight: 120
 
     Text {
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: parent.text
         color: AppTheme.textSecondary

@@ -16,6 +16,7 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.25)
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: "Search for songs, artists, or playlists"
             color: AppTheme.textSecondary

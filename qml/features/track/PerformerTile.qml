@@ -56,6 +56,7 @@ Rectangle {
             spacing: 2
             Text {
                 objectName: "performerName"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.performer.name
                 elide: Text.ElideRight
@@ -66,6 +67,7 @@ Rectangle {
             }
             Text {
                 objectName: "performerRole"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: tile.performer.role
                 elide: Text.ElideRight

@@ -60,6 +60,7 @@ RowLayout {
             height: badgeText.implicitHeight + 8
             Text {
                 id: badgeText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "COMING SOON"
                 color: "#1A1200"
@@ -78,6 +79,7 @@ RowLayout {
 
         Text {
             objectName: "trackTitle"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: header.track.title
             wrapMode: Text.Wrap
@@ -110,6 +112,7 @@ RowLayout {
                     }
                     Text {
                         objectName: "metaText"
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: meta.modelData.text
                         color: meta.modelData.route !== "" && metaMouse.containsMouse

@@ -60,12 +60,15 @@ Rectangle {
             running: visible
         }
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.margins: page.pad
             visible: !trending.loading && (trending.hasError || trending.tracks.length === 0)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
+            maximumLineCount: 6
+            elide: Text.ElideRight
             text: trending.hasError ? trending.error : "No trending tracks yet"
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily

@@ -2,6 +2,15 @@
 
 namespace orvane {
 
+QString clippedText(const QString &text, qsizetype maxChars) {
+    if (text.size() <= maxChars)
+        return text;
+    qsizetype cut = maxChars;
+    if (text.at(cut - 1).isHighSurrogate()) // keep a character whole
+        --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
 QString errorText(const std::exception &e) {
     if (auto app = dynamic_cast<const AppException *>(&e))
         return app->message();

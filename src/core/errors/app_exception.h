@@ -52,6 +52,10 @@ private:
     std::string what_;
 };
 
+// A service text cut to a readable length for messages and log lines: at most `maxChars`
+// characters, then an ellipsis.
+QString clippedText(const QString &text, qsizetype maxChars = 300);
+
 // The text form of any caught error, as views show it.
 QString errorText(const std::exception &e);
 QString errorText(std::exception_ptr e);

@@ -1,11 +1,14 @@
 #include "data/datasources/catalog_remote_data_source.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure.h"
+#include "core/utils/path_segment.h"
 #include "data/datasources/catalog_search_keys.h"
 #include "data/datasources/track_store.h"
 #include "data/dtos/json_read.h"
 #include "data/utils/storage_path_resolver.h"
 #include "services/api/api_client.h"
+#include "services/network/reply_limit.h"
 
 #include <QCoroNetworkReply>
 #include <QHttpMultiPart>
@@ -31,7 +34,14 @@ constexpr int kMultipartTimeoutMs = 10 * 60 * 1000; // uploads of whole albums t
 // Identifiers go into paths as one segment: a stray "/", "?" or ".." cannot reach another
 // endpoint with the user's token.
 QString seg(const QString &id) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(id));
+    return pathSegment(id);
+}
+
+// An id sent in a body names one resource as much as one in a path.
+JsonOut idValue(const QString &id) {
+    if (!isUsableId(id))
+        throw InvalidIdFailure(id);
+    return JsonOut(id.toStdString());
 }
 
 JsonOut str(const QString &s) {
@@ -206,7 +216,7 @@ QCoro::Task<std::shared_ptr<const TrackStore>> CatalogRemoteDataSource::_trackSt
         co_return std::shared_ptr<const TrackStore>(tracks_);
     // The list is read on a worker thread while it arrives.
     TrackStoreBuilder builder;
-    co_await client_->getInto(QStringLiteral("/api/v1/tracks/"), builder);
+    co_await client_->getInto(QStringLiteral("/api/v1/tracks/"), builder, answer_caps::kTrackList);
     std::shared_ptr<const TrackStore> store = co_await builder.finish();
     tracks_ = store; // of two fills running together the later one stays
     co_return store;
@@ -589,10 +599,10 @@ QCoro::Task<GenreDetailDto> CatalogRemoteDataSource::fetchGenreDetail(QString id
 }
 
 QCoro::Task<PlaylistDetailDto> CatalogRemoteDataSource::fetchPlaylist(QString id) {
+    const QString path = QStringLiteral("/api/v1/playlists/") + seg(id);
     JsonValue playlist;
     try {
-        playlist = requireObject(
-            co_await client_->get(QStringLiteral("/api/v1/playlists/") + seg(id)), "playlist");
+        playlist = requireObject(co_await client_->get(path), "playlist");
     } catch (const AppException &e) {
         throw AppException(
             QStringLiteral("Failed to load playlist"),
@@ -679,7 +689,7 @@ QCoro::Task<QList<LibraryPlaylistDto>> CatalogRemoteDataSource::fetchLibraryPlay
 
 QCoro::Task<> CatalogRemoteDataSource::likeTrack(QString trackId) {
     JsonOut body = JsonOut::object();
-    body["track_id"] = str(trackId);
+    body["track_id"] = idValue(trackId);
     co_await client_->post(QStringLiteral("/api/v1/likes/tracks"), body);
 }
 
@@ -689,7 +699,7 @@ QCoro::Task<> CatalogRemoteDataSource::unlikeTrack(QString trackId) {
 
 QCoro::Task<> CatalogRemoteDataSource::followArtist(QString artistId) {
     JsonOut body = JsonOut::object();
-    body["artist_id"] = str(artistId);
+    body["artist_id"] = idValue(artistId);
     co_await client_->post(QStringLiteral("/api/v1/follows/artists"), body);
 }
 
@@ -699,7 +709,7 @@ QCoro::Task<> CatalogRemoteDataSource::unfollowArtist(QString artistId) {
 
 QCoro::Task<> CatalogRemoteDataSource::savePlaylist(QString playlistId) {
     JsonOut body = JsonOut::object();
-    body["playlist_id"] = str(playlistId);
+    body["playlist_id"] = idValue(playlistId);
     co_await client_->post(QStringLiteral("/api/v1/likes/playlists"), body);
 }
 
@@ -722,8 +732,8 @@ QCoro::Task<QString> CatalogRemoteDataSource::createPlaylist(QString title,
 
 QCoro::Task<> CatalogRemoteDataSource::addTrackToPlaylist(QString playlistId, QString trackId) {
     JsonOut body = JsonOut::object();
-    body["playlist_id"] = str(playlistId);
-    body["track_id"] = str(trackId);
+    body["playlist_id"] = idValue(playlistId);
+    body["track_id"] = idValue(trackId);
     body["position"] = 0;
     co_await client_->post(
         QStringLiteral("/api/v1/playlists/") + seg(playlistId) + QStringLiteral("/tracks"), body);
@@ -878,8 +888,11 @@ QCoro::Task<JsonValue> CatalogRemoteDataSource::_postMultipart(QString path,
 
     std::unique_ptr<QNetworkReply> reply(_network()->post(request, multiPart));
     multiPart->setParent(reply.get());
+    const auto *limit = new ReplyLimit(reply.get(), answer_caps::kApi);
     co_await qCoro(reply.get()).waitForFinished();
 
+    if (limit->exceeded())
+        throw AppException(ReplyLimit::tooLargeText(limit->maxBytes()));
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int error = int(reply->error());
     const bool transportError = (error >= 1 && error <= 199) || (error >= 301 && error <= 399);
@@ -888,7 +901,8 @@ QCoro::Task<JsonValue> CatalogRemoteDataSource::_postMultipart(QString path,
     const QString body = QString::fromUtf8(reply->readAll());
     const int code = status.toInt();
     if (code >= 400)
-        throw AppException(failurePrefix + QString::number(code) + QStringLiteral(" — ") + body);
+        throw AppException(failurePrefix + QString::number(code) + QStringLiteral(" — ") +
+                           clippedText(body));
     co_return requireObject(JsonValue::parse(body.toUtf8()), "answer");
 }
 

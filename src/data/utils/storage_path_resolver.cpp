@@ -3,6 +3,7 @@
 #include "app/env.h"
 
 #include <QMutex>
+#include <QUrl>
 
 namespace orvane {
 
@@ -72,6 +73,12 @@ StoragePathResolver::Path StoragePathResolver::_publicUrl(const Path &path, cons
     }
     if (p.startsWith(QLatin1Char('/')))
         p.remove(0, 1);
+    // A dot segment would leave the storage folder once the address is resolved.
+    for (const QString &segment : p.split(QLatin1Char('/'))) {
+        const QString plain = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (plain == u"." || plain == u"..")
+            return std::nullopt;
+    }
     return baseUrl() + QLatin1Char('/') + p;
 }
 

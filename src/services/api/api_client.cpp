@@ -1,6 +1,7 @@
 #include "services/api/api_client.h"
 
 #include "core/errors/app_exception.h"
+#include "services/network/reply_limit.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkReply>
@@ -17,6 +18,8 @@ namespace {
 
 // Idle time after which a request counts as failed; a stalled peer must not hang a view.
 constexpr int kTransferTimeoutMs = 60000;
+// Unread bytes a streamed answer may hold in the reply between two reads.
+constexpr qint64 kStreamBufferBytes = 8 * 1024 * 1024;
 
 bool isTransportError(QNetworkReply::NetworkError e) {
     // 1..199: connection and proxy errors. Qt reports some statuses as protocol errors
@@ -25,10 +28,16 @@ bool isTransportError(QNetworkReply::NetworkError e) {
     return code >= 1 && code <= 199;
 }
 
-// A failed exchange inside _send; _request turns it into "Network error".
+// A failed exchange inside _send; _request turns it into "Network error", or names the
+// answer that outgrew its cap.
 struct TransportFailure {
     TransportErrorCause cause;
+    bool tooLarge = false;
 };
+
+QString tooLargeText(qint64 maxBytes) {
+    return ReplyLimit::tooLargeText(maxBytes);
+}
 
 } // namespace
 
@@ -75,6 +84,14 @@ QString ApiClient::queryValueText(const QVariant &value) {
 
 QUrl ApiClient::resolveUrl(const QUrl &baseUrl, const QString &path,
                            const std::optional<QueryParams> &query) {
+    // Resolution removes "." and ".." segments (encoded ones too): "/playlists/5/tracks/.."
+    // would reach the playlist itself.
+    const QString pathPart = path.left(path.indexOf(QLatin1Char('?')));
+    for (const QString &segment : pathPart.split(QLatin1Char('/'))) {
+        const QString plain = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (plain == u"." || plain == u"..")
+            throw AppException(QStringLiteral("Invalid request path"));
+    }
     QUrl url = baseUrl.resolved(QUrl(path));
     if (query) {
         QUrlQuery q;
@@ -112,7 +129,8 @@ QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentT
 
 QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
                                                 std::optional<QByteArray> body,
-                                                std::optional<QString> token, BodySink *sink) {
+                                                std::optional<QString> token, BodySink *sink,
+                                                qint64 maxBytes) {
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
     if (body)
@@ -130,60 +148,131 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
     else
         reply.reset(httpClient_->sendCustomRequest(request, method));
 
+    const auto statusNow = [&] {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        return status.isValid() ? status.toInt() : 0;
+    };
+    // Whether the answer outgrew its cap, and the kept start of an error answer that did.
+    bool tooLarge = false;
+    std::optional<QByteArray> errorHead;
+    const auto stop = [&] {
+        // Queued: aborting here would finish the reply inside its own signal.
+        QMetaObject::invokeMethod(reply.get(), &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+
     // A successful body goes to the sink as it arrives; an error body is kept for the error.
     // Only a 2xx body streams early: a redirect being followed is not the answer.
     bool streaming = false;
+    qint64 streamed = 0;
     const auto stream = [&](bool finished) {
         if (!streaming) {
-            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            if (!status.isValid() || status.toInt() >= (finished ? 400 : 300))
+            const int status = statusNow();
+            if (status == 0 || status >= (finished ? 400 : 300))
                 return;
             streaming = true;
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             sink->begin(reply->rawHeader("Content-Type"),
                         length.isValid() ? length.toLongLong() : -1);
         }
-        if (reply->bytesAvailable() > 0)
-            sink->append(reply->readAll());
+        if (reply->bytesAvailable() <= 0)
+            return;
+        QByteArray chunk = reply->readAll();
+        streamed += chunk.size();
+        if (streamed > maxBytes) {
+            tooLarge = true;
+            return;
+        }
+        sink->append(std::move(chunk));
     };
-    QMetaObject::Connection streamer;
-    if (sink)
-        streamer = QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(),
-                                    [&stream] { stream(false); });
+    // Every piece of the body is counted as it arrives (after decompression), and a body
+    // announced larger than the cap is not waited for.
+    const auto watch = [&] {
+        if (tooLarge || errorHead)
+            return;
+        const int status = statusNow();
+        if (status >= 400) {
+            if (reply->bytesAvailable() > answer_caps::kErrorBodyKept) {
+                errorHead = reply->read(answer_caps::kErrorBodyKept);
+                stop();
+            }
+            return;
+        }
+        if (sink)
+            stream(false);
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (streamed + reply->bytesAvailable() > maxBytes ||
+            (status != 0 && length.isValid() && length.toLongLong() > maxBytes))
+            tooLarge = true;
+        if (tooLarge)
+            stop();
+    };
+    // The transfer waits while this much is unread, so nothing arrives past the cap before the
+    // queued abort runs; a sink reads everything as it comes.
+    reply->setReadBufferSize(sink ? kStreamBufferBytes : maxBytes + 1);
+    const QMetaObject::Connection onData =
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), watch);
+    const QMetaObject::Connection onHeaders =
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), watch);
 
     co_await qCoro(reply.get()).waitForFinished();
-    QObject::disconnect(streamer);
+    QObject::disconnect(onData);
+    QObject::disconnect(onHeaders);
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (isTransportError(reply->error()) || !status.isValid()) {
+    if (tooLarge)
+        throw TransportFailure{TransportErrorCause{tooLargeText(maxBytes), 0}, true};
+    const int status = statusNow();
+    // Below 400 any error is a broken transfer (a cut or undecodable body), never an answer.
+    const bool failed = isTransportError(reply->error()) ||
+                        (status < 400 && reply->error() != QNetworkReply::NoError);
+    if (!errorHead && (failed || status == 0)) {
+        qCDebug(lcApi).noquote() << "transfer failed:" << reply->errorString();
         throw TransportFailure{TransportErrorCause{reply->errorString(), int(reply->error())}};
     }
     Answer answer;
-    answer.status = status.toInt();
+    answer.status = status;
     answer.headers = reply->rawHeaderPairs();
     answer.contentType = reply->rawHeader("Content-Type");
-    if (sink && answer.status < 400) {
-        stream(true);
+    if (errorHead) {
+        answer.body = std::move(*errorHead);
         co_return answer;
     }
+    // A successful answer shorter than it announced was cut off, whatever the reply says (a
+    // close that arrives with the last bytes can pass for the end of the body).
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    const auto checkComplete = [&](qint64 received) {
+        if (answer.status < 400 && announced.isValid() &&
+            reply->rawHeader("Content-Encoding").isEmpty() && received != announced.toLongLong())
+            throw TransportFailure{TransportErrorCause{QStringLiteral("Connection closed"),
+                                                       int(QNetworkReply::RemoteHostClosedError)}};
+    };
+    if (sink && answer.status < 400) {
+        stream(true);
+        if (tooLarge)
+            throw TransportFailure{TransportErrorCause{tooLargeText(maxBytes), 0}, true};
+        checkComplete(streamed);
+        co_return answer;
+    }
+    checkComplete(reply->bytesAvailable());
     // One buffer of the body's size with room for the JSON parser's padding behind it, so
     // that a large list is parsed where it lies instead of being copied first.
-    const qint64 size = reply->bytesAvailable();
+    const qint64 size = qMin(reply->bytesAvailable(),
+                             answer.status >= 400 ? answer_caps::kErrorBodyKept : maxBytes);
     answer.body.reserve(size + JsonValue::kPadding);
     answer.body.resize(size);
     answer.body.resize(qMax<qint64>(0, reply->read(answer.body.data(), size)));
     co_return answer;
 }
 
-QCoro::Task<void> ApiClient::getInto(QString path, BodySink &sink) {
-    co_await _exchange(QStringLiteral("GET"), std::move(path), std::nullopt, std::nullopt, &sink);
+QCoro::Task<void> ApiClient::getInto(QString path, BodySink &sink, qint64 maxBytes) {
+    co_await _exchange(QStringLiteral("GET"), std::move(path), std::nullopt, std::nullopt, &sink,
+                       maxBytes);
 }
 
 QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
                                            std::optional<QueryParams> query,
                                            std::optional<JsonOut> body) {
     const Answer answer = co_await _exchange(std::move(method), std::move(path), std::move(query),
-                                             std::move(body), nullptr);
+                                             std::move(body), nullptr, answer_caps::kApi);
     co_return parseBody(answer.body, answer.contentType);
 }
 
@@ -204,7 +293,8 @@ JsonValue ApiClient::parseBody(const QByteArray &body, const QByteArray &content
 
 QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QString method, QString path,
                                                     std::optional<QueryParams> query,
-                                                    std::optional<JsonOut> body, BodySink *sink) {
+                                                    std::optional<JsonOut> body, BodySink *sink,
+                                                    qint64 maxBytes) {
     const QString m = method.toUpper();
     if (m != u"GET" && m != u"POST" && m != u"PATCH" && m != u"DELETE")
         throw std::logic_error(("HTTP method " + method + " not supported").toStdString());
@@ -220,13 +310,17 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QString method, QString path
 
     Answer answer;
     try {
-        answer = co_await _send(m.toLatin1(), url, payload, token, sink);
+        answer = co_await _send(m.toLatin1(), url, payload, token, sink, maxBytes);
         if ((answer.status == 401 || answer.status == 403) && refreshAccessToken_) {
-            const std::optional<QString> fresh = co_await refreshAccessToken_();
+            const std::optional<QString> fresh = co_await refreshAccessToken_(token);
             if (fresh && !fresh->isEmpty())
-                answer = co_await _send(m.toLatin1(), url, payload, fresh, sink);
+                answer = co_await _send(m.toLatin1(), url, payload, fresh, sink, maxBytes);
         }
     } catch (const TransportFailure &f) {
+        if (f.tooLarge) {
+            qCWarning(lcApi).noquote() << m << url.path() << f.cause.description;
+            throw AppException(f.cause.description, f.cause);
+        }
         throw AppException(QStringLiteral("Network error"), f.cause);
     } catch (const AppException &e) {
         throw AppException(QStringLiteral("Network error"), TransportErrorCause{e.message(), 0});
@@ -239,8 +333,9 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QString method, QString path
     }
 
     if (answer.status >= 400) {
-        // The body is shown as the service sent it, not decoded as JSON.
-        const QString text = decodeBody(answer.body, answer.contentType);
+        // The body is shown as the service sent it, not decoded as JSON, cut to a length a
+        // message box and a log line can hold.
+        const QString text = clippedText(decodeBody(answer.body, answer.contentType));
         qCDebug(lcApi).noquote() << m << url.path() << "failed with" << answer.status;
         throw AppException(QStringLiteral("HTTP %1: %2").arg(answer.status).arg(text),
                            HttpResponseCause{answer.status, answer.headers, answer.body});

@@ -38,7 +38,9 @@ using QueryParams = QList<std::pair<QString, QVariant>>;
 class ApiClient : public std::enable_shared_from_this<ApiClient> {
 public:
     using TokenGetter = std::function<std::optional<QString>()>;
-    using RefreshFunction = std::function<QCoro::Task<std::optional<QString>>()>;
+    // Given the token that was refused, answers the token to retry with (nothing: no retry).
+    using RefreshFunction =
+        std::function<QCoro::Task<std::optional<QString>>(std::optional<QString> refused)>;
 
     explicit ApiClient(QUrl baseUrl, TokenGetter accessTokenGetter = {},
                        RefreshFunction refreshAccessToken = {});
@@ -53,8 +55,9 @@ public:
     QCoro::Task<JsonValue> post(QString path, std::optional<JsonOut> body = std::nullopt);
     QCoro::Task<JsonValue> del(QString path);
     // A GET whose successful body goes to `sink` instead of being parsed; failures (and the
-    // retry with a refreshed token) are those of get().
-    QCoro::Task<void> getInto(QString path, BodySink &sink);
+    // retry with a refreshed token) are those of get(). For the few answers that are large by
+    // design: the body may reach `maxBytes`.
+    QCoro::Task<void> getInto(QString path, BodySink &sink, qint64 maxBytes);
 
     // The text conversion of a query value ("1.0" for a whole real, "true" for a boolean).
     static QString queryValueText(const QVariant &value);
@@ -65,7 +68,8 @@ public:
     static JsonValue parseBody(const QByteArray &body, const QByteArray &contentType);
     // Whether decodeBody reads a body of that content type as UTF-8.
     static bool isUtf8Body(const QByteArray &contentType);
-    // Builds the request address from the base, a path and an optional query.
+    // Builds the request address from the base, a path and an optional query. Throws
+    // AppException for a path with a "." or ".." segment, which resolution would remove.
     static QUrl resolveUrl(const QUrl &baseUrl, const QString &path,
                            const std::optional<QueryParams> &query);
 
@@ -81,13 +85,14 @@ private:
         QByteArray body;
         QByteArray contentType;
     };
-    // Sends once; a successful body goes to `sink` when one is given.
+    // Sends once; a successful body goes to `sink` when one is given. A body past `maxBytes`
+    // aborts the request; of an error answer only the start is kept.
     QCoro::Task<Answer> _send(QByteArray method, QUrl url, std::optional<QByteArray> body,
-                              std::optional<QString> token, BodySink *sink);
+                              std::optional<QString> token, BodySink *sink, qint64 maxBytes);
     // Sends with the token retry; throws AppException for transport failures and statuses
     // of 400 and above.
     QCoro::Task<Answer> _exchange(QString method, QString path, std::optional<QueryParams> query,
-                                  std::optional<JsonOut> body, BodySink *sink);
+                                  std::optional<JsonOut> body, BodySink *sink, qint64 maxBytes);
 
     QUrl baseUrl_;
     TokenGetter accessTokenGetter_;

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/json/json_writer.h"
+#include "core/utils/path_segment.h"
 #include "services/api/api_client.h"
 
 #include <QCoroTask>
@@ -24,9 +25,8 @@ using Ms = std::chrono::milliseconds;
 // every failure into a log line.
 QCoro::Task<> postPlayReport(std::shared_ptr<ApiClient> client, QString trackId, int seconds) {
     try {
-        // The id goes into the path: encode it so it cannot reach another endpoint.
-        co_await client->post(QStringLiteral("/api/v1/tracks/") +
-                              QString::fromLatin1(QUrl::toPercentEncoding(trackId)) +
+        // The id goes into the path as one segment, so it cannot reach another endpoint.
+        co_await client->post(QStringLiteral("/api/v1/tracks/") + pathSegment(trackId) +
                               QStringLiteral("/play?duration=") + QString::number(seconds));
     } catch (...) {
         qCWarning(lcPlayer).noquote()
@@ -268,6 +268,20 @@ void PlayerController::togglePlayPause() {
         _audioPlayer->pause();
     else
         _audioPlayer->play();
+}
+
+void PlayerController::play() {
+    if (!_queue.isEmpty())
+        _audioPlayer->play();
+}
+
+void PlayerController::pause() {
+    _audioPlayer->pause();
+}
+
+void PlayerController::stop() {
+    _audioPlayer->stop();
+    setState(state_.copyWith({.position = Ms(0)}));
 }
 
 void PlayerController::seek(qint64 positionMs) {

@@ -67,6 +67,12 @@ public:
     Q_INVOKABLE void removeFromQueue(int index);
     Q_INVOKABLE void clearQueue();
     Q_INVOKABLE void togglePlayPause();
+    // Play and pause apart, for media keys: play resumes or restarts the current entry
+    // (nothing when the queue is empty); stop unloads it, keeping the queue and the current
+    // index, and puts the position back to the start.
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void stop();
     Q_INVOKABLE void seek(qint64 positionMs);
     Q_INVOKABLE void skipToNext();
     Q_INVOKABLE void skipToPrevious();

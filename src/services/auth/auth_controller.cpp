@@ -8,6 +8,7 @@
 #include "services/auth/token_pair.h"
 #include "services/auth/token_store.h"
 
+#include <QCoroSignal>
 #include <QPointer>
 
 Q_LOGGING_CATEGORY(lcAuth, "orvane.auth")
@@ -211,13 +212,23 @@ QCoro::Task<> AuthController::signOutAsync() {
     qCInfo(lcAuth) << "Auth: signed out";
 }
 
-QCoro::Task<std::optional<QString>> AuthController::refreshIfPossible() {
-    if (refreshing_)
-        co_return state_.accessToken;
+QCoro::Task<std::optional<QString>>
+AuthController::refreshIfPossible(std::optional<QString> refused) {
+    QPointer<AuthController> self(this);
+    // Copies: QCoro's co_return moves from a member it is given.
+    std::optional<QString> current = state_.accessToken;
+    if (refused && current && !current->isEmpty() && *current != *refused)
+        co_return current; // refreshed since that request went out
+    if (refreshing_) {
+        co_await qCoro(this, &AuthController::refreshFinished);
+        if (!self)
+            co_return std::nullopt;
+        current = state_.accessToken;
+        co_return current;
+    }
     if (!state_.refreshToken || state_.refreshToken->isEmpty())
         co_return std::nullopt;
     refreshing_ = true;
-    QPointer<AuthController> self(this);
     std::exception_ptr failure;
     try {
         const auto client = bareClient(apiBaseUrl_);
@@ -239,6 +250,7 @@ QCoro::Task<std::optional<QString>> AuthController::refreshIfPossible() {
                                   .accessToken = pair.accessToken,
                                   .refreshToken = pair.refreshToken}));
         qCInfo(lcAuth) << "Auth: access token refreshed";
+        emit refreshFinished();
         co_return pair.accessToken;
     } catch (...) {
         failure = std::current_exception();
@@ -253,6 +265,7 @@ QCoro::Task<std::optional<QString>> AuthController::refreshIfPossible() {
     next.accessToken.reset();
     next.refreshToken.reset();
     setState(std::move(next));
+    emit refreshFinished();
     co_return std::nullopt;
 }
 

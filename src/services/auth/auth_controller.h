@@ -57,12 +57,17 @@ public:
     QCoro::Task<> signUpAsync(QString email, std::optional<QString> displayName, QString password);
     QCoro::Task<> signOutAsync();
 
-    // A new access token; the current one at once while a refresh is already running; nothing
-    // when there is no refresh token or the refresh failed. Never throws.
-    QCoro::Task<std::optional<QString>> refreshIfPossible();
+    // A new access token for a request whose token `refused` was refused: the current token
+    // when it has already replaced `refused`; the outcome of the running refresh when one is
+    // running; nothing when there is no refresh token or the refresh failed. So a burst of
+    // refused requests costs one refresh, and each of them retries once after it. Never throws.
+    QCoro::Task<std::optional<QString>>
+    refreshIfPossible(std::optional<QString> refused = std::nullopt);
 
 signals:
     void stateChanged();
+    // A refresh ended, whether it succeeded or not.
+    void refreshFinished();
 
 private:
     void setState(AuthStateData next);

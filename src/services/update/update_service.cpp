@@ -1,6 +1,7 @@
 #include "services/update/update_service.h"
 
 #include "core/json/json_value.h"
+#include "services/network/reply_limit.h"
 #include "services/update/installer_launcher.h"
 
 #include <QCoroNetworkReply>
@@ -28,11 +29,16 @@ bool sameOrigin(const QUrl &a, const QUrl &b) {
                b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
-// A manifest value as text, whatever its JSON type; absent for a missing or null key.
+// A manifest value as text, whatever its scalar type; absent for a missing or null key.
 std::optional<QString> textOf(const JsonValue &value) {
     if (value.isAbsent())
         return std::nullopt;
     return value.textForm();
+}
+
+// A list or an object where a version, an address or notes belong is not a manifest to act on.
+bool isScalarOrAbsent(const JsonValue &value) {
+    return !value.isArray() && !value.isObject();
 }
 
 } // namespace
@@ -80,7 +86,12 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
         QNetworkRequest request(manifestUrl);
         request.setTransferTimeout(kCheckTimeoutMs);
         std::unique_ptr<QNetworkReply> reply(httpClient_->get(request));
+        const auto *limit = new ReplyLimit(reply.get(), answer_caps::kManifest);
         co_await qCoro(reply.get()).waitForFinished();
+        if (limit->exceeded()) {
+            qCInfo(lcUpdate) << "Update check: the manifest is too large";
+            co_return std::nullopt;
+        }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray body = reply->readAll();
         if (status != 200 || body.isEmpty()) {
@@ -91,6 +102,12 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
         if (!manifest || !manifest->isObject()) {
             qCInfo(lcUpdate) << "Update check: the manifest is not a JSON object";
             co_return std::nullopt;
+        }
+        for (const char *key : {"version", "url", "notes", "sha256"}) {
+            if (!isScalarOrAbsent((*manifest)[key])) {
+                qCInfo(lcUpdate) << "Update check: the manifest's" << key << "is not a text";
+                co_return std::nullopt;
+            }
         }
         const std::optional<QString> version = textOf((*manifest)["version"]);
         const std::optional<QString> url = textOf((*manifest)["url"]);
@@ -121,7 +138,12 @@ QCoro::Task<bool> UpdateService::downloadAndInstall(UpdateInfo info) {
         QNetworkRequest request(url);
         request.setTransferTimeout(kDownloadTimeoutMs);
         std::unique_ptr<QNetworkReply> reply(httpClient_->get(request));
+        const auto *limit = new ReplyLimit(reply.get(), answer_caps::kInstaller);
         co_await qCoro(reply.get()).waitForFinished();
+        if (limit->exceeded()) {
+            qCWarning(lcUpdate) << "Update refused: the installer is too large";
+            co_return false;
+        }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status != 200) {
             qCWarning(lcUpdate).noquote() << QStringLiteral("Download failed (%1)").arg(status);

@@ -8,6 +8,8 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::RecordedRequest;
+Q_DECLARE_METATYPE(orvane::test::ScriptedResponse)
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
 
@@ -35,7 +37,7 @@ ApiClient::TokenGetter token(const char *value) {
 }
 
 ApiClient::RefreshFunction refreshTo(std::optional<QString> value, int *calls = nullptr) {
-    return [value, calls]() -> QCoro::Task<std::optional<QString>> {
+    return [value, calls](std::optional<QString>) -> QCoro::Task<std::optional<QString>> {
         if (calls)
             ++*calls;
         co_return value;
@@ -83,6 +85,11 @@ private slots:
     void largeAndGarbageAnswers();
     void streamedBodies_data();
     void streamedBodies();
+    void badAnswers_data();
+    void badAnswers();
+    void streamedBodyOverItsCap();
+    void dotSegmentsNeverReachThePath_data();
+    void dotSegmentsNeverReachThePath();
 };
 
 void TestApiClient::headers_data() {
@@ -335,7 +342,7 @@ void TestApiClient::transportFailures() {
         server.on("GET", "/a", r);
     } else {
         server.on("GET", "/a", ScriptedResponse::json("{}", 401));
-        refresh = []() -> QCoro::Task<std::optional<QString>> {
+        refresh = [](std::optional<QString>) -> QCoro::Task<std::optional<QString>> {
             throw AppException("HTTP 500: refresh broke");
             co_return std::nullopt;
         };
@@ -387,7 +394,7 @@ void TestApiClient::largeAndGarbageAnswers() {
     server.on("GET", "/invalid", ScriptedResponse::json(R"({"a": [1, 2,)"));
     QByteArray big = "[";
     const QByteArray item = R"({"id":"abcdefgh","title":"A long enough title","n":12345},)";
-    while (big.size() < 50 * 1024 * 1024)
+    while (big.size() < 30 * 1024 * 1024) // just under the cap of an answer
         big += item;
     big.chop(1);
     big += "]";
@@ -399,7 +406,7 @@ void TestApiClient::largeAndGarbageAnswers() {
     QCOMPARE(run(client.get("/invalid")).textForm(), QString(R"({"a": [1, 2,)"));
     const JsonValue list = run(client.get("/big"));
     QVERIFY(list.isArray());
-    QVERIFY(list.size() > 800000);
+    QVERIFY(list.size() > 450000);
     QCOMPARE(list.at(0)["title"].toString(), QString("A long enough title"));
     QVERIFY(run(client.get("/big-broken")).isString());
 }
@@ -445,7 +452,7 @@ void TestApiClient::streamedBodies() {
     RecordingSink sink;
     QString error;
     try {
-        run(client.getInto("/a", sink));
+        run(client.getInto("/a", sink, 64 << 20));
     } catch (const AppException &e) {
         error = e.message();
     }
@@ -462,6 +469,90 @@ void TestApiClient::streamedBodies() {
         QCOMPARE(sink.contentType, QByteArray("application/json"));
         QCOMPARE(sink.length, body.size());
     }
+}
+
+// Answers a broken or hostile platform may give: each ends in a clear error, with the client's
+// memory bounded by the answer's cap, and an error body cut to a readable message.
+void TestApiClient::badAnswers_data() {
+    QTest::addColumn<ScriptedResponse>("response");
+    QTest::addColumn<QString>("expectedError");
+
+    const QString tooLarge = QStringLiteral("Answer too large (over 32 MiB)");
+    ScriptedResponse endless = ScriptedResponse::json("[");
+    endless.endlessChunk = QByteArray(R"({"id":"abcdefgh","title":"A title"},)").repeated(1000);
+    QTest::newRow("endless JSON list") << endless << tooLarge;
+
+    QByteArray oversize = "[" + QByteArray(33 * 1024 * 1024, ' ') + "]";
+    QTest::newRow("announced larger than the cap") << ScriptedResponse::json(oversize) << tooLarge;
+    // Qt's decoder refuses a body that inflates at a bomb's ratio; one that inflates at an
+    // ordinary ratio is stopped by the cap.
+    QTest::newRow("deflate bomb") << ScriptedResponse::deflateBomb("application/json",
+                                                                   64 * 1024 * 1024)
+                                  << QStringLiteral("Network error");
+    QByteArray compressible = "[";
+    for (int i = 0; compressible.size() < 40 * 1024 * 1024; ++i)
+        compressible += "{\"id\":" + QByteArray::number(i * 7919 % 1000003) +
+                        ",\"title\":\"Track " + QByteArray::number(i) + "\"},";
+    QTest::newRow("inflates past the cap")
+        << ScriptedResponse::deflated(compressible, "application/json") << tooLarge;
+
+    const QString clipped = QString(300, u'x') + QChar(0x2026);
+    QTest::newRow("20 MB error text")
+        << ScriptedResponse::text(QByteArray(20 * 1024 * 1024, 'x'), "text/plain", 401)
+        << QStringLiteral("HTTP 401: ") + clipped;
+    ScriptedResponse endlessError = ScriptedResponse::text("", "text/plain", 500);
+    endlessError.endlessChunk = QByteArray(64 * 1024, 'x');
+    QTest::newRow("endless error text") << endlessError << QStringLiteral("HTTP 500: ") + clipped;
+    QTest::newRow("short error text kept whole")
+        << ScriptedResponse::text(QByteArray(300, 'x'), "text/plain", 503)
+        << QStringLiteral("HTTP 503: ") + QString(300, u'x');
+}
+
+void TestApiClient::badAnswers() {
+    QFETCH(ScriptedResponse, response);
+    QFETCH(QString, expectedError);
+    TestHttpServer server;
+    server.on("GET", "/api/v1/tracks/popular", response);
+    ApiClient client(server.baseUrl());
+    QCOMPARE(errorOf(client.get("/api/v1/tracks/popular")), expectedError);
+    QCOMPARE(server.requests().size(), 1);
+}
+
+void TestApiClient::streamedBodyOverItsCap() {
+    TestHttpServer server;
+    ScriptedResponse endless = ScriptedResponse::json("[");
+    endless.endlessChunk = QByteArray(R"({"id":1},)").repeated(10000);
+    server.on("GET", "/api/v1/tracks/", endless);
+    ApiClient client(server.baseUrl());
+    RecordingSink sink;
+    try {
+        run(client.getInto("/api/v1/tracks/", sink, 4 * 1024 * 1024));
+        QFAIL("no exception");
+    } catch (const AppException &e) {
+        QCOMPARE(e.message(), QString("Answer too large (over 4 MiB)"));
+    }
+    QVERIFY(sink.body.size() <= 4 * 1024 * 1024);
+}
+
+void TestApiClient::dotSegmentsNeverReachThePath_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("..") << "/api/v1/playlists/5/tracks/..";
+    QTest::newRow(".") << "/api/v1/albums/.";
+    QTest::newRow("encoded ..") << "/api/v1/albums/%2E%2e";
+    QTest::newRow("in the middle") << "/api/v1/../v2/albums";
+    QTest::newRow("before a query") << "/api/v1/tracks/..?limit=1";
+}
+
+void TestApiClient::dotSegmentsNeverReachThePath() {
+    QFETCH(QString, path);
+    TestHttpServer server;
+    server.setFallback([](const RecordedRequest &) { return ScriptedResponse::json("{}"); });
+    ApiClient client(server.baseUrl());
+    QCOMPARE(errorOf(client.del(path)), QString("Invalid request path"));
+    QCOMPARE(errorOf(client.get(path)), QString("Invalid request path"));
+    QVERIFY(server.requests().isEmpty());
+    // A dot inside a segment is an ordinary name.
+    QCOMPARE(errorOf(client.get("/api/v1/albums/..a")), QString());
 }
 
 QTEST_MAIN(TestApiClient)

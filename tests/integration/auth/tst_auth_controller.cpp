@@ -75,11 +75,13 @@ private slots:
     void signOutRemovesAllKeys();
     void signOutStoreFailure();
     void overlappingRefreshesSendOneRequest();
+    void waitersOfFailedRefreshGetNothing();
     void failedRefreshEndsSession();
     void refreshWithoutRefreshToken();
     void clearError();
     void sharedClientRetriesWithRefreshedToken();
-    void sharedClientRebuiltOnlyOnTokenChange();
+    void burstOfRefusalsCostsOneRefresh();
+    void sessionChangesOnlyOnSignInAndOut();
 };
 
 void TestAuthController::restore_data() {
@@ -307,10 +309,10 @@ void TestAuthController::overlappingRefreshesSendOneRequest() {
     Session s(server.baseUrl(), storedSession(oldToken));
 
     auto first = s.auth->refreshIfPossible();
-    // While the first runs, a second caller gets the current token at once.
-    const auto second = test::await(s.auth->refreshIfPossible(), 100);
-    QCOMPARE(second, std::optional<QString>(oldToken));
+    // While the first runs, a second caller waits for it and gets its token.
+    auto second = s.auth->refreshIfPossible(oldToken);
     QCOMPARE(test::await(std::move(first)), std::optional<QString>(fresh));
+    QCOMPARE(test::await(std::move(second)), std::optional<QString>(fresh));
 
     QCOMPARE(server.requestsTo("/api/v1/auth/refresh").size(), 1);
     QCOMPARE(server.requests().at(0).body, QByteArray(R"({"refresh_token":"r0"})"));
@@ -319,9 +321,30 @@ void TestAuthController::overlappingRefreshesSendOneRequest() {
     QCOMPARE(s.store->values().value(AuthKeys::refreshToken), QString("r1"));
     QCOMPARE(s.store->values().value(AuthKeys::userEmail), QString("old@example.com"));
 
-    // The flag is cleared: a later refresh sends again.
-    test::await(s.auth->refreshIfPossible());
+    // A request refused with the old token after the refresh gets the new one, without
+    // another refresh.
+    QCOMPARE(test::await(s.auth->refreshIfPossible(oldToken)), std::optional<QString>(fresh));
+    QCOMPARE(server.requestsTo("/api/v1/auth/refresh").size(), 1);
+
+    // The new token refused: a refresh of its own.
+    test::await(s.auth->refreshIfPossible(fresh));
     QCOMPARE(server.requestsTo("/api/v1/auth/refresh").size(), 2);
+}
+
+void TestAuthController::waitersOfFailedRefreshGetNothing() {
+    TestHttpServer server;
+    ScriptedResponse refused = ScriptedResponse::json(R"({"detail":"x"})", 401);
+    refused.delayMs = 200;
+    server.on("POST", "/api/v1/auth/refresh", refused);
+    const QString oldToken = token("u0");
+    Session s(server.baseUrl(), storedSession(oldToken));
+
+    auto first = s.auth->refreshIfPossible(oldToken);
+    auto second = s.auth->refreshIfPossible(oldToken);
+    QCOMPARE(test::await(std::move(first)), std::optional<QString>());
+    QCOMPARE(test::await(std::move(second)), std::optional<QString>());
+    QCOMPARE(server.requestsTo("/api/v1/auth/refresh").size(), 1);
+    QCOMPARE(s.auth->state().status, AuthStatus::unauthenticated);
 }
 
 void TestAuthController::failedRefreshEndsSession() {
@@ -384,7 +407,7 @@ void TestAuthController::sharedClientRetriesWithRefreshedToken() {
     scope.setSessionOptions({std::make_shared<MemoryTokenStore>(storedSession(oldToken)),
                              server.baseUrl(), dir.filePath("settings.ini"), std::nullopt});
     QTRY_VERIFY(scope.authStatus());
-    QSignalSpy rebuilt(&scope, &AppScope::apiClientChanged);
+    QSignalSpy sessions(&scope, &AppScope::sessionChanged);
 
     const auto client = scope.apiClient();
     const JsonValue answer = test::await(client->get("/api/v1/library/tracks"));
@@ -395,13 +418,50 @@ void TestAuthController::sharedClientRetriesWithRefreshedToken() {
     QCOMPARE(calls[0].header("Authorization"), "Bearer " + oldToken.toLatin1());
     QCOMPARE(calls[1].header("Authorization"), "Bearer " + fresh.toLatin1());
     QCOMPARE(server.requestsTo("/api/v1/auth/refresh").size(), 1);
-    // The new token gave a new shared client that sends it from the start.
-    QCOMPARE(rebuilt.count(), 1);
-    QVERIFY(scope.apiClient() != client);
-    QCOMPARE(scope.apiClient()->accessToken(), std::optional<QString>(fresh));
+    // The same client sends the new token from now on; nothing on screen reloads for it.
+    QCOMPARE(sessions.count(), 0);
+    QCOMPARE(scope.apiClient(), client);
+    QCOMPARE(client->accessToken(), std::optional<QString>(fresh));
 }
 
-void TestAuthController::sharedClientRebuiltOnlyOnTokenChange() {
+// Under persistent refusals, a page's requests that are refused together share one refresh
+// and each retries once: no request storm, no refresh per request.
+void TestAuthController::burstOfRefusalsCostsOneRefresh() {
+    TestHttpServer server;
+    const QString oldToken = token("u0");
+    ScriptedResponse refreshed = ScriptedResponse::json(pairJson(token("u0", 7200), "r1"));
+    refreshed.delayMs = 100;
+    server.on("POST", "/api/v1/auth/refresh", refreshed);
+    for (const char *path : {"/api/v1/billing/me", "/api/v1/billing/plans",
+                             "/api/v1/billing/credit-packs", "/api/v1/billing/payments"})
+        server.on("GET", path, ScriptedResponse::json(R"({"detail":"denied"})", 401));
+    QTemporaryDir dir;
+    AppScope scope;
+    scope.setSessionOptions({std::make_shared<MemoryTokenStore>(storedSession(oldToken)),
+                             server.baseUrl(), dir.filePath("settings.ini"), std::nullopt});
+    QTRY_VERIFY(scope.authStatus());
+    QSignalSpy reloads(&scope, &AppScope::repositoryChanged);
+    const auto client = scope.apiClient();
+
+    std::vector<QCoro::Task<JsonValue>> calls;
+    for (const char *path : {"/api/v1/billing/me", "/api/v1/billing/plans",
+                             "/api/v1/billing/credit-packs", "/api/v1/billing/payments"})
+        calls.push_back(client->get(QString::fromLatin1(path)));
+    for (auto &call : calls) {
+        try {
+            test::await(std::move(call));
+            QFAIL("a refused request succeeded");
+        } catch (const AppException &e) {
+            QCOMPARE(e.statusCode(), 401);
+        }
+    }
+    QCOMPARE(server.requestsTo("/api/v1/auth/refresh").size(), 1);
+    QCOMPARE(server.requests().size(), 1 + 4 * 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(reloads.count(), 0);
+}
+
+void TestAuthController::sessionChangesOnlyOnSignInAndOut() {
     TestHttpServer server;
     server.on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairJson(token("u5"), "r")));
     QTemporaryDir dir;
@@ -410,34 +470,33 @@ void TestAuthController::sharedClientRebuiltOnlyOnTokenChange() {
     scope.setSessionOptions({store, server.baseUrl(), dir.filePath("settings.ini"), {}});
     AuthController *auth = scope.authController();
     QTRY_COMPARE(auth->state().status, AuthStatus::unauthenticated);
-    const auto signedOut = scope.apiClient();
-    QCOMPARE(signedOut->accessToken(), std::optional<QString>());
-    QSignalSpy rebuilt(&scope, &AppScope::apiClientChanged);
+    const auto client = scope.apiClient();
+    QCOMPARE(client->accessToken(), std::optional<QString>());
+    QSignalSpy sessions(&scope, &AppScope::sessionChanged);
     QSignalSpy userIds(&scope, &AppScope::userIdChanged);
     QSignalSpy flags(&scope, &AppScope::authStatusChanged);
 
-    // loading and error change the status only: the client stays.
+    // loading and error change the status only.
     store->setFailing(true);
     test::await(auth->signOutAsync());
     QCOMPARE(auth->state().status, AuthStatus::error);
-    QCOMPARE(rebuilt.count(), 0);
-    QCOMPARE(scope.apiClient(), signedOut);
+    QCOMPARE(sessions.count(), 0);
 
     store->setFailing(false);
     test::await(auth->signInAsync("a@b.c", "pw"));
-    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(sessions.count(), 1);
     QCOMPARE(userIds.count(), 1);
     QCOMPARE(scope.userId(), QString("u5"));
     QCOMPARE(flags.count(), 1);
     QVERIFY(scope.authStatus());
-    QVERIFY(scope.apiClient() != signedOut);
-    QCOMPARE(scope.apiClient()->accessToken(), auth->state().accessToken);
+    QCOMPARE(scope.apiClient(), client);
+    QCOMPARE(client->accessToken(), auth->state().accessToken);
 
     test::await(auth->signOutAsync());
-    QCOMPARE(rebuilt.count(), 2);
+    QCOMPARE(sessions.count(), 2);
     QCOMPARE(userIds.count(), 2);
     QCOMPARE(flags.count(), 2);
-    QCOMPARE(scope.apiClient()->accessToken(), std::optional<QString>());
+    QCOMPARE(client->accessToken(), std::optional<QString>());
 }
 
 QTEST_GUILESS_MAIN(TestAuthController)

@@ -95,8 +95,8 @@ private slots:
             // A shared-client call refused, refreshed (refused again), given up.
             ApiClient client(
                 server.baseUrl(), [&] { return auth.state().accessToken; },
-                [&]() -> QCoro::Task<std::optional<QString>> {
-                    co_return co_await auth.refreshIfPossible();
+                [&](std::optional<QString> refused) -> QCoro::Task<std::optional<QString>> {
+                    co_return co_await auth.refreshIfPossible(std::move(refused));
                 });
             QVERIFY_THROWS_EXCEPTION(AppException, test::await(client.get("/api/v1/me")));
             QCOMPARE(auth.errorMessage(), AuthController::kSessionExpired);

@@ -208,8 +208,8 @@ private slots:
         // A new token: a new transport, a new data source, one reload of the live query even
         // when the catalogue is replaced at the same time.
         scope->catalogDataSource();
-        emit scope->apiClientChanged();
-        emit scope->apiClientChanged();
+        emit scope->sessionChanged();
+        emit scope->sessionChanged();
         QVERIFY(changed.wait(2000));
         QTRY_COMPARE(server->requestsTo("/api/v1/billing/me").size(), 2);
         QTest::qWait(100);

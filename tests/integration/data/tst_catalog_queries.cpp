@@ -44,9 +44,10 @@ private slots:
         const auto repository = scope->catalogRepository();
         QCOMPARE(scope->catalogRepository(), repository);
 
-        // A sign-in changes the token and the user id: one reload for both.
-        emit scope->apiClientChanged();
-        emit scope->userIdChanged();
+        // Several session changes in one turn (a sign-in changes the user id, the e-mail and
+        // the signed-in flag): one reload for all.
+        emit scope->sessionChanged();
+        emit scope->sessionChanged();
         QVERIFY(changed.wait(2000));
         QCoreApplication::processEvents();
         QCOMPARE(changed.size(), 1);
@@ -61,7 +62,7 @@ private slots:
         QCOMPARE(orvane::test::await(repo->searchTracks("song", 25)).size(), 1);
         QCOMPARE(orvane::test::await(repo->searchTracks("so", 25)).size(), 1);
         QCOMPARE(server->requestsTo("/api/v1/tracks/").size(), 1);
-        emit scope->userIdChanged();
+        emit scope->sessionChanged();
         QCOMPARE(orvane::test::await(scope->catalogRepository()->searchTracks("song", 25)).size(),
                  1);
         QCOMPARE(server->requestsTo("/api/v1/tracks/").size(), 2);
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(!query.hasError());
         QCOMPARE(query.album().title, QStringLiteral("LP"));
 
-        emit scope->userIdChanged(); // a new repository: the page loads again
+        emit scope->sessionChanged(); // a new repository: the page loads again
         QTRY_COMPARE(server->requestsTo("/api/v1/albums/al1").size(), 3);
         QTRY_VERIFY(!query.loading());
     }

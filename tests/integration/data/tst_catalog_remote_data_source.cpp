@@ -1,6 +1,7 @@
 // The catalogue data source against a real HTTP server on loopback: what goes on the wire,
 // the caches, and the page compositions.
 #include "core/errors/app_exception.h"
+#include "core/errors/failure.h"
 #include "data/datasources/catalog_remote_data_source.h"
 #include "data/dtos/json_read.h"
 #include "fixtures/await.h"
@@ -182,6 +183,120 @@ private slots:
         QCOMPARE(r.query, QString());
         QCOMPARE(r.body, body);
         QCOMPARE(r.header("Authorization"), QByteArray("Bearer tok"));
+    }
+
+    // An id that cannot name one resource never reaches the wire: URL resolution would drop a
+    // dot segment, and "/playlists/5/tracks/.." would delete the playlist itself.
+    void unusableIdsAreRefused_data() {
+        using IdCall = std::function<QCoro::Task<>(CatalogRemoteDataSource &, QString)>;
+        QTest::addColumn<Call>("call");
+        const QList<std::pair<const char *, IdCall>> operations = {
+            {"fetchTrackDetail",
+             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.fetchTrackDetail(id);
+             }},
+            {"fetchAlbum",
+             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.fetchAlbum(id);
+             }},
+            {"fetchArtistDetail",
+             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.fetchArtistDetail(id);
+             }},
+            {"fetchBandDetail",
+             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.fetchBandDetail(id);
+             }},
+            {"fetchGenreDetail",
+             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.fetchGenreDetail(id);
+             }},
+            {"fetchPlaylist",
+             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.fetchPlaylist(id);
+             }},
+            {"likeTrack",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.likeTrack(id);
+             }},
+            {"unlikeTrack",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.unlikeTrack(id);
+             }},
+            {"followArtist",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.followArtist(id);
+             }},
+            {"unfollowArtist",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.unfollowArtist(id);
+             }},
+            {"savePlaylist",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.savePlaylist(id);
+             }},
+            {"unsavePlaylist",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.unsavePlaylist(id);
+             }},
+            {"addTrackToPlaylist: playlist",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.addTrackToPlaylist(id, QStringLiteral("t1"));
+             }},
+            {"addTrackToPlaylist: track",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.addTrackToPlaylist(QStringLiteral("5"), id);
+             }},
+            {"removeTrackFromPlaylist: playlist",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.removeTrackFromPlaylist(id, QStringLiteral("t1"));
+             }},
+            {"removeTrackFromPlaylist: track",
+             [](CatalogRemoteDataSource &ds, QString id) {
+                 return ds.removeTrackFromPlaylist(QStringLiteral("5"), id);
+             }},
+            {"addBandMember",
+             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+                 BandMemberInput in;
+                 in.bandId = id;
+                 in.artistId = QStringLiteral("a1");
+                 co_await ds.addBandMember(in);
+             }},
+            {"submitAlbumTracks",
+             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+                 AlbumTracksInput in;
+                 in.albumId = id;
+                 in.tracksMeta = QStringLiteral("[]");
+                 co_await ds.submitAlbumTracks(in);
+             }},
+            {"resubmitTrack",
+             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+                 TrackResubmitInput in;
+                 in.trackId = id;
+                 in.title = QStringLiteral("T");
+                 co_await ds.resubmitTrack(in);
+             }},
+        };
+        for (const auto &[name, op] : operations) {
+            for (const char *id : {"", ".", ".."}) {
+                QTest::addRow("%s \"%s\"", name, id)
+                    << Call([op, id = QString::fromLatin1(id)](CatalogRemoteDataSource &ds) {
+                           return op(ds, id);
+                       });
+            }
+        }
+    }
+
+    void unusableIdsAreRefused() {
+        QFETCH(Call, call);
+        auto ds = makeSource();
+        try {
+            run(call(*ds));
+            QFAIL("the call went through");
+        } catch (const InvalidIdFailure &e) {
+            QVERIFY(e.toString().startsWith(QStringLiteral("Invalid id")));
+        }
+        QCOMPARE(server->requests().size(), 0);
     }
 
     void createPlaylistAnswersTheNewId() {

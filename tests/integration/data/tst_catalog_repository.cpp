@@ -152,6 +152,17 @@ private slots:
         };
         QTest::newRow("upload: 500 is a network failure")
             << "/api/v1/storage/upload" << QByteArray("x") << 500 << upload << "NetworkFailure";
+        // Refused before any request, and named as what it is, not as a network failure.
+        QTest::newRow("remove track \"..\" from a playlist: invalid id")
+            << "/api/v1/playlists/5/" << QByteArray("{}") << 200
+            << Outcome([](CatalogRepository &r) {
+                   return voidFailureOf(r.removeTrackFromPlaylist("5", ".."));
+               })
+            << "InvalidIdFailure";
+        QTest::newRow("album \"..\": invalid id")
+            << "/api/v1/" << QByteArray("{}") << 200
+            << Outcome([](CatalogRepository &r) { return failureOf(r.fetchAlbum("..")); })
+            << "InvalidIdFailure";
     }
     void errorShapes() {
         QFETCH(QString, path);
@@ -168,6 +179,8 @@ private slots:
         });
         auto repo = makeRepository();
         QCOMPARE(call(*repo), expected);
+        if (expected == u"InvalidIdFailure")
+            QVERIFY(server->requests().isEmpty());
     }
 
     void uploadConnectionDropIsUnknown() {

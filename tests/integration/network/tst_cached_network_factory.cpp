@@ -2,8 +2,12 @@
 #include "fixtures/test_http_server.h"
 #include "services/network/cached_network_factory.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +16,7 @@
 using namespace orvane;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
+Q_DECLARE_METATYPE(orvane::test::ScriptedResponse)
 
 namespace {
 
@@ -72,7 +77,50 @@ private slots:
         QVERIFY(!fetch(manager, QUrl(server.url(QStringLiteral("/x.png")))).fromCache);
         QCOMPARE(server.requestsTo(QStringLiteral("/x.png")).size(), 2);
     }
+
+    // An image answer past its cap is cut off: an endless or inflating cover becomes a failed
+    // image (the views' placeholder), and the client holds no more than the cap of it.
+    void imageAnswersAreCapped_data() {
+        QTest::addColumn<ScriptedResponse>("answer");
+        QTest::addColumn<bool>("shown");
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        QTest::newRow("small image") << ScriptedResponse::bytes(png, "image/png") << true;
+        ScriptedResponse endless = ScriptedResponse::bytes(png, "image/png");
+        endless.ranges = false;
+        endless.endlessChunk = QByteArray(256 * 1024, '\0');
+        QTest::newRow("endless image") << endless << false;
+        QTest::newRow("oversize image")
+            << ScriptedResponse::bytes(png + QByteArray(9 * 1024 * 1024, '\0'), "image/png")
+            << false;
+        QTest::newRow("deflate bomb")
+            << ScriptedResponse::deflateBomb("image/png", 64 << 20) << false;
+    }
+    void imageAnswersAreCapped() {
+        QFETCH(ScriptedResponse, answer);
+        QFETCH(bool, shown);
+        TestHttpServer server;
+        server.on("GET", "/music-files/cover.png", answer);
+        QTemporaryDir dir;
+        CachedNetworkFactory factory(dir.path());
+        QQmlEngine engine;
+        engine.setNetworkAccessManagerFactory(&factory);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nImage { cache: false }", QUrl());
+        std::unique_ptr<QObject> image(component.create());
+        QVERIFY2(image, qPrintable(component.errorString()));
+        image->setProperty("source", QUrl(server.url(QStringLiteral("/music-files/cover.png"))));
+        // Image.Status: Null 0, Ready 1, Loading 2, Error 3.
+        QTRY_VERIFY_WITH_TIMEOUT(image->property("status").toInt() == 1 ||
+                                     image->property("status").toInt() == 3,
+                                 20000);
+        QCOMPARE(image->property("status").toInt(), shown ? 1 : 3);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestCachedNetworkFactory)
+QTEST_MAIN(TestCachedNetworkFactory)
 #include "tst_cached_network_factory.moc"

@@ -124,6 +124,23 @@ private slots:
             r.dropConnection = true;
             return r;
         }();
+        // Fields of the wrong shape: the raw JSON must never become a banner.
+        QTest::newRow("notes an object, url a list") << ScriptedResponse::json(
+            "{\"version\":\"99.0.0\",\"url\":[\"https://x/i\"],\"notes\":{\"a\":1}}");
+        QTest::newRow("notes an object") << ScriptedResponse::json(
+            "{\"version\":\"99.0.0\",\"url\":\"https://x/i\",\"notes\":{\"a\":1}}");
+        QTest::newRow("version a list")
+            << ScriptedResponse::json("{\"version\":[9,9],\"url\":\"https://x/i\"}");
+        const QByteArray openNotes = "{\"version\":\"99.0.0\",\"url\":\"https://x/i\",\"notes\":\"";
+        QTest::newRow("endless manifest") << [&] {
+            ScriptedResponse r = ScriptedResponse::json(openNotes);
+            r.endlessChunk = QByteArray(64 * 1024, 'n');
+            return r;
+        }();
+        QTest::newRow("oversize manifest")
+            << ScriptedResponse::json(openNotes + QByteArray(1024 * 1024, 'n') + "\"}");
+        QTest::newRow("manifest bomb")
+            << ScriptedResponse::deflateBomb("application/json", 64 * 1024 * 1024);
     }
     void noUpdateWithoutAUsableManifest() {
         QFETCH(ScriptedResponse, answer);

@@ -42,6 +42,33 @@ private slots:
         QCOMPARE(resolve(QStringLiteral("")), std::nullopt);
     }
 
+    // A media path that climbs out of the storage folder is treated as absent (placeholder),
+    // never as another address on the storage host.
+    void escapingPathsAreAbsent_data() {
+        QTest::addColumn<Resolve>("resolve");
+        QTest::addColumn<QString>("input");
+        using R = StoragePathResolver;
+        const Resolve audio = [](auto p) {
+            return R::trackAudio(p);
+        };
+        const Resolve cover = [](auto p) {
+            return R::albumImage(p, ImageSize::md);
+        };
+        QTest::newRow("audio ../../etc/passwd") << audio << "../../etc/passwd";
+        QTest::newRow("audio rooted ..") << audio << "/songs/../../x.mp3";
+        QTest::newRow("audio encoded ..") << audio << "songs/%2e%2E/secret";
+        QTest::newRow("audio bare ..") << audio << "..";
+        QTest::newRow("cover .. in the middle") << cover << "covers/../../admin/x.png";
+        QTest::newRow("cover dot segment") << cover << "./x.png";
+        QTest::newRow("genre image ..")
+            << Resolve([](auto p) { return R::genreImage(p); }) << "../x.png";
+    }
+    void escapingPathsAreAbsent() {
+        QFETCH(Resolve, resolve);
+        QFETCH(QString, input);
+        QCOMPARE(resolve(input), std::nullopt);
+    }
+
     void resolves_data() {
         QTest::addColumn<Resolve>("resolve");
         QTest::addColumn<QString>("input");

@@ -48,6 +48,12 @@ bool PlatformProcess::start() {
     return false;
 }
 
+QByteArray PlatformProcess::readOutput() {
+    process_.waitForReadyRead(50);
+    output_ += process_.readAll();
+    return output_;
+}
+
 void PlatformProcess::stop() {
     if (process_.state() == QProcess::NotRunning)
         return;

@@ -24,6 +24,9 @@ public:
     QString baseUrl() const { return baseUrl_; }
     QString dataDir() const { return dataDir_; }
     QByteArray output() const { return output_; }
+    // Everything printed so far, taking in what arrived since start().
+    QByteArray readOutput();
+    qint64 processId() const { return process_.processId(); }
 
 private:
     QStringList args_;

@@ -3,10 +3,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
+#include <QTcpSocket>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -29,7 +32,98 @@ QByteArray catalogue(PlatformProcess &p, const QString &path) {
     return b.replace(p.baseUrl().toUtf8(), "BASE");
 }
 
+// One answer read straight off the socket, as a client without any limit would take it in.
+struct RawAnswer {
+    QByteArray head;     // status line and headers
+    QByteArray body;     // as sent (chunk framing included)
+    bool closed = false; // the server ended the answer
+    QByteArray header(const QByteArray &name) const {
+        for (const QByteArray &line : head.split('\n')) {
+            const qsizetype colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return line.mid(colon + 1).trimmed();
+        }
+        return {};
+    }
+    int status() const { return head.mid(9, 3).toInt(); }
+};
+
+// Reads the head, then the body until `maxBody` bytes came, the server closed or time ran out.
+RawAnswer rawGet(const QString &baseUrl, const QString &path, qint64 maxBody,
+                 int timeoutMs = 30000) {
+    RawAnswer a;
+    const QUrl url(baseUrl);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    if (!socket.waitForConnected(5000))
+        return a;
+    socket.write("GET " + path.toUtf8() + " HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                 "\r\nAccept-Encoding: deflate\r\n\r\n");
+    QByteArray buffer;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        if (a.head.isEmpty()) {
+            const qsizetype end = buffer.indexOf("\r\n\r\n");
+            if (end >= 0) {
+                a.head = buffer.left(end + 2);
+                a.body = buffer.mid(end + 4);
+            }
+        }
+        if (!a.head.isEmpty() && a.body.size() >= maxBody)
+            return a;
+        if (!socket.waitForReadyRead(1000) && socket.state() != QAbstractSocket::ConnectedState) {
+            a.closed = true;
+            (a.head.isEmpty() ? buffer : a.body) += socket.readAll();
+            if (a.head.isEmpty() && buffer.contains("\r\n\r\n"))
+                continue; // the head came with the close
+            return a;
+        }
+        (a.head.isEmpty() ? buffer : a.body) += socket.readAll();
+    }
+    return a;
+}
+
+// The complete chunks at the start of a chunked body, without their framing.
+QByteArray dechunk(const QByteArray &raw) {
+    QByteArray out;
+    qsizetype pos = 0;
+    while (true) {
+        const qsizetype eol = raw.indexOf("\r\n", pos);
+        if (eol < 0)
+            break;
+        bool ok = false;
+        const qsizetype size = raw.mid(pos, eol - pos).toLongLong(&ok, 16);
+        if (!ok || size == 0 || eol + 2 + size > raw.size())
+            break;
+        out += raw.mid(eol + 2, size);
+        pos = eol + 2 + size + 2;
+    }
+    return out;
+}
+
+QByteArray inflated(const QByteArray &zlibStream, qint64 size) {
+    char length[4];
+    qToBigEndian(quint32(size), length);
+    return qUncompress(QByteArray(length, 4) + zlibStream);
+}
+
+qint64 residentKiB(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+enum class Hostile { Endless, Sized, Deflated };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Hostile)
 
 class TestPlatformLifecycle : public QObject {
     Q_OBJECT
@@ -43,6 +137,12 @@ private slots:
     void submissionsStayPendingWhenModerationIsOff();
     void faultInjection_data();
     void faultInjection();
+    void hostileAnswers_data();
+    void hostileAnswers();
+    void endlessAnswerWaitsForItsReader();
+    void hostileFaultsFollowTheSeed();
+    void catalogueTextsCarryMarkup_data();
+    void catalogueTextsCarryMarkup();
 };
 
 void TestPlatformLifecycle::restartKeepsAccountsAndLikes() {
@@ -197,6 +297,226 @@ void TestPlatformLifecycle::faultInjection() {
         QVERIFY(a.json().object().value(QStringLiteral("detail")).isString());
     // Faults touch the API only: media and the site keep answering.
     QCOMPARE(http.get(QStringLiteral("/legal/terms")).status, 200);
+}
+
+void TestPlatformLifecycle::hostileAnswers_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("settings"); // settings.json, when not empty
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Hostile>("kind");
+    QTest::addColumn<qint64>("bytes"); // read while still open, exact size or inflated size
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("start"); // of the body as the client sees it
+
+    const qint64 mib = 1 << 20;
+    QTest::newRow("endless API list")
+        << QStringList{QStringLiteral("--fault-endless-rate"), QStringLiteral("1")} << QByteArray()
+        << QStringLiteral("/api/v1/genres/") << Hostile::Endless << 24 * mib
+        << QByteArray("Transfer-Encoding: chunked") << QByteArray("[{");
+    QTest::newRow("endless update manifest")
+        << QStringList{QStringLiteral("--fault-endless-manifest")} << QByteArray()
+        << QStringLiteral("/download/version.json") << Hostile::Endless << 24 * mib << QByteArray()
+        << QByteArray("[{\"version\":");
+    QTest::newRow("endless image")
+        << QStringList() << QByteArray(R"({"fault_endless_images": true})")
+        << QStringLiteral("/music-files/genres/genre_1.png") << Hostile::Endless << 24 * mib
+        << QByteArray() << QByteArray("\x89PNG");
+    QTest::newRow("oversize API list")
+        << QStringList{QStringLiteral("--fault-oversize-rate"), QStringLiteral("1"),
+                       QStringLiteral("--fault-oversize-bytes"), QStringLiteral("12000000")}
+        << QByteArray() << QStringLiteral("/api/v1/genres/") << Hostile::Sized << qint64(12000000)
+        << QByteArray("Content-Length: 12000000") << QByteArray("[{");
+    QTest::newRow("oversize API object")
+        << QStringList()
+        << QByteArray(R"({"fault_oversize_rate": 1, "fault_oversize_bytes": 5000001})")
+        << QStringLiteral("/api/v1/genres/3") << Hostile::Sized << qint64(5000001)
+        << QByteArray("Content-Length: 5000001") << QByteArray("{");
+    QTest::newRow("deflate bomb image")
+        << QStringList{QStringLiteral("--fault-bomb-images"), QStringLiteral("--fault-bomb-bytes"),
+                       QStringLiteral("60000000")}
+        << QByteArray() << QStringLiteral("/music-files/genres/genre_1.png") << Hostile::Deflated
+        << qint64(60000000) << QByteArray("Content-Encoding: deflate") << QByteArray("\x89PNG");
+    QTest::newRow("deflate bomb API list")
+        << QStringList() << QByteArray(R"({"fault_bomb_rate": 1, "fault_bomb_bytes": 40000000})")
+        << QStringLiteral("/api/v1/genres/") << Hostile::Deflated << qint64(40000000)
+        << QByteArray("Content-Encoding: deflate") << QByteArray("[{");
+}
+
+void TestPlatformLifecycle::hostileAnswers() {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, path);
+    QFETCH(Hostile, kind);
+    QFETCH(qint64, bytes);
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    if (!settings.isEmpty()) {
+        QFile file(dir.filePath(QStringLiteral("settings.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    }
+    PlatformProcess p(args, dir.path());
+    QVERIFY2(p.start(), p.output().constData());
+
+    const RawAnswer a = rawGet(p.baseUrl(), path, kind == Hostile::Endless ? bytes : bytes + 1);
+    QCOMPARE(a.status(), 200);
+    if (!header.isEmpty()) {
+        const qsizetype colon = header.indexOf(':');
+        QCOMPARE(a.header(header.left(colon)), header.mid(colon + 1).trimmed());
+    }
+    QByteArray body = a.body;
+    switch (kind) {
+    case Hostile::Endless:
+        // Still sending after far more than any real answer, with no end announced.
+        QVERIFY(!a.closed);
+        QVERIFY(a.body.size() >= bytes);
+        QVERIFY(a.header("Content-Length").isEmpty());
+        if (a.header("Transfer-Encoding") == "chunked")
+            body = dechunk(body);
+        break;
+    case Hostile::Sized: {
+        QVERIFY(a.closed);
+        QCOMPARE(qint64(a.body.size()), bytes);
+        // Valid JSON with the data of the plain answer and one long extra text.
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(a.body, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject padded = doc.isArray() ? doc.array().last().toObject() : doc.object();
+        QVERIFY(padded.value(QStringLiteral("padding")).toString().size() > bytes * 9 / 10);
+        if (doc.isArray()) {
+            QCOMPARE(doc.array().size(), 8);
+            for (const QJsonValue &genre : doc.array())
+                QVERIFY(!genre.toObject().value(QStringLiteral("name")).toString().isEmpty());
+        } else {
+            QCOMPARE(doc.object().value(QStringLiteral("id")).toInt(), 3);
+        }
+        break;
+    }
+    case Hostile::Deflated:
+        QVERIFY(a.closed);
+        // A small body on the wire that inflates (checksum included) to the full size.
+        QVERIFY(a.body.size() < bytes / 200);
+        QCOMPARE(a.header("Content-Length").toLongLong(), qint64(a.body.size()));
+        body = inflated(a.body, bytes);
+        QCOMPARE(qint64(body.size()), bytes);
+        if (start.startsWith('['))
+            QCOMPARE(QJsonDocument::fromJson(body).array().size(), 8);
+        else
+            QVERIFY(!QImage::fromData(body).isNull());
+        break;
+    }
+    QVERIFY2(body.startsWith(start), body.left(40).toHex().constData());
+}
+
+void TestPlatformLifecycle::endlessAnswerWaitsForItsReader() {
+    PlatformProcess p({QStringLiteral("--fault-endless-rate"), QStringLiteral("1")});
+    QVERIFY(p.start());
+    const QUrl url(p.baseUrl());
+    QTcpSocket socket;
+    socket.setReadBufferSize(64 * 1024); // no reading ahead while the test's event loop runs
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("GET /api/v1/tracks/ HTTP/1.1\r\nHost: x\r\n\r\n");
+    qint64 received = 0;
+    while (received < 4 << 20 && socket.waitForReadyRead(5000))
+        received += socket.readAll().size();
+    QVERIFY(received >= 4 << 20);
+    const qint64 before = residentKiB(p.processId());
+    QVERIFY(before > 0);
+    // A reader that stops reading: the server must wait for it instead of queueing.
+    QTest::qSleep(1500);
+    const qint64 after = residentKiB(p.processId());
+    QVERIFY2(after - before < 32 * 1024,
+             qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(before).arg(after)));
+    // Meanwhile the server answers others at once.
+    HttpClient http(p.baseUrl());
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(http.get(QStringLiteral("/legal/terms")).status, 200);
+    QVERIFY(timer.elapsed() < 2000);
+    // The reader goes away: the stream ends and the server keeps answering.
+    socket.abort();
+    QCOMPARE(http.get(QStringLiteral("/legal/terms")).status, 200);
+}
+
+void TestPlatformLifecycle::hostileFaultsFollowTheSeed() {
+    const QStringList args{QStringLiteral("--seed"),
+                           QStringLiteral("5"),
+                           QStringLiteral("--fault-endless-rate"),
+                           QStringLiteral("0.3"),
+                           QStringLiteral("--fault-oversize-rate"),
+                           QStringLiteral("0.4"),
+                           QStringLiteral("--fault-oversize-bytes"),
+                           QStringLiteral("70000")};
+    // E: endless, O: oversize, P: plain.
+    auto pattern = [](PlatformProcess &p) {
+        QByteArray out;
+        for (int i = 0; i < 16; ++i) {
+            const RawAnswer a = rawGet(p.baseUrl(), QStringLiteral("/api/v1/genres/"), 0);
+            out += a.header("Transfer-Encoding") == "chunked"         ? 'E'
+                   : a.header("Content-Length").toLongLong() == 70000 ? 'O'
+                                                                      : 'P';
+        }
+        return out;
+    };
+    PlatformProcess a(args);
+    PlatformProcess b(args);
+    QVERIFY(a.start() && b.start());
+    const QByteArray first = pattern(a);
+    QCOMPARE(pattern(b), first);
+    QVERIFY2(first.contains('E') && first.contains('O') && first.contains('P'), first.constData());
+}
+
+void TestPlatformLifecycle::catalogueTextsCarryMarkup_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("track titles") << QStringLiteral("/api/v1/tracks/") << QStringLiteral("title");
+    QTest::newRow("artist names") << QStringLiteral("/api/v1/artists/") << QStringLiteral("name");
+    QTest::newRow("artist bios") << QStringLiteral("/api/v1/artists/") << QStringLiteral("bio");
+    QTest::newRow("album descriptions")
+        << QStringLiteral("/api/v1/albums/") << QStringLiteral("description");
+    QTest::newRow("genre descriptions")
+        << QStringLiteral("/api/v1/genres/") << QStringLiteral("description");
+    QTest::newRow("lyrics") << QStringLiteral("/api/v1/tracks/1") << QStringLiteral("lyrics");
+}
+
+void TestPlatformLifecycle::catalogueTextsCarryMarkup() {
+    QFETCH(QString, path);
+    QFETCH(QString, key);
+    PlatformProcess plain;
+    PlatformProcess marked({QStringLiteral("--fault-markup")});
+    QVERIFY(plain.start() && marked.start());
+    const QJsonDocument before = HttpClient(plain.baseUrl()).get(path).json();
+    const QJsonDocument after = HttpClient(marked.baseUrl()).get(path).json();
+    const QJsonArray was = before.isArray() ? before.array() : QJsonArray{before.object()};
+    const QJsonArray is = after.isArray() ? after.array() : QJsonArray{after.object()};
+    QCOMPARE(is.size(), was.size());
+    const QString probe = QStringLiteral("<img src='%1/probe.png'").arg(marked.baseUrl());
+    int marks = 0;
+    for (qsizetype i = 0; i < is.size(); ++i) {
+        const QJsonObject o = is[i].toObject();
+        const QJsonValue text = o.value(key);
+        QCOMPARE(text.isUndefined(), was[i].toObject().value(key).isUndefined());
+        if (text.isUndefined())
+            continue;
+        // The same text inside bold, followed by an image of the platform and a local file.
+        const QString expected = QStringLiteral("<b>") + was[i].toObject().value(key).toString();
+        QVERIFY2(text.toString().startsWith(expected + QStringLiteral("</b> ")),
+                 qPrintable(text.toString()));
+        QVERIFY(text.toString().contains(probe));
+        QVERIFY(text.toString().contains(QStringLiteral("<img src='file:///")));
+        // Identifiers stay as they were.
+        QCOMPARE(o.value(QStringLiteral("id")), was[i].toObject().value(QStringLiteral("id")));
+        ++marks;
+    }
+    QVERIFY(marks > 0);
+
+    // Whoever renders the markup fetches the probe, and the platform says so.
+    const HttpAnswer image = HttpClient(marked.baseUrl()).get(QStringLiteral("/probe.png"));
+    QCOMPARE(image.status, 200);
+    QVERIFY(!QImage::fromData(image.body).isNull());
+    QTRY_VERIFY(marked.readOutput().contains("probe.png fetched"));
 }
 
 QTEST_MAIN(TestPlatformLifecycle)
