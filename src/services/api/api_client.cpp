@@ -191,6 +191,8 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
             return;
         const int status = statusNow();
         if (status >= 400) {
+            // Only the start of an error answer is read: the rest need not arrive at all.
+            reply->setReadBufferSize(ReplyLimit::bufferFor(answer_caps::kErrorBodyKept));
             if (reply->bytesAvailable() > answer_caps::kErrorBodyKept) {
                 errorHead = reply->read(answer_caps::kErrorBodyKept);
                 stop();
@@ -208,7 +210,7 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
     };
     // The transfer waits while this much is unread, so nothing arrives past the cap before the
     // queued abort runs; a sink reads everything as it comes.
-    reply->setReadBufferSize(sink ? kStreamBufferBytes : maxBytes + 1);
+    reply->setReadBufferSize(sink ? kStreamBufferBytes : ReplyLimit::bufferFor(maxBytes));
     const QMetaObject::Connection onData =
         QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), watch);
     const QMetaObject::Connection onHeaders =

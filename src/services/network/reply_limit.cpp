@@ -11,7 +11,7 @@ ReplyLimit::ReplyLimit(QNetworkReply *reply, qint64 maxBytes)
     , maxBytes_(maxBytes) {
     // The transfer waits once the cap is passed, so a fast peer cannot deliver more before the
     // abort runs (it is queued, and the reply may live on another thread's loop).
-    reply->setReadBufferSize(maxBytes + 1);
+    reply->setReadBufferSize(bufferFor(maxBytes));
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid())

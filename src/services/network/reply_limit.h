@@ -31,6 +31,9 @@ public:
 
     // "Answer too large (over 32 MiB)".
     static QString tooLargeText(qint64 maxBytes);
+    // The read buffer of a reply capped at `maxBytes`: the transfer waits when it is full, and
+    // it is larger than the cap by more than one arrival, so the cap is always seen passed.
+    static qint64 bufferFor(qint64 maxBytes) { return maxBytes + 1024 * 1024; }
 
 private:
     void check(qint64 bytes);
