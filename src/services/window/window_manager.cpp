@@ -22,8 +22,13 @@ void WindowManager::attach(QWindow *window) {
 }
 
 void WindowManager::show() {
-    if (window_)
-        window_->show();
+    if (!window_)
+        return;
+    // Showing a minimised window leaves it minimised: bring it back as it was (maximised or not).
+    const Qt::WindowStates states = window_->windowStates();
+    if (states & Qt::WindowMinimized)
+        window_->setWindowStates(states & ~Qt::WindowMinimized);
+    window_->show();
 }
 
 void WindowManager::focus() {

@@ -28,6 +28,7 @@ public:
     void attach(QWindow *window);
     QWindow *window() const { return window_; }
 
+    // Shows the window, restoring it when minimised.
     void show();
     void focus();
     void hide();

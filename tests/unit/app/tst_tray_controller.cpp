@@ -94,6 +94,28 @@ private slots:
         QVERIFY(!window.isVisible());
     }
 
+    // "Open" in the tray, a click and a double click all go through show(): a minimised window
+    // comes back.
+    void showRestoresAMinimisedWindow_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("minimised") << int(Qt::WindowMinimized) << int(Qt::WindowNoState);
+        QTest::newRow("hidden, not minimised") << int(Qt::WindowNoState) << int(Qt::WindowNoState);
+    }
+    void showRestoresAMinimisedWindow() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        WindowManager manager;
+        QWindow window;
+        manager.attach(&window);
+        window.show();
+        window.setWindowStates(Qt::WindowStates(before));
+        window.hide();
+        manager.show();
+        QVERIFY(window.isVisible());
+        QCOMPARE(int(window.windowStates()), after);
+    }
+
     void initTwiceCreatesOneIcon() {
         WindowManager manager;
         TrayController tray(&manager);
