@@ -1,5 +1,8 @@
 // Playback figures against real libmpv on loopback:
 //  - BM_PlayTracksToPlaying: from playTracks to status "playing" (median of 20 runs);
+//  - BM_NextToPlaying: from skipToNext to the next entry's status "playing" (median of 20);
+//  - BM_TrackChangeGap: the silence between the end of one track and the first audio of the
+//    next when a queue plays on by itself (20 changes; median, min and max as counters);
 //  - BM_PlayingCpuWithBar: CPU of the whole process (all threads) over 10 s of playback with
 //    the player bar on screen, in percent of one core.
 // Run with QT_QPA_PLATFORM=offscreen ORVANE_AUDIO_OUTPUT=null (set here when unset).
@@ -17,10 +20,13 @@
 #include <QTimer>
 #include <QtEndian>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <sys/resource.h>
+#include <type_traits>
 
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
@@ -57,9 +63,12 @@ QByteArray makeWav(double seconds) {
     return out;
 }
 
-// Serves one WAV for any GET, whole (the benchmark never seeks).
+// Serves one WAV for any GET, whole (the benchmark never seeks), answering `latencyMs` after
+// the request as a distant server would.
 class WavServer : public QTcpServer {
 public:
+    int latencyMs = 0;
+
     explicit WavServer(QByteArray wav)
         : wav_(std::move(wav)) {
         listen(QHostAddress::LocalHost, 0);
@@ -71,10 +80,13 @@ public:
                     if (!buffers_[s].contains("\r\n\r\n"))
                         return;
                     buffers_.remove(s);
-                    s->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\nContent-Length: " +
-                             QByteArray::number(wav_.size()) + "\r\nConnection: close\r\n\r\n");
-                    s->write(wav_);
-                    s->disconnectFromHost();
+                    QTimer::singleShot(latencyMs, s, [this, s] {
+                        s->write("HTTP/1.1 200 OK\r\nContent-Type: audio/wav\r\n"
+                                 "Content-Length: " +
+                                 QByteArray::number(wav_.size()) + "\r\nConnection: close\r\n\r\n");
+                        s->write(wav_);
+                        s->disconnectFromHost();
+                    });
                 });
             }
         });
@@ -88,9 +100,12 @@ private:
     QHash<QTcpSocket *, QByteArray> buffers_;
 };
 
+constexpr double kShortSeconds = 1.0; // the tracks of the gap measurement
+
 struct Rig {
     AppScope scope;
     WavServer server{makeWav(30.0)};
+    WavServer shortServer{makeWav(kShortSeconds)};
     PlayerController *player = nullptr;
     int next = 0;
 
@@ -105,6 +120,16 @@ struct Rig {
         t.title = t.id;
         t.audioUrl = server.url(next++);
         return t;
+    }
+    QList<Track> tracks(int n, bool shortOnes = false) {
+        QList<Track> out;
+        for (int i = 0; i < n; ++i) {
+            Track t = track();
+            if (shortOnes)
+                t.audioUrl = shortServer.url(next - 1);
+            out.append(t);
+        }
+        return out;
     }
 };
 
@@ -157,6 +182,113 @@ BENCHMARK(BM_PlayTracksToPlaying)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->ReportAggregatesOnly(true);
+
+void BM_NextToPlaying(benchmark::State &state) {
+    PlayerController *player = g_rig->player;
+    g_rig->server.latencyMs = int(state.range(0));
+    player->clearQueue();
+    player->playTracks(g_rig->tracks(2));
+    if (!waitFor(
+            player, [player] { return player->statusName() == QLatin1String("playing"); }, 10000)) {
+        state.SkipWithError("never reached playing");
+        return;
+    }
+    for (auto _ : state) {
+        idleFor(1500); // a listener hears a bit of each track before pressing Next
+        const int expected = player->currentIndex() + 1;
+        QElapsedTimer t;
+        t.start();
+        player->skipToNext();
+        if (!waitFor(
+                player,
+                [player, expected] {
+                    return player->currentIndex() == expected &&
+                           player->statusName() == QLatin1String("playing");
+                },
+                10000)) {
+            state.SkipWithError("the next entry never played");
+            break;
+        }
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+    player->clearQueue();
+    g_rig->server.latencyMs = 0;
+}
+// Arg: the server's answer latency in ms, as for the gap.
+BENCHMARK(BM_NextToPlaying)
+    ->Arg(0)
+    ->Arg(50)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->ReportAggregatesOnly(true);
+
+// The gap, measured on the playback clock. With the null output the engine still plays in
+// real time, and its position of a file at wall time w is w - origin, where origin is the
+// wall time the file's first sample was played. Each position report (w, p) bounds origin
+// from above by w - p (the report reaches us a little after it was taken), so the smallest
+// w - p over a file's reports estimates its origin; reports in the first 100 ms (the
+// output may still be playing the previous file's tail) and at the very end are left out.
+// The gap between two files is origin(next) - (origin(this) + length(this)): zero for a
+// seamless change, negative if the next file started over the tail of this one.
+void BM_TrackChangeGap(benchmark::State &state) {
+    constexpr int kChanges = 20;
+    PlayerController *player = g_rig->player;
+    auto *audio = player->audioPlayer();
+    using Audio = std::remove_pointer_t<decltype(audio)>;
+    g_rig->shortServer.latencyMs = int(state.range(0));
+    for (auto _ : state) {
+        player->clearQueue();
+        QElapsedTimer clock;
+        clock.start();
+        QList<double> origin(kChanges + 1, std::numeric_limits<double>::infinity());
+        const qint64 lengthMs = qint64(kShortSeconds * 1000);
+        const QMetaObject::Connection c =
+            QObject::connect(audio, &Audio::positionChanged, audio, [&](qint64 ms) {
+                const int i = audio->currentIndex();
+                if (i < 0 || i > kChanges || ms < 100 || ms > lengthMs - 50)
+                    return;
+                const double wall = double(clock.nsecsElapsed()) / 1e6;
+                origin[i] = std::min(origin[i], wall - double(ms));
+            });
+        player->playTracks(g_rig->tracks(kChanges + 1, true));
+        const bool done = waitFor(
+            player, [player] { return player->statusName() == QLatin1String("completed"); },
+            (kChanges + 1) * int(kShortSeconds * 1000) + 30000);
+        QObject::disconnect(c);
+        if (!done) {
+            state.SkipWithError("the queue never completed");
+            break;
+        }
+        QList<double> gaps;
+        for (int i = 0; i < kChanges; ++i)
+            if (std::isfinite(origin[i]) && std::isfinite(origin[i + 1]))
+                gaps.append(origin[i + 1] - (origin[i] + double(lengthMs)));
+        if (gaps.size() < kChanges / 2) {
+            state.SkipWithError("too few position reports");
+            break;
+        }
+        std::sort(gaps.begin(), gaps.end());
+        const double median = gaps.size() % 2
+                                  ? gaps[gaps.size() / 2]
+                                  : (gaps[gaps.size() / 2 - 1] + gaps[gaps.size() / 2]) / 2;
+        state.SetIterationTime(median / 1000.0);
+        state.counters["gap_median_ms"] = median;
+        state.counters["gap_min_ms"] = gaps.constFirst();
+        state.counters["gap_max_ms"] = gaps.constLast();
+        state.counters["changes_measured"] = double(gaps.size());
+    }
+    player->clearQueue();
+    g_rig->shortServer.latencyMs = 0;
+}
+// Arg: the server's answer latency in ms (0: loopback as it is; 50: a distant server).
+BENCHMARK(BM_TrackChangeGap)
+    ->Arg(0)
+    ->Arg(50)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 double cpuSeconds() {
     rusage u{};

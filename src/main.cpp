@@ -1,7 +1,11 @@
 #include "app/app_scope.h"
 #include "app/bootstrap.h"
+#include "app/dev_walk.h"
+#include "app/startup_trace.h"
 #include "core/theme/app_theme.h"
+#include "services/audio/player_session.h"
 #include "services/localization/locale_controller.h"
+#include "services/media/media_controls.h"
 #include "services/network/cached_network_factory.h"
 #include "services/window/tray_controller.h"
 #include "services/window/window_manager.h"
@@ -16,6 +20,7 @@
 Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 int main(int argc, char *argv[]) {
+    orvane::StartupTrace::begin(argc, argv);
     // QApplication rather than QGuiApplication: the tray icon's menu is a widget.
     QApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
@@ -33,6 +38,9 @@ int main(int argc, char *argv[]) {
 
     orvane::AppTheme::applyDark();
     orvane::AppScope scope(&windowManager, &trayController);
+    // The player comes back where the last run left it.
+    scope.setSessionOptions({.playerSessionFile = orvane::PlayerSession::defaultFile()});
+    orvane::StartupTrace::mark("scope", "AppScope built");
     orvane::CachedNetworkFactory networkFactory; // outlives the engine that uses it
     QQmlApplicationEngine engine;
     engine.setNetworkAccessManagerFactory(&networkFactory);
@@ -44,6 +52,21 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "Orvane failed to start: the main view did not load\n");
         return 1;
     }
-    windowManager.attach(qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()));
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    orvane::StartupTrace::mark("engine", "QML engine loaded the main view");
+    orvane::StartupTrace::watch(window, &scope);
+    orvane::startDevWalk(window, &scope);
+    windowManager.attach(window);
+    // Media keys and the desktop's player controls; the application runs on without them.
+    orvane::MediaControls::Actions mediaActions;
+    mediaActions.raise = [&windowManager] {
+        windowManager.show();
+        windowManager.focus();
+    };
+    mediaActions.quit = [&trayController] {
+        trayController.quit();
+    };
+    orvane::MediaControls mediaControls(scope.playerController(), std::move(mediaActions));
+    mediaControls.publish(window);
     return app.exec();
 }

@@ -37,7 +37,7 @@ FocusScope {
     function signOut() { if (auth) auth.signOut() }
 
     function showSessionError() {
-        if (!auth || auth.status !== "error" || !auth.errorMessage)
+        if (!auth || auth.status !== AuthStatus.Error || !auth.errorMessage)
             return
         snack.hide()
         snack.show(auth.errorMessage)

@@ -37,6 +37,8 @@ Item {
         objectName: "localeSelectorButton"
         anchors.fill: parent
         hoverEnabled: true
+        // A click must not take the keyboard from the shell's shortcuts (Space is play/pause).
+        focusPolicy: Qt.NoFocus
         onClicked: root.openMenu()
 
         ToolTip.visible: hovered && !menu.opened

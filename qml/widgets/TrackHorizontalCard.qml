@@ -14,12 +14,11 @@ Item {
     signal clicked()
 
     readonly property var player: AppScope.playerController
-    readonly property var likedIds: AppScope.likedTracks ? AppScope.likedTracks.likedTrackIds : []
     readonly property string trackId: track ? track.id : ""
     readonly property bool released: track ? TrackActions.isReleased(track) : false
     readonly property bool playing: player !== null && TrackActions.isPlaying(
                                         trackId, player.currentTrack, player.status)
-    readonly property bool liked: TrackActions.isLiked(trackId, likedIds)
+    readonly property bool liked: likeState.member
     readonly property bool mobile: Responsive.isMobile(Window.width)
     // A hover handler, not the mouse area: the pointer over the action buttons (which take
     // hover themselves) still counts as over the card.
@@ -28,6 +27,12 @@ Item {
     implicitWidth: 180
     implicitHeight: column.implicitHeight + 20
     width: 180
+
+    LibraryMembership {
+        id: likeState
+        controller: AppScope.likedTracks
+        itemId: card.trackId
+    }
 
     Rectangle {
         anchors.fill: parent

@@ -3,7 +3,9 @@
 #include "app/env.h"
 #include "data/datasources/catalog_remote_data_source.h"
 #include "data/repositories/catalog_repository_impl.h"
+#include "data/utils/storage_path_resolver.h"
 #include "services/api/api_client.h"
+#include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
 #include "services/auth/secure_token_store.h"
 // shell, router, update
@@ -21,6 +23,7 @@
 #include "presentation/recent/recently_played_controller.h"
 // billing
 #include "data/billing/billing_remote_data_source.h"
+#include "data/billing/billing_repository_impl.h"
 #include "services/url/url_opener.h"
 
 #include <QJSEngine>
@@ -33,11 +36,17 @@ AppScope *g_instance = nullptr;
 }
 
 AppScope::AppScope(WindowManager *windowManager, TrayController *trayController, QObject *parent)
-    : QObject(parent)
+    : QueryScope(parent)
     , windowManager_(windowManager)
     , trayController_(trayController) {
     if (!g_instance)
         g_instance = this;
+    if (!QueryScope::current())
+        QueryScope::setCurrent(this);
+    // Media URLs are made while records are read, below this scope: hand them the build's
+    // storage, unless a storage was handed in already (tests use their own server).
+    if (StoragePathResolver::baseUrl().isEmpty())
+        StoragePathResolver::setBaseUrl(Env::storageBaseUrl());
 }
 
 AppScope::~AppScope() {
@@ -210,9 +219,11 @@ void AppScope::replaceCatalog() {
 PlayerController *AppScope::playerController() {
     if (!playerController_ && !playerControllerFailed_) {
         try {
-            // Plays go to whichever transport is current; history needs a signed-in user.
+            // Plays go to whichever repository is current; history needs a signed-in user.
             playerController_ = std::make_unique<PlayerController>(
-                [this] { return apiClient(); }, [this] { return !userId().isEmpty(); });
+                std::make_unique<AudioPlayer>(), [this] { return catalogRepository(); },
+                [this] { return !userId().isEmpty(); },
+                PlayerOptions{.sessionFile = sessionOptions_.playerSessionFile});
             QJSEngine::setObjectOwnership(playerController_.get(), QJSEngine::CppOwnership);
         } catch (const std::exception &e) {
             playerControllerFailed_ = true;
@@ -256,10 +267,6 @@ UpdateCheck *AppScope::updateCheck() {
         updateCheck_ = new UpdateCheck(updateService_, this);
     }
     return updateCheck_;
-}
-
-void AppScope::invalidate(const QString &key) {
-    emit invalidated(key);
 }
 
 // --- library ---
@@ -365,8 +372,17 @@ std::shared_ptr<BillingRemoteDataSource> AppScope::billingDataSource() {
     return billingDataSource_;
 }
 
+std::shared_ptr<BillingRepository> AppScope::billingRepository() {
+    auto dataSource = billingDataSource();
+    if (!billingRepository_)
+        billingRepository_ = std::make_shared<BillingRepositoryImpl>(dataSource);
+    return billingRepository_;
+}
+
 void AppScope::replaceBilling() {
-    billingDataSource_.reset(); // built again on next use
+    // Built again on next use.
+    billingDataSource_.reset();
+    billingRepository_.reset();
     if (billingChangePending_)
         return;
     billingChangePending_ = true;
@@ -374,7 +390,7 @@ void AppScope::replaceBilling() {
         this,
         [this] {
             billingChangePending_ = false;
-            emit billingDataSourceChanged();
+            emit billingRepositoryChanged();
         },
         Qt::QueuedConnection);
 }

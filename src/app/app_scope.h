@@ -16,6 +16,7 @@ Q_MOC_INCLUDE("presentation/library/followed_artists_controller.h")
 Q_MOC_INCLUDE("presentation/library/library_playlists_controller.h")
 Q_MOC_INCLUDE("presentation/recent/recently_played_controller.h")
 
+#include "core/async/query_scope.h"
 #include "services/auth/auth_controller.h"
 #include "services/auth/token_store.h"
 #include "services/localization/locale_controller.h"
@@ -27,6 +28,7 @@ namespace orvane {
 
 class ApiClient;
 class AppRouter;
+class BillingRepository;
 class CatalogRemoteDataSource;
 class CatalogRepository;
 class PlayerController;
@@ -53,8 +55,9 @@ class BillingRemoteDataSource;
 class UrlOpener;
 
 // The provider scope: owns every long-lived object of the application, creates each on first
-// use and tears them down in reverse order. One instance per run (tests make their own).
-class AppScope : public QObject {
+// use and tears them down in reverse order. One instance per run (tests make their own). The
+// first instance registers itself as the QueryScope that queries and view models read.
+class AppScope : public QueryScope {
     Q_OBJECT
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
     Q_PROPERTY(QString webBaseUrl READ webBaseUrl CONSTANT)
@@ -92,6 +95,9 @@ public:
         QUrl apiBaseUrl;                        // default: Env::apiBaseUrl()
         QString settingsFile;                   // default: the application's settings
         std::optional<QLocale> systemLocale;    // default: QLocale::system()
+        // Where the player keeps its queue between runs; default: none (the application
+        // passes PlayerSession::defaultFile()).
+        QString playerSessionFile;
     };
     void setSessionOptions(SessionOptions options);
 
@@ -100,10 +106,9 @@ public:
     LocaleController *localeController();
     bool authStatus();
     // The session's user id (empty when signed out); userIdChanged() fires when it changes.
-    QString userId();
+    QString userId() override;
 
     Q_SIGNAL void authStatusChanged();
-    Q_SIGNAL void userIdChanged();
 
     // --- catalogue data ---
     // The data source and repository of the current session. Both are replaced, dropping the
@@ -111,7 +116,7 @@ public:
     // queries reload. Callers keep the old objects alive (shared_ptr)
     // until their call ends.
     std::shared_ptr<CatalogRemoteDataSource> catalogDataSource();
-    std::shared_ptr<CatalogRepository> catalogRepository();
+    std::shared_ptr<CatalogRepository> catalogRepository() override;
 
     // --- playback ---
     Q_PROPERTY(orvane::PlayerController *playerController READ playerController CONSTANT)
@@ -127,9 +132,6 @@ public:
     // The once-per-run update check; its service is replaced in tests.
     UpdateCheck *updateCheck();
     void setUpdateService(std::shared_ptr<UpdateService> service);
-
-    // Live queries of this key reload.
-    Q_INVOKABLE void invalidate(const QString &key);
 
     // --- creator studio ---
     Q_PROPERTY(orvane::AiArtistCreateController *aiArtistCreateController READ
@@ -172,10 +174,11 @@ public:
     // --- end library ---
 
     // --- billing ---
-    // The billing data source of the current session: replaced on sessionChanged(), after
-    // which billingDataSourceChanged() fires once so live billing queries reload.
+    // The billing data source and repository of the current session: replaced on
+    // sessionChanged(), after which billingRepositoryChanged() fires once so live billing
+    // queries reload.
     std::shared_ptr<BillingRemoteDataSource> billingDataSource();
-    Q_SIGNAL void billingDataSourceChanged();
+    std::shared_ptr<BillingRepository> billingRepository() override;
     // Opens pages and mail links outside the application: the desktop's handlers unless a
     // test hands in its own.
     std::shared_ptr<UrlOpener> urlOpener();
@@ -185,9 +188,6 @@ public:
 signals:
     // Another user signed in, or the user signed in or out (not a refreshed token).
     void sessionChanged();
-    // The catalogue repository was replaced: every live query reloads.
-    void repositoryChanged();
-    void invalidated(const QString &key);
 
 private:
     WindowManager *windowManager_; // owned by main, outlive the scope
@@ -244,6 +244,7 @@ private:
     // --- billing (members) ---
     void replaceBilling();
     std::shared_ptr<BillingRemoteDataSource> billingDataSource_;
+    std::shared_ptr<BillingRepository> billingRepository_;
     std::shared_ptr<UrlOpener> urlOpener_;
     bool billingWired_ = false;
     bool billingChangePending_ = false;

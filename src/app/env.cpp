@@ -6,14 +6,30 @@
 
 namespace orvane {
 
+namespace {
+
+// An address fixed at build time. Development and test builds (ORVANE_DEV_OVERRIDES) let the
+// environment replace it, so a benchmark can point the client at a stand-in platform on any
+// port; a release build has no such path and reads no environment here.
+QString address(const char *buildValue, [[maybe_unused]] const char *overrideVariable) {
+#if ORVANE_DEV_OVERRIDES
+    QString replaced = qEnvironmentVariable(overrideVariable);
+    if (!replaced.isEmpty())
+        return replaced;
+#endif
+    return QString::fromUtf8(buildValue);
+}
+
+} // namespace
+
 QString Env::apiBaseUrl() {
-    return QString::fromUtf8(build::apiBaseUrl);
+    return address(build::apiBaseUrl, "ORVANE_DEV_API_BASE_URL");
 }
 QString Env::storageBaseUrl() {
-    return QString::fromUtf8(build::storageBaseUrl);
+    return address(build::storageBaseUrl, "ORVANE_DEV_STORAGE_BASE_URL");
 }
 QString Env::webBaseUrl() {
-    return QString::fromUtf8(build::webBaseUrl);
+    return address(build::webBaseUrl, "ORVANE_DEV_WEB_BASE_URL");
 }
 QString Env::supportEmail() {
     return QString::fromUtf8(build::supportEmail);

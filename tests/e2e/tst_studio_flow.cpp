@@ -134,10 +134,10 @@ private slots:
         QTRY_VERIFY(!artists.loading() && artists.artists().size() == 1);
         const ArtistSummary artist = artists.artists().first();
         QCOMPARE(artist.name, QString("Neon Echo"));
-        QCOMPARE(artist.moderationStatus, ModerationStatus::pending);
+        QCOMPARE(artist.moderationStatus, ModerationStatus::Pending);
         QVERIFY(artist.imageUrl.has_value());
         QVERIFY(reloadUntil(artists, [&] {
-            return artists.artists().first().moderationStatus == ModerationStatus::approved;
+            return artists.artists().first().moderationStatus == ModerationStatus::Approved;
         }));
 
         // --- a single, a three-track album, and a single the moderator will reject ---
@@ -162,7 +162,7 @@ private slots:
             QVERIFY2(trackTitled(tracks.tracks(), title), qPrintable(title));
         QVERIFY(reloadUntil(tracks, [&] {
             const auto t = trackTitled(tracks.tracks(), "Reject Me");
-            return t && t->moderationStatus == ModerationStatus::rejected;
+            return t && t->moderationStatus == ModerationStatus::Rejected;
         }));
 
         // --- the dashboard shows them ---
@@ -204,10 +204,10 @@ private slots:
         const auto back = trackTitled(afterResubmit.tracks(), "Accept Me");
         QVERIFY(back);
         QCOMPARE(back->id, rejected.id);
-        QCOMPARE(back->moderationStatus, ModerationStatus::pending);
+        QCOMPARE(back->moderationStatus, ModerationStatus::Pending);
         QVERIFY(reloadUntil(afterResubmit, [&] {
             const auto t = trackTitled(afterResubmit.tracks(), "Accept Me");
-            return t && t->moderationStatus == ModerationStatus::approved;
+            return t && t->moderationStatus == ModerationStatus::Approved;
         }));
     }
 };

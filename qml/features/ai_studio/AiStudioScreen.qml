@@ -393,8 +393,7 @@ Item {
                                 Layout.fillWidth: true
                                 Layout.topMargin: 32
                                 Layout.bottomMargin: 32
-                                visible: (studio.tab === "artists" && studio.filteredArtists.length === 0)
-                                         || (studio.tab === "bands" && studio.filteredBands.length === 0)
+                                visible: studio.tab !== "tracks" && studio.profiles.count === 0
                                 iconName: studio.tab === "bands" ? "groups" : "person"
                                 title: studio.tab === "bands" ? qsTr("You haven't created any bands yet")
                                                              : qsTr("You haven't created any artists yet")
@@ -407,14 +406,17 @@ Item {
                                 visible: studio.tab !== "tracks"
                                 spacing: 12
                                 Repeater {
-                                    model: studio.tab === "bands" ? studio.filteredBands
-                                         : studio.tab === "artists" ? studio.filteredArtists : []
+                                    model: studio.profiles
                                     delegate: Rectangle {
                                         id: card
-                                        required property var modelData
+                                        required property string itemId
+                                        required property string name
+                                        required property string imageUrl
+                                        required property int moderationStatus
+                                        required property bool pendingEdit
+                                        required property var editValues
                                         readonly property bool isBand: studio.tab === "bands"
                                         readonly property string entityType: isBand ? "BAND" : "ARTIST"
-                                        readonly property bool pendingEdit: studio.hasPendingEdit(entityType, modelData.id)
                                         objectName: "profileCard"
                                         width: 180
                                         height: 200
@@ -428,7 +430,7 @@ Item {
                                             anchors.fill: parent
                                             hoverEnabled: true
                                             cursorShape: card.isBand ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                            onClicked: if (card.isBand) screen.go("/band/" + card.modelData.id)
+                                            onClicked: if (card.isBand) screen.go("/band/" + card.itemId)
                                         }
                                         ColumnLayout {
                                             anchors.fill: parent
@@ -438,14 +440,14 @@ Item {
                                                 Layout.alignment: Qt.AlignHCenter
                                                 size: 88
                                                 iconName: card.isBand ? "groups" : "person"
-                                                source: card.isBand ? StudioRules.smallBandImage(card.modelData.imageUrl)
-                                                                    : StudioRules.smallArtistImage(card.modelData.imageUrl)
+                                                source: card.isBand ? StudioRules.smallBandImage(card.imageUrl)
+                                                                    : StudioRules.smallArtistImage(card.imageUrl)
                                             }
                                             Text {
                                                 textFormat: Text.PlainText
                                                 Layout.fillWidth: true
                                                 horizontalAlignment: Text.AlignHCenter
-                                                text: card.modelData.name
+                                                text: card.name
                                                 color: AppTheme.onSurface
                                                 font.family: AppTheme.fontFamily
                                                 font.pixelSize: 14
@@ -465,17 +467,15 @@ Item {
                                                     }
                                                     StatusBadge {
                                                         visible: !card.pendingEdit
-                                                        status: card.modelData.moderationStatus
+                                                        status: card.moderationStatus
                                                         anchors.verticalCenter: parent.verticalCenter
                                                     }
                                                     EditButton {
-                                                        visible: card.modelData.moderationStatus === "approved"
+                                                        visible: card.moderationStatus === ModerationStatus.Approved
                                                                  && !card.pendingEdit
                                                         anchors.verticalCenter: parent.verticalCenter
-                                                        onClicked: editDialog.openFor(
-                                                            card.entityType, card.modelData.id,
-                                                            card.isBand ? studio.bandEditValues(card.modelData)
-                                                                        : studio.artistEditValues(card.modelData))
+                                                        onClicked: editDialog.openFor(card.entityType, card.itemId,
+                                                                                      card.editValues)
                                                     }
                                                 }
                                             }
@@ -515,14 +515,13 @@ Item {
                                 Repeater {
                                     model: studio.pageTracks
                                     TrackRow {
-                                        required property var modelData
+                                        required track
+                                        required artistName
+                                        required pendingEdit
+                                        required property var editValues
                                         Layout.fillWidth: true
-                                        track: modelData
-                                        artistName: studio.artistNameFor(modelData)
-                                        pendingEdit: studio.hasPendingEdit("TRACK", modelData.id)
-                                        onResubmitRequested: resubmitDialog.openFor(modelData)
-                                        onEditRequested: editDialog.openFor("TRACK", modelData.id,
-                                                                            studio.trackEditValues(modelData))
+                                        onResubmitRequested: resubmitDialog.openFor(track)
+                                        onEditRequested: editDialog.openFor("TRACK", track.id, editValues)
                                     }
                                 }
                                 RowLayout {

@@ -187,7 +187,7 @@ Item {
                     Rectangle {
                         id: artistCard
                         required property var modelData
-                        readonly property bool approved: modelData.moderationStatus === "approved"
+                        readonly property bool approved: modelData.moderationStatus === ModerationStatus.Approved
                         readonly property bool selected: wizardState.artistId === modelData.id
                         objectName: "wizardArtistCard"
                         width: 140
@@ -227,9 +227,9 @@ Item {
                                 textFormat: Text.PlainText
                                 Layout.alignment: Qt.AlignHCenter
                                 visible: !artistCard.approved
-                                text: artistCard.modelData.moderationStatus === "pending"
+                                text: artistCard.modelData.moderationStatus === ModerationStatus.Pending
                                       ? qsTr("Pending") : qsTr("Rejected")
-                                color: artistCard.modelData.moderationStatus === "pending"
+                                color: artistCard.modelData.moderationStatus === ModerationStatus.Pending
                                        ? "#F5A623" : "#E5484D"
                                 font.family: AppTheme.fontFamily
                                 font.pixelSize: 11

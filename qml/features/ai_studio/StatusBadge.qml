@@ -1,13 +1,14 @@
 import QtQuick
 import Orvane
 
-// A coloured dot and the moderation status ("draft", "pending", "approved", "rejected").
+// A coloured dot and the moderation status (a ModerationStatus value).
 Row {
     id: badge
-    property string status
-    readonly property color tint: status === "approved" ? "#1DB954"
-                                : status === "pending" ? "#F5A623"
-                                : status === "rejected" ? "#E5484D" : Qt.rgba(1, 1, 1, 0.38)
+    property int status: ModerationStatus.Draft
+    readonly property color tint: status === ModerationStatus.Approved ? "#1DB954"
+                                : status === ModerationStatus.Pending ? "#F5A623"
+                                : status === ModerationStatus.Rejected ? "#E5484D"
+                                : Qt.rgba(1, 1, 1, 0.38)
     spacing: 6
     Rectangle {
         width: 8
@@ -18,9 +19,9 @@ Row {
     }
     Text {
         textFormat: Text.PlainText
-        text: badge.status === "approved" ? qsTr("Approved")
-            : badge.status === "pending" ? qsTr("Pending")
-            : badge.status === "rejected" ? qsTr("Rejected") : qsTr("Draft")
+        text: badge.status === ModerationStatus.Approved ? qsTr("Approved")
+            : badge.status === ModerationStatus.Pending ? qsTr("Pending")
+            : badge.status === ModerationStatus.Rejected ? qsTr("Rejected") : qsTr("Draft")
         color: badge.tint
         font.family: AppTheme.fontFamily
         font.pixelSize: 12

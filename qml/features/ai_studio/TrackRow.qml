@@ -13,7 +13,7 @@ ItemDelegate {
     property string artistName
     property bool pendingEdit: false
     readonly property string displayStatus: track ? StudioRules.trackStatus(track) : ""
-    readonly property bool rejected: !!track && track.moderationStatus === "rejected"
+    readonly property bool rejected: !!track && track.moderationStatus === ModerationStatus.Rejected
     signal resubmitRequested()
     signal editRequested()
 
@@ -86,7 +86,7 @@ ItemDelegate {
             }
             StatusBadge {
                 visible: row.displayStatus !== "PROCESSING"
-                status: row.track ? row.track.moderationStatus : ""
+                status: row.track ? row.track.moderationStatus : ModerationStatus.Draft
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -103,7 +103,7 @@ ItemDelegate {
             }
             EditButton {
                 anchors.centerIn: parent
-                visible: !!row.track && row.track.moderationStatus === "approved" && !row.pendingEdit
+                visible: !!row.track && row.track.moderationStatus === ModerationStatus.Approved && !row.pendingEdit
                 onClicked: row.editRequested()
             }
         }

@@ -11,9 +11,12 @@ ColumnLayout {
 
     spacing: 2
 
+    // Rows that follow a reload of the album one by one.
+    TrackListModel { id: rows; source: table.tracks }
+
     ColumnLayout {
         objectName: "AlbumEmptyState"
-        visible: table.tracks.length === 0
+        visible: rows.count === 0
         Layout.fillWidth: true
         Layout.topMargin: 24
         Layout.bottomMargin: 24
@@ -35,7 +38,7 @@ ColumnLayout {
     }
 
     RowLayout {
-        visible: table.tracks.length > 0
+        visible: rows.count > 0
         Layout.fillWidth: true
         Layout.leftMargin: 10
         Layout.rightMargin: 10
@@ -47,25 +50,24 @@ ColumnLayout {
         Item { Layout.preferredWidth: 40 }
     }
     Rectangle {
-        visible: table.tracks.length > 0
+        visible: rows.count > 0
         Layout.fillWidth: true
         Layout.preferredHeight: 1
         color: Qt.rgba(1, 1, 1, 0.08)
     }
 
     Repeater {
-        model: table.tracks
+        model: rows
         delegate: AlbumTrackRow {
-            required property var modelData
+            required track
             required property int index
             Layout.fillWidth: true
             position: index
-            track: modelData
             onPlay: {
                 if (current)
                     AppScope.playerController.togglePlayPause()
                 else
-                    TrackActions.playList(table.tracks, index)
+                    TrackActions.playList(rows.records(), index)
             }
         }
     }

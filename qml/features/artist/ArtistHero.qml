@@ -13,8 +13,13 @@ Item {
     property int pad: 32
 
     readonly property string background: artist.coverUrl !== "" ? artist.coverUrl : artist.imageUrl
-    readonly property var followed: AppScope.followedArtists ? AppScope.followedArtists.followedArtistIds : []
-    readonly property bool isFollowed: followed.indexOf(artist.id) >= 0
+    readonly property bool isFollowed: followState.member
+
+    LibraryMembership {
+        id: followState
+        controller: AppScope.followedArtists
+        itemId: hero.artist ? hero.artist.id : ""
+    }
 
     clip: true
 

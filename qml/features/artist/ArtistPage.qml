@@ -115,43 +115,43 @@ Flickable {
         ColumnLayout {
             objectName: "artistHomeTab"
             spacing: 28
+            TrackListModel { id: upcoming; source: page.artist.upcomingTracks }
+            TrackListModel { id: popular; source: ArtistRules.popularFive(page.artist) }
             ColumnLayout {
-                visible: page.artist.upcomingTracks.length > 0
+                visible: upcoming.count > 0
                 Layout.fillWidth: true
                 spacing: 12
                 ArtistSectionTitle { text: "Upcoming Releases" }
                 Repeater {
-                    model: page.artist.upcomingTracks
+                    model: upcoming
                     delegate: ArtistUpcomingRow {
-                        required property var modelData
+                        required track
                         Layout.fillWidth: true
-                        track: modelData
                     }
                 }
             }
             ColumnLayout {
-                readonly property var popular: ArtistRules.popularFive(page.artist)
                 id: popularSection
-                visible: popular.length > 0
+                visible: popular.count > 0
                 Layout.fillWidth: true
                 spacing: 12
                 ArtistSectionTitle { text: "Popular" }
                 Repeater {
-                    model: popularSection.popular
+                    model: popular
                     delegate: TrackListTile {
-                        required property var modelData
+                        id: popularRow
+                        required track
                         required property int index
                         Layout.fillWidth: true
-                        track: modelData
                         playAction: function() {
-                            if (TrackActions.isCurrent(modelData.id, AppScope.playerController
+                            if (TrackActions.isCurrent(popularRow.track.id, AppScope.playerController
                                                        ? AppScope.playerController.currentTrack
                                                        : undefined))
                                 AppScope.playerController.togglePlayPause()
                             else
-                                TrackActions.playList(popularSection.popular, index)
+                                TrackActions.playList(popular.records(), popularRow.index)
                         }
-                        onClicked: page.go("/track/" + modelData.id)
+                        onClicked: page.go("/track/" + track.id)
                     }
                 }
             }
@@ -164,9 +164,10 @@ Flickable {
             objectName: "artistAlbumsTab"
             spacing: 14
             ArtistSectionTitle { text: "Albums" }
+            AlbumListModel { id: artistAlbums; source: page.artist.albums }
             Text {
                 textFormat: Text.PlainText
-                visible: page.artist.albums.length === 0
+                visible: artistAlbums.count === 0
                 text: "No albums available yet"
                 color: AppTheme.textSecondary
                 font.family: AppTheme.fontFamily
@@ -176,11 +177,10 @@ Flickable {
                 Layout.fillWidth: true
                 spacing: page.mobile ? 12 : 16
                 Repeater {
-                    model: page.artist.albums
+                    model: artistAlbums
                     delegate: AlbumCard {
-                        required property var modelData
-                        album: modelData
-                        onClicked: page.go("/album/" + modelData.id)
+                        required album
+                        onClicked: page.go("/album/" + album.id)
                     }
                 }
             }

@@ -27,16 +27,16 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         query: artists
-        items: artists.hasValue ? artists.artists : []
+        items: artists.model
         kind: "artists"
         emptyText: "No artists yet"
         delegate: ArtistCard {
-            required property var modelData
+            required artist
+            required property string genreName
             width: grid.cellWidth
-            artist: modelData
             cardWidth: grid.cellWidth
-            subtitle: modelData.genreName
-            onClicked: AppScope.router.go("/artist/" + modelData.id)
+            subtitle: genreName
+            onClicked: AppScope.router.go("/artist/" + artist.id)
         }
     }
 }

@@ -8,7 +8,8 @@ Item {
     id: grid
 
     property var query
-    property var items: []
+    // The query's list model.
+    property var items: null
     property string kind: "artists"
     property string emptyText
     property Component delegate
@@ -28,7 +29,7 @@ Item {
         textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: grid.pad
-        visible: !grid.query.loading && (grid.query.hasError || grid.items.length === 0)
+        visible: !grid.query.loading && (grid.query.hasError || !grid.items || grid.items.count === 0)
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap

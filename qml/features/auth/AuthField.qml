@@ -32,8 +32,16 @@ ColumnLayout {
         leftPadding: 40
         font.family: AppTheme.fontFamily
         font.pixelSize: 15
+        color: AppTheme.onSurface
+        placeholderTextColor: AppTheme.textSecondary
         selectByMouse: true
         onAccepted: field.accepted()
+        // The theme's input: filled, rounded, no outline.
+        background: Rectangle {
+            implicitHeight: 48
+            radius: 12
+            color: AppTheme.surface
+        }
         WidgetIcon {
             anchors.left: parent.left
             anchors.leftMargin: 12

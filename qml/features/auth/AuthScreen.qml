@@ -145,7 +145,27 @@ Rectangle {
                     objectName: "termsCheckBox"
                     checked: form.acceptedTerms
                     enabled: !form.loading
+                    focusPolicy: Qt.NoFocus
                     onToggled: form.acceptedTerms = checkState === Qt.Checked
+                    // The theme's box, not the style's (whose outline vanishes on a dark page).
+                    indicator: Rectangle {
+                        implicitWidth: 18
+                        implicitHeight: 18
+                        x: termsBox.leftPadding
+                        y: (termsBox.height - height) / 2
+                        radius: 4
+                        color: termsBox.checked ? AppTheme.primary : "transparent"
+                        border.width: termsBox.checked ? 0 : 1.5
+                        border.color: AppTheme.textSecondary
+                        opacity: termsBox.enabled ? 1 : 0.5
+                        WidgetIcon {
+                            anchors.centerIn: parent
+                            name: "studio_check"
+                            size: 14
+                            color: AppTheme.onPrimary
+                            visible: termsBox.checked
+                        }
+                    }
                 }
                 Text {
                     id: termsText

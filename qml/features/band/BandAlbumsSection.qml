@@ -8,29 +8,31 @@ Item {
 
     property var albums: []
 
+    AlbumListModel { id: rows; source: section.albums }
+
     readonly property int columns: BandRules.albumColumns(width)
     readonly property real cellWidth: (width - 14 * (columns - 1)) / columns
 
-    implicitHeight: albums.length === 0 ? empty.implicitHeight : grid.implicitHeight
+    implicitHeight: rows.count === 0 ? empty.implicitHeight : grid.implicitHeight
 
     BandEmptyState {
         id: empty
-        visible: section.albums.length === 0
+        visible: rows.count === 0
         width: parent.width
         text: "No albums yet"
     }
 
     Grid {
         id: grid
-        visible: section.albums.length > 0
+        visible: rows.count > 0
         columns: section.columns
         spacing: 14
         Repeater {
-            model: section.albums
+            model: rows
             delegate: Rectangle {
                 id: card
                 objectName: "BandAlbumCard"
-                required property var modelData
+                required property var album
                 width: section.cellWidth
                 height: section.cellWidth / 0.76
                 radius: 14
@@ -40,7 +42,7 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: AppScope.router.go("/album/" + card.modelData.id)
+                    onClicked: AppScope.router.go("/album/" + card.album.id)
                 }
                 Column {
                     x: 10
@@ -57,7 +59,7 @@ Item {
                             textFormat: Text.PlainText
                             anchors.centerIn: parent
                             visible: cover.status !== Image.Ready
-                            text: CatalogFormat.initial(card.modelData.title)
+                            text: CatalogFormat.initial(card.album.title)
                             color: AppTheme.textSecondary
                             font.family: AppTheme.fontFamily
                             font.pixelSize: 32
@@ -66,7 +68,7 @@ Item {
                         Image {
                             id: cover
                             anchors.fill: parent
-                            source: CatalogFormat.imageVariant(card.modelData.imageUrl, "md")
+                            source: CatalogFormat.imageVariant(card.album.imageUrl, "md")
                             fillMode: Image.PreserveAspectCrop
                             asynchronous: true
                             visible: status === Image.Ready
@@ -75,7 +77,7 @@ Item {
                     Text {
                         textFormat: Text.PlainText
                         width: parent.width
-                        text: card.modelData.title
+                        text: card.album.title
                         elide: Text.ElideRight
                         color: AppTheme.onSurface
                         font.family: AppTheme.fontFamily

@@ -12,27 +12,28 @@ ColumnLayout {
 
     spacing: 4
 
+    TrackListModel { id: rows; source: section.tracks }
+
     BandEmptyState {
-        visible: section.tracks.length === 0
+        visible: rows.count === 0
         Layout.fillWidth: true
         text: "No songs yet"
     }
 
     Repeater {
-        model: section.tracks
+        model: rows
         delegate: BandTrackRow {
-            required property var modelData
+            required track
             required property int index
             Layout.fillWidth: true
             position: index + 1
-            track: modelData
             bandName: section.band.name
-            onOpen: AppScope.router.go("/track/" + modelData.id)
+            onOpen: AppScope.router.go("/track/" + track.id)
             onPlay: {
                 if (current)
                     AppScope.playerController.togglePlayPause()
                 else
-                    TrackActions.playList(section.tracks, index)
+                    TrackActions.playList(rows.records(), index)
             }
         }
     }

@@ -14,12 +14,29 @@ Item {
     readonly property int expandedHeight: mobile ? 220 : 260
     readonly property int pad: mobile ? 16 : 24
     readonly property int gap: mobile ? 12 : 16
-    readonly property var topTracks: detail.topTracks.slice(0, GenreRules.sectionLimit("tracks", mobile))
-    readonly property var artists: detail.artists.slice(0, GenreRules.sectionLimit("artists", mobile))
-    readonly property var albums: detail.albums.slice(0, GenreRules.sectionLimit("albums", mobile))
-    readonly property var bands: detail.bands.slice(0, GenreRules.sectionLimit("bands", mobile))
 
     function go(path) { AppScope.router.go(path) }
+
+    TrackListModel {
+        id: topTracks
+        source: view.detail.topTracks
+        limit: GenreRules.sectionLimit("tracks", view.mobile)
+    }
+    ArtistListModel {
+        id: artists
+        source: view.detail.artists
+        limit: GenreRules.sectionLimit("artists", view.mobile)
+    }
+    AlbumListModel {
+        id: albums
+        source: view.detail.albums
+        limit: GenreRules.sectionLimit("albums", view.mobile)
+    }
+    BandListModel {
+        id: bands
+        source: view.detail.bands
+        limit: GenreRules.sectionLimit("bands", view.mobile)
+    }
 
     Flickable {
         id: flick
@@ -53,17 +70,16 @@ Item {
             GenreSection {
                 objectName: "topTracksSection"
                 title: "Top tracks"
-                shown: view.topTracks.length > 0
+                shown: topTracks.count > 0
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 12
                     Repeater {
-                        model: view.topTracks
+                        model: topTracks
                         delegate: TrackListTile {
-                            required property var modelData
+                            required track
                             Layout.fillWidth: true
-                            track: modelData
-                            onClicked: view.go("/track/" + modelData.id)
+                            onClicked: view.go("/track/" + track.id)
                         }
                     }
                 }
@@ -73,19 +89,18 @@ Item {
                 id: artistSection
                 objectName: "artistsSection"
                 title: "Artists"
-                shown: view.artists.length > 0
+                shown: artists.count > 0
                 readonly property int perLine: GenreRules.artistsPerLine(width, view.mobile)
                 readonly property real cardWidth: GenreRules.cardWidth(width, perLine, view.gap)
                 Flow {
                     Layout.fillWidth: true
                     spacing: view.gap
                     Repeater {
-                        model: view.artists
+                        model: artists
                         delegate: ArtistCard {
-                            required property var modelData
-                            artist: modelData
+                            required artist
                             cardWidth: artistSection.cardWidth
-                            onClicked: view.go("/artist/" + modelData.id)
+                            onClicked: view.go("/artist/" + artist.id)
                         }
                     }
                 }
@@ -94,16 +109,15 @@ Item {
             GenreSection {
                 objectName: "albumsSection"
                 title: "Albums"
-                shown: view.albums.length > 0
+                shown: albums.count > 0
                 Flow {
                     Layout.fillWidth: true
                     spacing: view.gap
                     Repeater {
-                        model: view.albums
+                        model: albums
                         delegate: AlbumCard {
-                            required property var modelData
-                            album: modelData
-                            onClicked: view.go("/album/" + modelData.id)
+                            required album
+                            onClicked: view.go("/album/" + album.id)
                         }
                     }
                 }
@@ -112,16 +126,15 @@ Item {
             GenreSection {
                 objectName: "bandsSection"
                 title: "Bands"
-                shown: view.bands.length > 0
+                shown: bands.count > 0
                 Flow {
                     Layout.fillWidth: true
                     spacing: view.gap
                     Repeater {
-                        model: view.bands
+                        model: bands
                         delegate: BandCard {
-                            required property var modelData
-                            band: modelData
-                            onClicked: view.go("/band/" + modelData.id)
+                            required band
+                            onClicked: view.go("/band/" + band.id)
                         }
                     }
                 }

@@ -22,10 +22,11 @@ Flickable {
     clip: true
     ScrollBar.vertical: ScrollBar {}
 
-    AllGenresQuery { id: genres }
-    AiArtistsAllQuery { id: artists }
-    TrendingTracksAllQuery { id: trending }
-    RecentReleasesQuery { id: releases }
+    // Each section shows the first six rows of its query.
+    AllGenresQuery { id: genres; model.limit: 6 }
+    AiArtistsAllQuery { id: artists; model.limit: 6 }
+    TrendingTracksAllQuery { id: trending; model.limit: 6 }
+    RecentReleasesQuery { id: releases; albums.limit: 6 }
 
     ColumnLayout {
         id: column
@@ -67,7 +68,7 @@ Flickable {
             objectName: "genresSection"
             title: "Browse by genre"
             query: genres
-            count: genres.hasValue ? genres.genres.length : 0
+            count: genres.hasValue ? genres.model.count : 0
             emptyText: "No genres available yet"
             errorText: "Failed to load genres"
             content: GridLayout {
@@ -75,13 +76,12 @@ Flickable {
                 columnSpacing: page.gap
                 rowSpacing: page.gap
                 Repeater {
-                    model: genres.genres.slice(0, 6)
+                    model: genres.model
                     delegate: GenreTile {
-                        required property var modelData
+                        required genre
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        genre: modelData
-                        onClicked: page.go("/genres/" + modelData.id)
+                        onClicked: page.go("/genres/" + genre.id)
                     }
                 }
             }
@@ -92,7 +92,7 @@ Flickable {
             objectName: "artistsSection"
             title: "Featured artists"
             query: artists
-            count: artists.hasValue ? artists.artists.length : 0
+            count: artists.hasValue ? artists.model.count : 0
             emptyText: "No artists yet"
             errorText: "Failed to load artists"
             onViewAll: page.go("/artists")
@@ -103,10 +103,10 @@ Flickable {
                 rowSpacing: page.gap
                 readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
                 Repeater {
-                    model: artists.artists.slice(0, 6)
+                    model: artists.model
                     delegate: Item {
                         id: artistCell
-                        required property var modelData
+                        required property var artist
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         implicitHeight: artistCard.implicitHeight
@@ -114,8 +114,8 @@ Flickable {
                             id: artistCard
                             anchors.horizontalCenter: parent.horizontalCenter
                             cardWidth: Math.min(artistCell.width, 200)
-                            artist: artistCell.modelData
-                            onClicked: page.go("/artist/" + artistCell.modelData.id)
+                            artist: artistCell.artist
+                            onClicked: page.go("/artist/" + artistCell.artist.id)
                         }
                     }
                 }
@@ -127,7 +127,7 @@ Flickable {
             objectName: "trendingSection"
             title: "Trending now"
             query: trending
-            count: trending.hasValue ? trending.tracks.length : 0
+            count: trending.hasValue ? trending.model.count : 0
             emptyText: "No trending tracks yet"
             errorText: "Failed to load trending tracks"
             onViewAll: page.go("/trending")
@@ -136,11 +136,10 @@ Flickable {
                 orientation: ListView.Horizontal
                 spacing: 12
                 clip: true
-                model: trending.tracks.slice(0, 6)
+                model: trending.model
                 delegate: TrackHorizontalCard {
-                    required property var modelData
-                    track: modelData
-                    onClicked: page.go("/track/" + modelData.id)
+                    required track
+                    onClicked: page.go("/track/" + track.id)
                 }
             }
         }
@@ -150,7 +149,7 @@ Flickable {
             objectName: "releasesSection"
             title: "Recently released"
             query: releases
-            count: releases.hasValue ? releases.feed.albums.length : 0
+            count: releases.hasValue ? releases.albums.count : 0
             emptyText: "No recent albums yet"
             errorText: "Failed to load releases"
             onViewAll: page.go("/releases")
@@ -159,13 +158,12 @@ Flickable {
                 columnSpacing: page.gap
                 rowSpacing: page.gap
                 Repeater {
-                    model: releases.feed.albums.slice(0, 6)
+                    model: releases.albums
                     delegate: BrowseAlbumReleaseCard {
-                        required property var modelData
+                        required release
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        release: modelData
-                        onClicked: page.go("/album/" + modelData.album.id)
+                        onClicked: page.go("/album/" + release.album.id)
                     }
                 }
             }

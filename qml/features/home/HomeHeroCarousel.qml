@@ -7,7 +7,8 @@ Item {
     id: carousel
     objectName: "HomeHeroCarousel"
 
-    property var tracks: []
+    // A track list model (TrackListModel).
+    property var tracks: null
     property bool mobile: false
     readonly property alias controller: controller
     readonly property int slideCount: slides.count
@@ -16,7 +17,7 @@ Item {
 
     HeroCarouselController {
         id: controller
-        slideCount: carousel.tracks.length
+        slideCount: carousel.tracks ? carousel.tracks.count : 0
         active: carousel.visible
         onAnimateTo: (index) => {
             slideAnimation.stop()
@@ -51,10 +52,9 @@ Item {
         clip: true
         model: carousel.tracks
         delegate: HeroSlide {
-            required property var modelData
+            required track
             width: slides.width
             height: slides.height
-            track: modelData
             mobile: carousel.mobile
         }
         onMovementEnded: controller.pageChanged(Math.round(contentX / Math.max(1, width)))

@@ -17,14 +17,18 @@ ColumnLayout {
     spacing: gap
 
     AiArtistsQuery { id: artists }
-    GenresQuery { id: genres }
-    MadeForYouQuery { id: madeForYou }
+    GenresQuery { id: genres; model.limit: 8 }
+    MadeForYouQuery { id: madeForYou; model.limit: 5 }
     ContinueListeningQuery { id: continueListening }
+
+    // The trending list as rows: a reload that changes one track changes one card.
+    TrackListModel { id: heroTracks; source: sections.tracks; limit: 5 }
+    TrackListModel { id: trendingTracks; source: sections.tracks; limit: 6 }
 
     HomeHeroCarousel {
         Layout.fillWidth: true
-        visible: sections.tracks.length > 0 && sections.active
-        tracks: HomeRules.take(sections.tracks, 5)
+        visible: heroTracks.count > 0 && sections.active
+        tracks: heroTracks
         mobile: sections.mobile
     }
 
@@ -43,16 +47,15 @@ ColumnLayout {
             objectName: "trendingGrid"
             Layout.fillWidth: true
             columns: sections.mobile ? 2 : 6
-            model: HomeRules.take(sections.tracks, 6)
+            model: trendingTracks
             delegate: TrendingTrackCard {
-                required property var modelData
-                track: modelData
-                onClicked: sections.navigate("/track/" + modelData.id)
+                required track
+                onClicked: sections.navigate("/track/" + track.id)
             }
         }
         HomeEmptyPlaceholder {
             Layout.fillWidth: true
-            visible: sections.tracks.length === 0
+            visible: trendingTracks.count === 0
             text: "No trending tracks yet"
         }
     }
@@ -75,24 +78,23 @@ ColumnLayout {
             content: Component {
                 Item {
                     property var value
-                    readonly property var solo: HomeRules.soloArtists(artists.artists, 8)
-                    implicitHeight: solo.length > 0 ? grid.implicitHeight : empty.implicitHeight
+                    readonly property int soloCount: artists.solo.count
+                    implicitHeight: soloCount > 0 ? grid.implicitHeight : empty.implicitHeight
                     CardGrid {
                         id: grid
                         width: parent.width
-                        visible: parent.solo.length > 0
+                        visible: parent.soloCount > 0
                         columns: sections.mobile ? 4 : 8
-                        model: parent.solo
+                        model: artists.solo
                         delegate: ArtistCircleCard {
-                            required property var modelData
-                            artist: modelData
-                            onClicked: sections.navigate("/artist/" + modelData.id)
+                            required artist
+                            onClicked: sections.navigate("/artist/" + artist.id)
                         }
                     }
                     HomeEmptyPlaceholder {
                         id: empty
                         width: parent.width
-                        visible: parent.solo.length === 0
+                        visible: parent.soloCount === 0
                         text: "No artists yet"
                     }
                 }
@@ -123,22 +125,20 @@ ColumnLayout {
                 content: Component {
                     Column {
                         property var value
-                        readonly property var rows: HomeRules.take(madeForYou.tracks, 5)
                         spacing: 4
                         Repeater {
-                            model: parent.rows
+                            model: madeForYou.model
                             RecommendationRow {
-                                required property var modelData
+                                required track
                                 required property int index
                                 width: parent.width
                                 number: index + 1
-                                track: modelData
-                                onClicked: sections.navigate("/track/" + modelData.id)
+                                onClicked: sections.navigate("/track/" + track.id)
                             }
                         }
                         HomeEmptyPlaceholder {
                             width: parent.width
-                            visible: parent.rows.length === 0
+                            visible: madeForYou.model.count === 0
                             text: "No recommendations yet"
                         }
                     }
@@ -162,26 +162,25 @@ ColumnLayout {
                 content: Component {
                     Item {
                         property var value
-                        readonly property var items: continueListening.tracks
-                        implicitHeight: items.length > 0 ? grid.implicitHeight
-                                                         : empty.implicitHeight
+                        readonly property int itemCount: continueListening.model.count
+                        implicitHeight: itemCount > 0 ? grid.implicitHeight
+                                                      : empty.implicitHeight
                         CardGrid {
                             id: grid
                             width: parent.width
-                            visible: parent.items.length > 0
+                            visible: parent.itemCount > 0
                             columns: 2
                             spacing: 12
-                            model: parent.items
+                            model: continueListening.model
                             delegate: ContinueCard {
-                                required property var modelData
-                                track: modelData
-                                onClicked: sections.navigate("/track/" + modelData.id)
+                                required track
+                                onClicked: sections.navigate("/track/" + track.id)
                             }
                         }
                         HomeEmptyPlaceholder {
                             id: empty
                             width: parent.width
-                            visible: parent.items.length === 0
+                            visible: parent.itemCount === 0
                             text: "Nothing here yet"
                         }
                     }
@@ -208,24 +207,23 @@ ColumnLayout {
             content: Component {
                 Item {
                     property var value
-                    readonly property var tiles: HomeRules.take(genres.genres, 8)
-                    implicitHeight: tiles.length > 0 ? grid.implicitHeight : empty.implicitHeight
+                    readonly property var tiles: genres.model
+                    implicitHeight: tiles.count > 0 ? grid.implicitHeight : empty.implicitHeight
                     CardGrid {
                         id: grid
                         width: parent.width
-                        visible: parent.tiles.length > 0
+                        visible: parent.tiles.count > 0
                         columns: sections.mobile ? 2 : 4
                         model: parent.tiles
                         delegate: GenreTile {
-                            required property var modelData
-                            genre: modelData
-                            onClicked: sections.navigate("/genres/" + modelData.id)
+                            required genre
+                            onClicked: sections.navigate("/genres/" + genre.id)
                         }
                     }
                     HomeEmptyPlaceholder {
                         id: empty
                         width: parent.width
-                        visible: parent.tiles.length === 0
+                        visible: parent.tiles.count === 0
                         text: "No genres available yet"
                     }
                 }

@@ -38,14 +38,14 @@ LibraryStateView {
 
             delegate: Item {
                 id: cell
-                required property var modelData
+                required property var artist
                 width: grid.cellWidth - 16
                 height: grid.cellHeight - 16
 
                 ArtistCard {
                     cardWidth: parent.width
-                    artist: cell.modelData.artist
-                    onClicked: AppScope.router.go("/artist/" + cell.modelData.artist.id)
+                    artist: cell.artist
+                    onClicked: AppScope.router.go("/artist/" + cell.artist.id)
                 }
                 LibraryIconButton {
                     objectName: "unfollowButton"
@@ -56,7 +56,7 @@ LibraryStateView {
                     plate: true
                     iconName: "library_close"
                     tip: "Unfollow"
-                    onClicked: AppScope.followedArtists.toggleFollow(cell.modelData.artist)
+                    onClicked: AppScope.followedArtists.toggleFollow(cell.artist)
                 }
             }
         }

@@ -51,33 +51,12 @@ Item {
 
                 Repeater {
                     model: ["Liked Songs", "Playlists", "Artists"]
-                    TabButton {
-                        id: tabButton
+                    UnderlinedTabButton {
                         required property string modelData
                         required property int index
                         objectName: "libraryTab" + index
                         width: Math.max(120, implicitWidth)
-                        contentItem: Text {
-                            textFormat: Text.PlainText
-                            text: tabButton.modelData
-                            color: tabs.currentIndex === tabButton.index ? AppTheme.onSurface
-                                                                : AppTheme.textSecondary
-                            font.family: AppTheme.fontFamily
-                            font.pixelSize: 15
-                            font.weight: Font.DemiBold
-                            horizontalAlignment: Text.AlignHCenter
-                        }
-                        background: Rectangle {
-                            color: "transparent"
-                            Rectangle {
-                                anchors.bottom: parent.bottom
-                                width: parent.width
-                                height: 3
-                                radius: 1.5
-                                color: AppTheme.primary
-                                visible: tabs.currentIndex === tabButton.index
-                            }
-                        }
+                        text: modelData
                     }
                 }
             }

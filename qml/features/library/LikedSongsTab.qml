@@ -51,18 +51,18 @@ LibraryStateView {
 
             delegate: TrackListTile {
                 id: row
-                required property var modelData
+                required track
+                required property date likedAt
                 width: list.width
-                track: modelData.track
-                extraText: LibraryFormat.likedLine(modelData.likedAt)
-                onClicked: AppScope.router.go("/track/" + modelData.track.id)
+                extraText: LibraryFormat.likedLine(likedAt)
+                onClicked: AppScope.router.go("/track/" + track.id)
                 trailing: Component {
                     LibraryIconButton {
                         objectName: "removeLikeButton"
                         iconName: "library_favorite"
                         iconColor: "#EC4899"
                         tip: "Remove from liked"
-                        onClicked: AppScope.likedTracks.toggleLike(row.modelData.track)
+                        onClicked: AppScope.likedTracks.toggleLike(row.track)
                     }
                 }
             }

@@ -56,18 +56,19 @@ LibraryStateView {
 
             delegate: Item {
                 id: cell
-                required property var modelData
+                required property var playlist
+                required property bool isOwned
                 width: grid.cellWidth - 16
                 height: grid.cellHeight - 16
 
                 PlaylistCard {
                     width: parent.width
-                    playlist: cell.modelData.playlist
-                    onClicked: AppScope.router.go("/playlist/" + cell.modelData.playlist.id)
+                    playlist: cell.playlist
+                    onClicked: AppScope.router.go("/playlist/" + cell.playlist.id)
                 }
                 LibraryIconButton {
                     objectName: "unsaveButton"
-                    visible: !cell.modelData.isOwned
+                    visible: !cell.isOwned
                     anchors.top: parent.top
                     anchors.right: parent.right
                     anchors.topMargin: 8
@@ -76,8 +77,7 @@ LibraryStateView {
                     iconName: "library_favorite"
                     iconColor: "#EC4899"
                     tip: "Remove from library"
-                    onClicked: AppScope.libraryPlaylists.toggleSaved(cell.modelData.playlist,
-                                                                     cell.modelData.isOwned)
+                    onClicked: AppScope.libraryPlaylists.toggleSaved(cell.playlist, cell.isOwned)
                 }
             }
         }

@@ -12,8 +12,7 @@ Rectangle {
     readonly property var likedTracks: AppScope.likedTracks
     readonly property string currentTrackId: active && controller.currentTrack
                                              ? controller.currentTrack.id : ""
-    property bool liked: likedTracks !== null && currentTrackId !== ""
-                         && likedTracks.likedTrackIds.indexOf(currentTrackId) >= 0
+    property bool liked: likeState.member
     signal likeToggled(var track)
     onLikeToggled: track => {
         if (likedTracks !== null && track)
@@ -22,6 +21,12 @@ Rectangle {
 
     implicitHeight: 88
     color: AppTheme.surface
+
+    LibraryMembership {
+        id: likeState
+        controller: root.likedTracks
+        itemId: root.currentTrackId
+    }
 
     Rectangle {
         width: parent.width

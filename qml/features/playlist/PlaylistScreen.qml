@@ -15,7 +15,7 @@ Item {
     readonly property bool mobile: Responsive.isMobile(windowWidth)
     readonly property var playlist: query.hasValue ? query.playlist : null
     readonly property bool hasTracks: playlist !== null && playlist.tracks.length > 0
-    readonly property bool saved: AppScope.libraryPlaylists.savedPlaylistIds.indexOf(playlistId) >= 0
+    readonly property bool saved: saveState.member
 
     function playAll() {
         if (hasTracks && AppScope.playerController)
@@ -27,9 +27,20 @@ Item {
                 LibraryFormat.playlistSummary(playlist), false)
     }
 
+    LibraryMembership {
+        id: saveState
+        controller: AppScope.libraryPlaylists
+        itemId: screen.playlistId
+    }
+
     PlaylistDetailQuery {
         id: query
         playlistId: screen.playlistId
+    }
+    // The rows follow a reload (after a removal, say) one by one: the list keeps its place.
+    TrackListModel {
+        id: playlistTracks
+        source: screen.playlist ? screen.playlist.tracks : []
     }
     PlaylistTrackRemover {
         id: remover
@@ -96,7 +107,7 @@ Item {
                 topMargin: 24
                 bottomMargin: 24
                 boundsBehavior: Flickable.StopAtBounds
-                model: screen.playlist ? screen.playlist.tracks : []
+                model: playlistTracks
                 ScrollBar.vertical: ScrollBar {}
 
                 header: Column {
@@ -138,10 +149,9 @@ Item {
 
                 delegate: TrackListTile {
                     id: tile
-                    required property var modelData
+                    required track
                     width: list.width
-                    track: modelData
-                    onClicked: AppScope.router.go("/track/" + modelData.id)
+                    onClicked: AppScope.router.go("/track/" + track.id)
                     extraActions: query.isOwner ? [removeAction] : []
 
                     Component {
@@ -150,7 +160,7 @@ Item {
                             objectName: "removeFromPlaylistButton"
                             iconName: "library_delete_outline"
                             tip: "Remove from playlist"
-                            onClicked: remover.remove(tile.modelData.id)
+                            onClicked: remover.remove(tile.track.id)
                         }
                     }
                 }

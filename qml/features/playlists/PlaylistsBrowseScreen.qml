@@ -27,14 +27,13 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         query: playlists
-        items: playlists.hasValue ? playlists.playlists : []
+        items: playlists.model
         kind: "playlists"
         emptyText: "No playlists yet"
         delegate: PlaylistCard {
-            required property var modelData
+            required playlist
             width: grid.cellWidth
-            playlist: modelData
-            onClicked: AppScope.router.go("/playlist/" + modelData.id)
+            onClicked: AppScope.router.go("/playlist/" + playlist.id)
         }
     }
 }

@@ -122,11 +122,11 @@ Item {
                     }
 
                     delegate: TrackListTile {
-                        required property var modelData
+                        required track
+                        required property date playedAt
                         width: list.width
-                        track: modelData.track
-                        extraText: LibraryFormat.playedLine(modelData.playedAt)
-                        onClicked: AppScope.router.go("/track/" + modelData.track.id)
+                        extraText: LibraryFormat.playedLine(playedAt)
+                        onClicked: AppScope.router.go("/track/" + track.id)
                     }
                 }
             }

@@ -9,7 +9,9 @@ Flickable {
     id: list
     objectName: "ReleaseFeedList"
 
-    property var layout: null
+    // The query's rows: the tracks out today and the days.
+    property var today: null
+    property var groups: null
     property bool refreshing: false
 
     signal refreshRequested()
@@ -42,15 +44,17 @@ Flickable {
 
         TodayReleaseSection {
             Layout.fillWidth: true
-            visible: list.layout !== null && list.layout.today.length > 0
-            tracks: list.layout ? list.layout.today : []
+            visible: list.today !== null && list.today.count > 0
+            tracks: list.today
         }
         Repeater {
-            model: list.layout ? list.layout.groups : []
+            model: list.groups
             ReleaseGroupView {
-                required property var modelData
+                required label
+                required albums
+                required albumCount
+                required artistGroups
                 Layout.fillWidth: true
-                group: modelData
             }
         }
     }

@@ -8,16 +8,22 @@ ColumnLayout {
     id: view
     objectName: "ReleaseGroupView"
 
-    // {label, albums, albumCount, artistGroups: [{key, name, imageUrl, tracks}]}
-    property var group
+    property string label
+    property var albums: []
+    property int albumCount: 0
+    // ReleaseArtistRow records: {key, name, imageUrl, tracks}.
+    property var artistGroups: []
 
     spacing: 14
+
+    AlbumReleaseListModel { id: albumRows; source: view.albums }
+    ReleaseArtistListModel { id: artistRows; source: view.artistGroups }
 
     Text {
         objectName: "groupLabel"
         textFormat: Text.PlainText
         Layout.fillWidth: true
-        text: view.group.label
+        text: view.label
         color: AppTheme.onSurface
         font.family: AppTheme.fontFamily
         font.pixelSize: 22
@@ -26,7 +32,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        visible: view.group.albumCount > 0
+        visible: view.albumCount > 0
         Text {
             textFormat: Text.PlainText
             Layout.fillWidth: true
@@ -38,7 +44,7 @@ ColumnLayout {
         }
         Text {
             textFormat: Text.PlainText
-            text: view.group.albumCount + " new"
+            text: view.albumCount + " new"
             color: AppTheme.textSecondary
             font.family: AppTheme.fontFamily
             font.pixelSize: 13
@@ -47,18 +53,20 @@ ColumnLayout {
     ReleaseStrip {
         Layout.fillWidth: true
         Layout.preferredHeight: 240
-        visible: view.group.albumCount > 0
-        model: view.group.albums
+        visible: view.albumCount > 0
+        model: albumRows
         delegate: AlbumReleaseCard {
-            required property var modelData
-            release: modelData
+            required release
         }
     }
 
     Repeater {
-        model: view.group.artistGroups
+        model: artistRows
         ColumnLayout {
-            required property var modelData
+            id: artistGroup
+            required property string name
+            required property string imageUrl
+            required property var tracks
             required property int index
             Layout.fillWidth: true
             Layout.topMargin: index > 0 ? 6 : 0
@@ -82,26 +90,26 @@ ColumnLayout {
                         id: avatar
                         anchors.fill: parent
                         radius: 16
-                        source: modelData.imageUrl
+                        source: artistGroup.imageUrl
                         visible: loaded
                     }
                 }
                 Text {
                     textFormat: Text.PlainText
-                    text: modelData.name
+                    text: artistGroup.name
                     color: AppTheme.onSurface
                     font.family: AppTheme.fontFamily
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                 }
             }
+            TrackListModel { id: artistTracks; source: artistGroup.tracks }
             ReleaseStrip {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 232
-                model: modelData.tracks
+                model: artistTracks
                 delegate: ReleaseTrackCard {
-                    required property var modelData
-                    track: modelData
+                    required track
                 }
             }
         }

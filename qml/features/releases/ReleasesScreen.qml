@@ -59,7 +59,8 @@ Item {
                     ReleaseFeedList {
                         anchors.fill: parent
                         visible: page.layout !== null && !page.layout.empty
-                        layout: page.layout
+                        today: feed.today
+                        groups: feed.groups
                         refreshing: builder.refreshing
                         onRefreshRequested: builder.refresh()
                     }

@@ -7,7 +7,8 @@ ColumnLayout {
     id: section
     objectName: "TodayReleaseSection"
 
-    property var tracks: []
+    // A track list model.
+    property var tracks: null
 
     spacing: 6
 
@@ -35,8 +36,7 @@ ColumnLayout {
         rightMargin: 4
         model: section.tracks
         delegate: ReleaseTrackCard {
-            required property var modelData
-            track: modelData
+            required track
             highlighted: true
         }
     }

@@ -14,7 +14,6 @@ Flickable {
     property var playlists: null
     property bool mobile: false
 
-    readonly property int limit: SearchRules.sectionLimit(mobile)
     readonly property var queries: [tracks, artists, albums, bands, playlists]
     readonly property bool noResults: {
         for (const q of queries) {
@@ -48,12 +47,11 @@ Flickable {
                 Layout.fillWidth: true
                 spacing: 12
                 Repeater {
-                    model: tab.tracks ? HomeRules.take(tab.tracks.results, 5) : []
+                    model: tab.tracks ? tab.tracks.top : null
                     TrackListTile {
-                        required property var modelData
+                        required track
                         Layout.fillWidth: true
-                        track: modelData
-                        onClicked: AppScope.router.go("/track/" + modelData.id)
+                        onClicked: AppScope.router.go("/track/" + track.id)
                     }
                 }
             }
@@ -66,7 +64,7 @@ Flickable {
             SearchArtistGrid {
                 Layout.fillWidth: true
                 mobile: tab.mobile
-                artists: tab.artists ? HomeRules.take(tab.artists.results, tab.limit) : []
+                artists: tab.artists ? tab.artists.top : null
                 onArtistClicked: (id) => AppScope.router.go("/artist/" + id)
             }
         }
@@ -79,7 +77,7 @@ Flickable {
                 Layout.fillWidth: true
                 kind: "albums"
                 mobile: tab.mobile
-                items: tab.albums ? HomeRules.take(tab.albums.results, tab.limit) : []
+                items: tab.albums ? tab.albums.top : null
             }
         }
         SearchAllSection {
@@ -91,7 +89,7 @@ Flickable {
                 Layout.fillWidth: true
                 kind: "bands"
                 mobile: tab.mobile
-                items: tab.bands ? HomeRules.take(tab.bands.results, tab.limit) : []
+                items: tab.bands ? tab.bands.top : null
             }
         }
         SearchAllSection {
@@ -103,7 +101,7 @@ Flickable {
                 Layout.fillWidth: true
                 kind: "playlists"
                 mobile: tab.mobile
-                items: tab.playlists ? HomeRules.take(tab.playlists.results, tab.limit) : []
+                items: tab.playlists ? tab.playlists.top : null
             }
         }
         SearchEmptyResults {

@@ -7,7 +7,8 @@ import Orvane
 Item {
     id: root
 
-    property var artists: []
+    // A list model of artist summaries.
+    property var artists: null
     property bool mobile: false
 
     signal artistClicked(string id)
@@ -24,10 +25,9 @@ Item {
         Repeater {
             model: root.artists
             ArtistCard {
-                required property var modelData
-                artist: modelData
+                required artist
                 cardWidth: grid.cellWidth
-                onClicked: root.artistClicked(modelData.id)
+                onClicked: root.artistClicked(artist.id)
             }
         }
     }

@@ -7,34 +7,32 @@ Flow {
 
     // "albums", "bands" or "playlists".
     property string kind
-    property var items: []
+    // A list model of the kind's records.
+    property var items: null
     property bool mobile: false
 
     spacing: mobile ? 12 : 16
 
     Repeater {
-        model: flow.kind === "albums" ? flow.items : []
+        model: flow.kind === "albums" ? flow.items : null
         AlbumCard {
-            required property var modelData
-            album: modelData
-            onClicked: AppScope.router.go("/album/" + modelData.id)
+            required album
+            onClicked: AppScope.router.go("/album/" + album.id)
         }
     }
     Repeater {
-        model: flow.kind === "bands" ? flow.items : []
+        model: flow.kind === "bands" ? flow.items : null
         BandCard {
-            required property var modelData
-            band: modelData
-            onClicked: AppScope.router.go("/band/" + modelData.id)
+            required band
+            onClicked: AppScope.router.go("/band/" + band.id)
         }
     }
     Repeater {
-        model: flow.kind === "playlists" ? flow.items : []
+        model: flow.kind === "playlists" ? flow.items : null
         PlaylistCard {
-            required property var modelData
+            required playlist
             width: 160
-            playlist: modelData
-            onClicked: AppScope.router.go("/playlist/" + modelData.id)
+            onClicked: AppScope.router.go("/playlist/" + playlist.id)
         }
     }
 }

@@ -28,8 +28,9 @@ Flickable {
         content: Component {
             Item {
                 property var value
-                readonly property var results: tab.query ? tab.query.results : []
-                implicitHeight: results.length === 0 ? empty.implicitHeight
+                readonly property var results: tab.query ? tab.query.results : null
+                readonly property int resultCount: results ? results.count : 0
+                implicitHeight: resultCount === 0 ? empty.implicitHeight
                               : tab.kind === "songs" ? songs.implicitHeight
                               : tab.kind === "artists" ? artistGrid.implicitHeight
                                                        : cards.implicitHeight
@@ -37,7 +38,7 @@ Flickable {
                 SearchEmptyResults {
                     id: empty
                     width: parent.width
-                    visible: parent.results.length === 0
+                    visible: parent.resultCount === 0
                     text: tab.emptyText
                 }
                 Column {
@@ -46,12 +47,11 @@ Flickable {
                     spacing: 12
                     visible: tab.kind === "songs"
                     Repeater {
-                        model: tab.kind === "songs" ? songs.parent.results : []
+                        model: tab.kind === "songs" ? songs.parent.results : null
                         TrackListTile {
-                            required property var modelData
+                            required track
                             width: songs.width
-                            track: modelData
-                            onClicked: AppScope.router.go("/track/" + modelData.id)
+                            onClicked: AppScope.router.go("/track/" + track.id)
                         }
                     }
                 }
@@ -60,7 +60,7 @@ Flickable {
                     width: parent.width
                     visible: tab.kind === "artists"
                     mobile: tab.mobile
-                    artists: tab.kind === "artists" ? parent.results : []
+                    artists: tab.kind === "artists" ? parent.results : null
                     onArtistClicked: (id) => AppScope.router.go("/artist/" + id)
                 }
                 SearchCardFlow {
@@ -69,7 +69,7 @@ Flickable {
                     visible: tab.kind !== "songs" && tab.kind !== "artists"
                     kind: tab.kind
                     mobile: tab.mobile
-                    items: visible ? parent.results : []
+                    items: visible ? parent.results : null
                 }
             }
         }

@@ -52,7 +52,9 @@ Item {
     Instantiator {
         id: tracksInst
         active: page.watched(1)
+        // The "All" tab shows the first rows of each kind through `top`.
         delegate: SearchTracksQuery {
+            top.limit: 5
             query: page.applied
             onChanged: page.showFailure()
         }
@@ -61,6 +63,7 @@ Item {
         id: artistsInst
         active: page.watched(2)
         delegate: SearchArtistsQuery {
+            top.limit: SearchRules.sectionLimit(page.mobile)
             query: page.applied
             onChanged: page.showFailure()
         }
@@ -69,6 +72,7 @@ Item {
         id: albumsInst
         active: page.watched(3)
         delegate: SearchAlbumsQuery {
+            top.limit: SearchRules.sectionLimit(page.mobile)
             query: page.applied
             onChanged: page.showFailure()
         }
@@ -77,6 +81,7 @@ Item {
         id: bandsInst
         active: page.watched(4)
         delegate: SearchBandsQuery {
+            top.limit: SearchRules.sectionLimit(page.mobile)
             query: page.applied
             onChanged: page.showFailure()
         }
@@ -85,6 +90,7 @@ Item {
         id: playlistsInst
         active: page.watched(5)
         delegate: SearchPlaylistsQuery {
+            top.limit: SearchRules.sectionLimit(page.mobile)
             query: page.applied
             onChanged: page.showFailure()
         }
@@ -159,27 +165,27 @@ Item {
             Layout.leftMargin: page.mobile ? 8 : 16
             Layout.topMargin: 8
             currentIndex: SearchRules.initialTabIndex(page.initialTab)
-            background: null
+            background: Rectangle {
+                color: "transparent"
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: AppTheme.divider
+                }
+            }
 
             Repeater {
                 model: page.tabLabels
-                TabButton {
+                UnderlinedTabButton {
                     required property string modelData
                     text: modelData
                     width: implicitWidth
                     leftPadding: 16
                     rightPadding: 16
-                    focusPolicy: Qt.NoFocus
-                    font.family: AppTheme.fontFamily
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
+                    pixelSize: 14
                 }
             }
-        }
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 1
-            color: Qt.rgba(1, 1, 1, 0.08)
         }
 
         SwipeView {

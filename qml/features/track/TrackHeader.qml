@@ -18,8 +18,13 @@ RowLayout {
     readonly property var player: AppScope.playerController
     readonly property bool released: TrackActions.isReleased(track)
     readonly property bool playing: player !== null && TrackActions.isPlaying(track.id, player.currentTrack, player.status)
-    readonly property var likedIds: AppScope.likedTracks ? AppScope.likedTracks.likedTrackIds : []
-    readonly property bool liked: TrackActions.isLiked(track.id, likedIds)
+    readonly property bool liked: likeState.member
+
+    LibraryMembership {
+        id: likeState
+        controller: AppScope.likedTracks
+        itemId: header.track ? header.track.id : ""
+    }
 
     spacing: mobile ? 16 : 28
 

@@ -10,6 +10,8 @@ ColumnLayout {
 
     property var track
     property bool mobile: false
+    // The player the timed lyrics follow.
+    property var player: AppScope.playerController
     property string current: "Lyrics"
 
     spacing: 12
@@ -42,12 +44,39 @@ ColumnLayout {
         Flickable {
             id: lyricsView
             objectName: "LyricsView"
-            readonly property string mode: TrackRules.lyricsMode(tabs.track)
+            readonly property string mode: tabs.track ? TrackRules.lyricsMode(tabs.track) : "none"
+            readonly property alias synced: syncedLyrics
             contentWidth: width
             contentHeight: lyricsColumn.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+
+            // Timed lines follow the player while this track is the current one.
+            SyncedLyrics {
+                id: syncedLyrics
+                track: tabs.track
+                player: tabs.player
+                onCurrentLineChanged: lyricsView.keepCurrentLineInView()
+            }
+
+            // The current line sits a third of the way down when the text is long enough.
+            function keepCurrentLineInView() {
+                const line = lineRepeater.itemAt(syncedLyrics.currentLine)
+                if (!line || contentHeight <= height)
+                    return
+                const target = line.y - height / 3
+                scrollTo.to = Math.max(0, Math.min(contentHeight - height, target))
+                scrollTo.restart()
+            }
+            NumberAnimation {
+                id: scrollTo
+                target: lyricsView
+                property: "contentY"
+                duration: 250
+                easing.type: Easing.OutCubic
+            }
+
             Column {
                 id: lyricsColumn
                 width: parent.width
@@ -59,19 +88,38 @@ ColumnLayout {
                 TrackTabText {
                     visible: lyricsView.mode === "text"
                     width: parent.width
-                    text: tabs.track.lyrics
+                    text: tabs.track ? (tabs.track.lyrics ?? "") : ""
                     color: AppTheme.onSurface
                     font.pixelSize: 17
                     lineHeight: 1.5
                 }
                 Repeater {
-                    model: TrackRules.lyricLines(tabs.track)
+                    id: lineRepeater
+                    model: syncedLyrics.lines
                     delegate: TrackTabText {
+                        id: lineText
                         required property string modelData
+                        required property int index
+                        readonly property bool current: index === syncedLyrics.currentLine
+                        objectName: "lyricLine"
                         width: lyricsColumn.width
                         text: modelData
-                        color: AppTheme.onSurface
+                        color: current ? AppTheme.primary : AppTheme.onSurface
+                        opacity: syncedLyrics.following && !current ? 0.6 : 1
                         font.pixelSize: 17
+                        font.weight: current ? Font.Bold : Font.Normal
+                        Behavior on opacity {
+                            NumberAnimation { duration: 160 }
+                        }
+                        // A line of the playing track takes the player there.
+                        TapHandler {
+                            enabled: syncedLyrics.following
+                            onTapped: syncedLyrics.seekToLine(lineText.index)
+                        }
+                        HoverHandler {
+                            enabled: syncedLyrics.following
+                            cursorShape: Qt.PointingHandCursor
+                        }
                     }
                 }
             }
@@ -91,7 +139,7 @@ ColumnLayout {
         Item {
             id: moreLikeList
             objectName: "MoreLikeList"
-            readonly property var related: tabs.track.relatedTracks
+            readonly property var related: tabs.track ? tabs.track.relatedTracks : []
             TrackTabText {
                 visible: moreLikeList.related.length === 0
                 text: "No recommendations"

@@ -16,6 +16,7 @@ Rectangle {
     }
 
     TrendingTracksAllQuery { id: trending }
+    readonly property var tracks: trending.model
 
     CatalogTitleBar {
         id: bar
@@ -35,8 +36,8 @@ Rectangle {
             objectName: "playAllButton"
             iconName: "widget_play"
             tip: "Play all"
-            enabled: trending.tracks.length > 0
-            onClicked: TrackActions.playList(trending.tracks, 0)
+            enabled: page.tracks.count > 0
+            onClicked: TrackActions.playList(page.tracks.records(), 0)
         }
     }
     Component {
@@ -63,7 +64,7 @@ Rectangle {
             textFormat: Text.PlainText
             anchors.fill: parent
             anchors.margins: page.pad
-            visible: !trending.loading && (trending.hasError || trending.tracks.length === 0)
+            visible: !trending.loading && (trending.hasError || page.tracks.count === 0)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
@@ -85,13 +86,12 @@ Rectangle {
             visible: trending.hasValue && !trending.hasError
             clip: true
             spacing: 12
-            model: trending.hasValue ? trending.tracks : []
+            model: page.tracks
             ScrollBar.vertical: ScrollBar {}
             delegate: TrackListTile {
-                required property var modelData
+                required track
                 width: list.width
-                track: modelData
-                onClicked: AppScope.router.go("/track/" + modelData.id)
+                onClicked: AppScope.router.go("/track/" + track.id)
             }
         }
     }

@@ -1,6 +1,6 @@
 #include "core/async/query_base.h"
 
-#include "app/app_scope.h"
+#include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
 #include "core/errors/failure.h"
 
@@ -26,9 +26,9 @@ QString textOf(std::exception_ptr e) {
 
 QueryBase::QueryBase(QObject *parent)
     : QObject(parent) {
-    if (AppScope *scope = AppScope::instance()) {
-        connect(scope, &AppScope::repositoryChanged, this, &QueryBase::refresh);
-        connect(scope, &AppScope::invalidated, this, [this](const QString &k) {
+    if (QueryScope *scope = QueryScope::current()) {
+        connect(scope, &QueryScope::repositoryChanged, this, &QueryBase::refresh);
+        connect(scope, &QueryScope::invalidated, this, [this](const QString &k) {
             if (k == key())
                 refresh();
         });

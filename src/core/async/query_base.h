@@ -13,8 +13,8 @@ namespace orvane {
 
 // A screen's asynchronous query: created by the page that shows it and destroyed with it.
 // It loads once it is set up (after QML has set its properties), and loads again on
-// refresh(), when the scope replaces the repository, when AppScope::invalidate(key()) names
-// it, and when a subclass reports a changed parameter.
+// refresh(), when the registered QueryScope replaces the repository, when
+// QueryScope::invalidate(key()) names it, and when a subclass reports a changed parameter.
 class QueryBase : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -37,7 +37,7 @@ public:
     QVariant value() const { return state_.value().value_or(QVariant()); }
     const AsyncValue<QVariant> &state() const { return state_; }
 
-    // The key AppScope::invalidate() uses for this query.
+    // The key QueryScope::invalidate() uses for this query.
     virtual QString key() const = 0;
 
     Q_INVOKABLE void refresh();

@@ -2,20 +2,24 @@
 
 #include <QString>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace orvane {
+
+class AppException;
 
 // The repository's error. Its text form names its kind, unless the kind carries a message of
 // its own; screens show their own text for a failed load.
 class Failure : public std::exception {
 public:
-    // "NetworkFailure", "UnknownFailure" or "InvalidIdFailure".
+    // "NetworkFailure", "UnknownFailure", "InvalidIdFailure" or "RefusedFailure".
     virtual QString kind() const = 0;
     virtual QString toString() const { return kind(); }
 };
 
-// The operation failed in the transport (any AppException).
+// The operation failed in the transport: no answer, a server error, a refused session, a missing
+// resource (any AppException that is not a refusal).
 class NetworkFailure : public Failure {
 public:
     QString kind() const override { return QStringLiteral("NetworkFailure"); }
@@ -41,6 +45,31 @@ public:
     const char *what() const noexcept override { return what_.c_str(); }
 
 private:
+    QString message_;
+    std::string what_;
+};
+
+// The service answered and refused the request as it was made (HTTP 400, 409, 413, 415, 422 and
+// any other 4xx but 401, 403, 404, 408 and 429): sending it again cannot help, so it is not shown
+// as a network failure. Its text is the service's reason.
+class RefusedFailure : public Failure {
+public:
+    RefusedFailure(int status, QString message);
+
+    // Whether an HTTP status is a refusal.
+    static bool isRefusal(int status);
+    // The refusal an error stands for, if it is one. Its text: "Upload too large (HTTP 413)"
+    // for 413; the service's "detail" (clipped) when the body is {"detail": "..."}; else
+    // "Request refused (HTTP <status>)".
+    static std::optional<RefusedFailure> from(const AppException &error);
+
+    int status() const { return status_; }
+    QString kind() const override { return QStringLiteral("RefusedFailure"); }
+    QString toString() const override { return message_; }
+    const char *what() const noexcept override { return what_.c_str(); }
+
+private:
+    int status_;
     QString message_;
     std::string what_;
 };

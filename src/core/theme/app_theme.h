@@ -53,11 +53,15 @@ public:
     int titleSize() const { return 20; }
 
     static constexpr const char *kFontFamily = "Raleway";
+    static constexpr const char *kControlsStyle = "Fusion";
 
-    // The dark theme for the whole application: registers the shipped Raleway faces and makes
-    // them the application font. Answers false when the font could not be loaded (the
-    // platform's default font is used then).
+    // The dark theme for the whole application, before the views are loaded: the controls'
+    // style and a dark palette (applyControlsStyle), and the shipped Raleway faces as the
+    // application font. Answers false when the font could not be loaded (the platform's
+    // default font is used then).
     static bool applyDark();
+    // The same controls style and palette on every platform.
+    static void applyControlsStyle();
 };
 
 } // namespace orvane

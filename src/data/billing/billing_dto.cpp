@@ -220,4 +220,44 @@ CheckoutResultDto CheckoutResultDto::fromMap(const JsonValue &map) {
     return d;
 }
 
+// --- domain records ---
+
+UserSubscription UserSubscriptionDto::toEntity() const {
+    return UserSubscription{status, expiresAt, autoRenew};
+}
+
+BillingAccount MeBillingDto::toEntity() const {
+    BillingAccount a;
+    a.planCode = planCode;
+    if (subscription)
+        a.subscription = subscription->toEntity();
+    a.creditsBalance = creditsBalance;
+    return a;
+}
+
+SubscriptionPlan SubscriptionPlanDto::toEntity() const {
+    return SubscriptionPlan{code, name, description, amountCents, currency};
+}
+
+CreditPack CreditPackDto::toEntity() const {
+    return CreditPack{code, name, amountCents, currency, credits, bonusCredits};
+}
+
+Payment PaymentDto::toEntity() const {
+    return Payment{kind,     status,         targetCode, creditsAmount, amountCents,
+                   currency, providerPayUrl, testMode,   createdAt};
+}
+
+PaymentPage PaymentListDto::toEntity() const {
+    PaymentPage page;
+    page.items.reserve(items.size());
+    for (const PaymentDto &p : items)
+        page.items.append(p.toEntity());
+    return page;
+}
+
+CheckoutResult CheckoutResultDto::toEntity() const {
+    return CheckoutResult{payUrl};
+}
+
 } // namespace orvane

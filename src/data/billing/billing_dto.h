@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/json_value.h"
+#include "domain/entities/billing.h"
 
 #include <QDateTime>
 #include <QList>
@@ -12,7 +13,7 @@ namespace orvane {
 // Wire records of the billing endpoints. Reading is strict: a required key that is missing,
 // null or of the wrong type, an optional key of the wrong type, or a date-time that does not
 // parse throws JsonReadError naming the key. Keys that are only validated are checked the same
-// way and then dropped.
+// way and then dropped. Each record becomes its domain record through toEntity().
 
 struct UserSubscriptionDto {
     QString status; // "active", "canceled" or another value
@@ -20,6 +21,7 @@ struct UserSubscriptionDto {
     bool autoRenew = false;
 
     static UserSubscriptionDto fromMap(const JsonValue &map);
+    UserSubscription toEntity() const;
 };
 
 // The answer of "/api/v1/billing/me".
@@ -29,6 +31,7 @@ struct MeBillingDto {
     qint64 creditsBalance = 0;
 
     static MeBillingDto fromMap(const JsonValue &map);
+    BillingAccount toEntity() const;
 };
 
 struct SubscriptionPlanDto {
@@ -40,6 +43,7 @@ struct SubscriptionPlanDto {
 
     bool isFree() const { return code == QLatin1String("free"); }
     static SubscriptionPlanDto fromMap(const JsonValue &map);
+    SubscriptionPlan toEntity() const;
 };
 
 struct CreditPackDto {
@@ -51,6 +55,7 @@ struct CreditPackDto {
     qint64 bonusCredits = 0;
 
     static CreditPackDto fromMap(const JsonValue &map);
+    CreditPack toEntity() const;
 };
 
 struct PaymentDto {
@@ -65,6 +70,7 @@ struct PaymentDto {
     QDateTime createdAt;
 
     static PaymentDto fromMap(const JsonValue &map);
+    Payment toEntity() const;
 };
 
 // The answer of "/api/v1/billing/payments": elements of "items" that are not objects are
@@ -73,6 +79,7 @@ struct PaymentListDto {
     QList<PaymentDto> items;
 
     static PaymentListDto fromMap(const JsonValue &map);
+    PaymentPage toEntity() const;
 };
 
 // The answer of both checkouts.
@@ -80,6 +87,7 @@ struct CheckoutResultDto {
     QString payUrl;
 
     static CheckoutResultDto fromMap(const JsonValue &map);
+    CheckoutResult toEntity() const;
 };
 
 } // namespace orvane

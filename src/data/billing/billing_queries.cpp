@@ -1,39 +1,34 @@
 #include "data/billing/billing_queries.h"
 
-#include "app/app_scope.h"
-#include "data/billing/billing_remote_data_source.h"
-
-#include <stdexcept>
+#include "core/async/query_scope.h"
+#include "domain/repositories/billing_repository.h"
 
 namespace orvane {
 
 namespace {
 
-std::shared_ptr<BillingRemoteDataSource> currentDataSource() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        throw std::logic_error("No AppScope: queries need the application's scope");
-    return scope->billingDataSource();
+std::shared_ptr<BillingRepository> currentRepository() {
+    return QueryScope::require().billingRepository();
 }
 
-// Free coroutines: they own the data source for as long as the call runs.
-QCoro::Task<QVariant> loadMe(std::shared_ptr<BillingRemoteDataSource> source) {
-    MeBillingDto me = co_await source->fetchMe();
+// Free coroutines: they own the repository for as long as the call runs.
+QCoro::Task<QVariant> loadMe(std::shared_ptr<BillingRepository> repository) {
+    BillingAccount me = co_await repository->fetchMe();
     co_return QVariant::fromValue(std::move(me));
 }
 
-QCoro::Task<QVariant> loadPlans(std::shared_ptr<BillingRemoteDataSource> source) {
-    QList<SubscriptionPlanDto> plans = co_await source->fetchPlans();
+QCoro::Task<QVariant> loadPlans(std::shared_ptr<BillingRepository> repository) {
+    QList<SubscriptionPlan> plans = co_await repository->fetchPlans();
     co_return QVariant::fromValue(std::move(plans));
 }
 
-QCoro::Task<QVariant> loadPacks(std::shared_ptr<BillingRemoteDataSource> source) {
-    QList<CreditPackDto> packs = co_await source->fetchCreditPacks();
+QCoro::Task<QVariant> loadPacks(std::shared_ptr<BillingRepository> repository) {
+    QList<CreditPack> packs = co_await repository->fetchCreditPacks();
     co_return QVariant::fromValue(std::move(packs));
 }
 
-QCoro::Task<QVariant> loadPayments(std::shared_ptr<BillingRemoteDataSource> source, int offset) {
-    PaymentListDto payments = co_await source->fetchPayments(offset);
+QCoro::Task<QVariant> loadPayments(std::shared_ptr<BillingRepository> repository, int offset) {
+    PaymentPage payments = co_await repository->fetchPayments(offset);
     co_return QVariant::fromValue(std::move(payments));
 }
 
@@ -41,38 +36,38 @@ QCoro::Task<QVariant> loadPayments(std::shared_ptr<BillingRemoteDataSource> sour
 
 BillingQuery::BillingQuery(QObject *parent)
     : QueryBase(parent) {
-    if (AppScope *scope = AppScope::instance()) {
-        // Billing follows its own data source, not the catalogue's repository: a new token
-        // replaces both, and one reload is enough.
-        disconnect(scope, &AppScope::repositoryChanged, this, nullptr);
-        connect(scope, &AppScope::billingDataSourceChanged, this, &QueryBase::refresh);
+    if (QueryScope *scope = QueryScope::current()) {
+        // Billing follows its own repository, not the catalogue's: a new session replaces
+        // both, and one reload is enough.
+        disconnect(scope, &QueryScope::repositoryChanged, this, nullptr);
+        connect(scope, &QueryScope::billingRepositoryChanged, this, &QueryBase::refresh);
     }
 }
 
-std::optional<MeBillingDto> BillingMeQuery::me() const {
+std::optional<BillingAccount> BillingMeQuery::me() const {
     if (!hasValue())
         return std::nullopt;
-    return value().value<MeBillingDto>();
+    return value().value<BillingAccount>();
 }
 
 QCoro::Task<QVariant> BillingMeQuery::fetch() {
-    return loadMe(currentDataSource());
+    return loadMe(currentRepository());
 }
 
-QList<SubscriptionPlanDto> PlansQuery::plans() const {
-    return value().value<QList<SubscriptionPlanDto>>();
+QList<SubscriptionPlan> PlansQuery::plans() const {
+    return value().value<QList<SubscriptionPlan>>();
 }
 
 QCoro::Task<QVariant> PlansQuery::fetch() {
-    return loadPlans(currentDataSource());
+    return loadPlans(currentRepository());
 }
 
-QList<CreditPackDto> CreditPacksQuery::packs() const {
-    return value().value<QList<CreditPackDto>>();
+QList<CreditPack> CreditPacksQuery::packs() const {
+    return value().value<QList<CreditPack>>();
 }
 
 QCoro::Task<QVariant> CreditPacksQuery::fetch() {
-    return loadPacks(currentDataSource());
+    return loadPacks(currentRepository());
 }
 
 void PaymentsHistoryQuery::setOffset(int offset) {
@@ -83,12 +78,12 @@ void PaymentsHistoryQuery::setOffset(int offset) {
     parametersChanged();
 }
 
-PaymentListDto PaymentsHistoryQuery::payments() const {
-    return value().value<PaymentListDto>();
+PaymentPage PaymentsHistoryQuery::payments() const {
+    return value().value<PaymentPage>();
 }
 
 QCoro::Task<QVariant> PaymentsHistoryQuery::fetch() {
-    return loadPayments(currentDataSource(), offset_);
+    return loadPayments(currentRepository(), offset_);
 }
 
 } // namespace orvane

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/async/query_base.h"
-#include "data/billing/billing_dto.h"
+#include "domain/entities/billing.h"
 
 #include <QList>
 #include <optional>
 
 namespace orvane {
 
-// Queries of the billing screen. They fetch through AppScope's current billing data source
-// and reload when it is replaced (a new access token) or when AppScope::invalidate() names
-// their key. Values are the wire records themselves.
+// Queries of the billing screen. They fetch through the registered scope's billing repository
+// and reload when it is replaced (a new session) or when QueryScope::invalidate() names their
+// key. Values are the domain records.
 class BillingQuery : public QueryBase {
     Q_OBJECT
     QML_ANONYMOUS
@@ -29,7 +29,7 @@ public:
 
     using BillingQuery::BillingQuery;
     // Nothing until the first answer has been read.
-    std::optional<MeBillingDto> me() const;
+    std::optional<BillingAccount> me() const;
     QString key() const override { return kKey; }
 
 protected:
@@ -44,7 +44,7 @@ public:
     static inline const QString kKey = QStringLiteral("plans");
 
     using BillingQuery::BillingQuery;
-    QList<SubscriptionPlanDto> plans() const;
+    QList<SubscriptionPlan> plans() const;
     QString key() const override { return kKey; }
 
 protected:
@@ -59,7 +59,7 @@ public:
     static inline const QString kKey = QStringLiteral("creditPacks");
 
     using BillingQuery::BillingQuery;
-    QList<CreditPackDto> packs() const;
+    QList<CreditPack> packs() const;
     QString key() const override { return kKey; }
 
 protected:
@@ -79,7 +79,7 @@ public:
 
     int offset() const { return offset_; }
     void setOffset(int offset);
-    PaymentListDto payments() const;
+    PaymentPage payments() const;
     QString key() const override { return keyFor(offset_); }
 
 signals:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/billing/billing_dto.h"
+#include "domain/repositories/billing_repository.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -11,12 +12,12 @@ namespace orvane {
 
 class ApiClient;
 
-// The only component that talks to the billing endpoints. Every call carries the session's
-// token through the shared transport. Hold it by shared_ptr and keep it alive until a call's
-// task has finished.
+// The only component that talks to the billing endpoints; the billing repository is its caller.
+// Every call carries the session's token through the shared transport. Hold it by shared_ptr and
+// keep it alive until a call's task has finished.
 class BillingRemoteDataSource {
 public:
-    static constexpr int kPaymentsPageSize = 20;
+    static constexpr int kPaymentsPageSize = BillingRepository::kPaymentsPageSize;
 
     explicit BillingRemoteDataSource(std::shared_ptr<ApiClient> client);
     ~BillingRemoteDataSource();

@@ -1,7 +1,9 @@
+// The catalogue data source's reading: the full-list caches with their indexes, the matching
+// helpers and every read of catalogue pages and the user's library. The writes and the creator
+// studio's calls are in catalog_remote_data_source_writes.cpp.
 #include "data/datasources/catalog_remote_data_source.h"
 
 #include "core/errors/app_exception.h"
-#include "core/errors/failure.h"
 #include "core/utils/path_segment.h"
 #include "data/datasources/catalog_search_keys.h"
 #include "data/datasources/track_store.h"
@@ -10,14 +12,6 @@
 #include "services/api/api_client.h"
 #include "services/network/reply_limit.h"
 
-#include <QCoroNetworkReply>
-#include <QHttpMultiPart>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
-#include <QUrl>
-#include <QUrlQuery>
 #include <algorithm>
 #include <exception>
 
@@ -29,27 +23,11 @@ namespace {
 
 constexpr int kSearchLimit = 25;
 constexpr int kPlatformPlaylistLimit = 100;
-constexpr int kMultipartTimeoutMs = 10 * 60 * 1000; // uploads of whole albums take a while
 
 // Identifiers go into paths as one segment: a stray "/", "?" or ".." cannot reach another
 // endpoint with the user's token.
 QString seg(const QString &id) {
     return pathSegment(id);
-}
-
-// An id sent in a body names one resource as much as one in a path.
-JsonOut idValue(const QString &id) {
-    if (!isUsableId(id))
-        throw InvalidIdFailure(id);
-    return JsonOut(id.toStdString());
-}
-
-JsonOut str(const QString &s) {
-    return JsonOut(s.toStdString());
-}
-
-bool nonEmpty(const std::optional<QString> &s) {
-    return s && !s->isEmpty();
 }
 
 // Liked tracks and followed artists: a list, or an object carrying it under "items" or "data".
@@ -63,15 +41,6 @@ QList<JsonValue> envelopeObjects(const JsonValue &answer) {
         return requireListObjects(inner, "items");
     }
     return {};
-}
-
-template <typename T, typename Read>
-QList<T> readAll(const QList<JsonValue> &items, Read read) {
-    QList<T> out;
-    out.reserve(items.size());
-    for (const auto &item : items)
-        out.append(read(item));
-    return out;
 }
 
 bool containsLower(const QString &haystack, const QString &lowerNeedle) {
@@ -683,329 +652,6 @@ QCoro::Task<QList<LibraryPlaylistDto>> CatalogRemoteDataSource::fetchLibraryPlay
     for (const auto &e : requireListObjects(saved, "saved playlists"))
         out.append(LibraryPlaylistDto::fromLikedMap(e, userId));
     co_return out;
-}
-
-// --- library writes ---
-
-QCoro::Task<> CatalogRemoteDataSource::likeTrack(QString trackId) {
-    JsonOut body = JsonOut::object();
-    body["track_id"] = idValue(trackId);
-    co_await client_->post(QStringLiteral("/api/v1/likes/tracks"), body);
-}
-
-QCoro::Task<> CatalogRemoteDataSource::unlikeTrack(QString trackId) {
-    co_await client_->del(QStringLiteral("/api/v1/likes/tracks/") + seg(trackId));
-}
-
-QCoro::Task<> CatalogRemoteDataSource::followArtist(QString artistId) {
-    JsonOut body = JsonOut::object();
-    body["artist_id"] = idValue(artistId);
-    co_await client_->post(QStringLiteral("/api/v1/follows/artists"), body);
-}
-
-QCoro::Task<> CatalogRemoteDataSource::unfollowArtist(QString artistId) {
-    co_await client_->del(QStringLiteral("/api/v1/follows/artists/") + seg(artistId));
-}
-
-QCoro::Task<> CatalogRemoteDataSource::savePlaylist(QString playlistId) {
-    JsonOut body = JsonOut::object();
-    body["playlist_id"] = idValue(playlistId);
-    co_await client_->post(QStringLiteral("/api/v1/likes/playlists"), body);
-}
-
-QCoro::Task<> CatalogRemoteDataSource::unsavePlaylist(QString playlistId) {
-    co_await client_->del(QStringLiteral("/api/v1/likes/playlists/") + seg(playlistId));
-}
-
-QCoro::Task<QString> CatalogRemoteDataSource::createPlaylist(QString title,
-                                                             std::optional<QString> description,
-                                                             bool isPublic) {
-    const QString userId = _requireUserId();
-    JsonOut body = JsonOut::object();
-    body["title"] = str(title);
-    body["description"] = description ? str(*description) : JsonOut(nullptr);
-    body["is_public"] = isPublic;
-    body["user_id"] = str(userId);
-    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/playlists/"), body);
-    co_return any(answer["id"]).value_or(QString());
-}
-
-QCoro::Task<> CatalogRemoteDataSource::addTrackToPlaylist(QString playlistId, QString trackId) {
-    JsonOut body = JsonOut::object();
-    body["playlist_id"] = idValue(playlistId);
-    body["track_id"] = idValue(trackId);
-    body["position"] = 0;
-    co_await client_->post(
-        QStringLiteral("/api/v1/playlists/") + seg(playlistId) + QStringLiteral("/tracks"), body);
-}
-
-QCoro::Task<> CatalogRemoteDataSource::removeTrackFromPlaylist(QString playlistId,
-                                                               QString trackId) {
-    co_await client_->del(QStringLiteral("/api/v1/playlists/") + seg(playlistId) +
-                          QStringLiteral("/tracks/") + seg(trackId));
-}
-
-// --- creator studio ---
-
-QCoro::Task<ArtistSummaryDto> CatalogRemoteDataSource::createArtistProfile(ArtistProfileInput in) {
-    JsonOut body = JsonOut::object();
-    body["name"] = str(in.name);
-    body["is_ai"] = in.isAi;
-    body["is_group"] = false;
-    body["moderation_status"] = "PENDING";
-    const QString bio = in.bio.value_or(QString()).trimmed();
-    if (!bio.isEmpty())
-        body["bio"] = str(bio);
-    if (nonEmpty(in.genreId))
-        body["genre_id"] = str(*in.genreId);
-    if (nonEmpty(in.imageUrl))
-        body["image_url"] = str(*in.imageUrl);
-    if (nonEmpty(in.coverUrl))
-        body["cover_url"] = str(*in.coverUrl);
-    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/artists/"), body);
-    co_return ArtistSummaryDto::fromMap(requireObject(answer, "artist"));
-}
-
-QCoro::Task<BandSummaryDto> CatalogRemoteDataSource::createBandProfile(BandProfileInput in) {
-    JsonOut body = JsonOut::object();
-    body["name"] = str(in.name);
-    const QString bio = in.bio.value_or(QString()).trimmed();
-    if (!bio.isEmpty())
-        body["bio"] = str(bio);
-    if (nonEmpty(in.genreId))
-        body["genre_id"] = str(*in.genreId);
-    if (nonEmpty(in.imageUrl))
-        body["image_url"] = str(*in.imageUrl);
-    if (nonEmpty(in.originCity))
-        body["origin_city"] = str(*in.originCity);
-    if (nonEmpty(in.originCountry))
-        body["origin_country"] = str(*in.originCountry);
-    if (in.activeFrom)
-        body["active_from"] = *in.activeFrom;
-    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/bands/"), body);
-    co_return BandSummaryDto::fromMap(requireObject(answer, "band"));
-}
-
-QCoro::Task<> CatalogRemoteDataSource::addBandMember(BandMemberInput in) {
-    JsonOut body = JsonOut::object();
-    body["artist_id"] = str(in.artistId);
-    if (nonEmpty(in.role))
-        body["role"] = str(*in.role);
-    co_await client_->post(
-        QStringLiteral("/api/v1/bands/") + seg(in.bandId) + QStringLiteral("/members"), body);
-}
-
-QCoro::Task<JsonValue> CatalogRemoteDataSource::createAlbum(AlbumInput in) {
-    JsonOut body = JsonOut::object();
-    body["title"] = str(in.title);
-    body["artist_id"] = str(in.artistId);
-    if (nonEmpty(in.genreId))
-        body["genre_id"] = str(*in.genreId);
-    if (in.releaseDate)
-        body["release_date"] = str(*in.releaseDate);
-    if (nonEmpty(in.bandId))
-        body["band_id"] = str(*in.bandId);
-    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/albums/"), body);
-    co_return requireObject(answer, "album");
-}
-
-QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::fetchMyArtists() {
-    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/artists/my"));
-    co_return readAll<ArtistSummaryDto>(requireListObjects(answer, "my artists"),
-                                        &ArtistSummaryDto::fromMap);
-}
-
-QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::fetchMyBands() {
-    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/bands/my"));
-    co_return readAll<BandSummaryDto>(requireListObjects(answer, "my bands"),
-                                      &BandSummaryDto::fromMap);
-}
-
-QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::fetchMyTracks() {
-    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/my"));
-    co_return readAll<TrackDto>(requireListObjects(answer, "my tracks"), &TrackDto::fromMap);
-}
-
-QCoro::Task<QList<PendingEditDto>> CatalogRemoteDataSource::fetchMyPendingEdits() {
-    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/pending-edits/my"));
-    co_return readAll<PendingEditDto>(requireListObjects(answer, "pending edits"),
-                                      &PendingEditDto::fromMap);
-}
-
-// --- multipart ---
-
-QNetworkAccessManager *CatalogRemoteDataSource::_network() {
-    if (!network_) {
-        network_ = std::make_unique<QNetworkAccessManager>();
-        network_->setTransferTimeout(kMultipartTimeoutMs);
-    }
-    return network_.get();
-}
-
-namespace {
-
-// A file name inside a quoted header parameter: quotes and line breaks escaped the way
-// browsers do, so a name cannot end the parameter or add a header.
-QByteArray quotedFileName(const QString &name) {
-    QByteArray out = name.toUtf8();
-    out.replace('"', "%22");
-    out.replace('\r', "%0D");
-    out.replace('\n', "%0A");
-    return out;
-}
-
-QByteArray quotedName(const QString &name) {
-    return quotedFileName(name);
-}
-
-} // namespace
-
-QCoro::Task<JsonValue> CatalogRemoteDataSource::_postMultipart(QString path,
-                                                               std::optional<QUrlQuery> query,
-                                                               QList<MultipartPart> parts,
-                                                               QString failurePrefix) {
-    const std::optional<QString> token = client_->accessToken();
-    QUrl url = client_->baseUrl().resolved(QUrl(path));
-    if (query)
-        url.setQuery(*query);
-
-    QNetworkRequest request(url);
-    if (token && !token->isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-
-    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto &p : parts) {
-        QHttpPart part;
-        QByteArray disposition = "form-data; name=\"" + quotedName(p.name) + '"';
-        if (p.filename) {
-            disposition += "; filename=\"" + quotedFileName(*p.filename) + '"';
-            part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
-        }
-        part.setRawHeader("Content-Disposition", disposition);
-        part.setBody(p.data);
-        multiPart->append(part);
-    }
-
-    std::unique_ptr<QNetworkReply> reply(_network()->post(request, multiPart));
-    multiPart->setParent(reply.get());
-    const auto *limit = new ReplyLimit(reply.get(), answer_caps::kApi);
-    co_await qCoro(reply.get()).waitForFinished();
-
-    if (limit->exceeded())
-        throw AppException(ReplyLimit::tooLargeText(limit->maxBytes()));
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int error = int(reply->error());
-    const bool transportError = (error >= 1 && error <= 199) || (error >= 301 && error <= 399);
-    if (transportError || !status.isValid())
-        throw HttpClientError(reply->errorString().toStdString());
-    const QString body = QString::fromUtf8(reply->readAll());
-    const int code = status.toInt();
-    if (code >= 400)
-        throw AppException(failurePrefix + QString::number(code) + QStringLiteral(" — ") +
-                           clippedText(body));
-    co_return requireObject(JsonValue::parse(body.toUtf8()), "answer");
-}
-
-QCoro::Task<QString> CatalogRemoteDataSource::uploadFile(UploadFileInput in) {
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("folder"), in.folder);
-    query.addQueryItem(QStringLiteral("min_width"), QString::number(in.minWidth));
-    query.addQueryItem(QStringLiteral("min_height"), QString::number(in.minHeight));
-    QList<MultipartPart> parts;
-    parts.append(MultipartPart{QStringLiteral("file"), in.bytes, in.filename});
-    const JsonValue answer =
-        co_await _postMultipart(QStringLiteral("/api/v1/storage/upload"), query, std::move(parts),
-                                QStringLiteral("Upload failed: HTTP "));
-    QString path = text(answer["path"], "path").value_or(QString());
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash >= 0)
-        path = path.mid(slash + 1);
-    co_return path;
-}
-
-QCoro::Task<TrackDto> CatalogRemoteDataSource::submitTrackRelease(TrackReleaseInput in) {
-    QList<MultipartPart> parts;
-    auto field = [&](const char *name, const QString &value) {
-        parts.append(MultipartPart{QString::fromLatin1(name), value.toUtf8(), std::nullopt});
-    };
-    field("title", in.title);
-    field("duration", QString::number(in.duration));
-    field("artist_id", in.artistId);
-    field("is_explicit", in.isExplicit ? QStringLiteral("true") : QStringLiteral("false"));
-    if (nonEmpty(in.genreId))
-        field("genre_id", *in.genreId);
-    if (in.releaseDate)
-        field("release_date", *in.releaseDate);
-    const QString lyrics = in.lyrics.value_or(QString()).trimmed();
-    if (!lyrics.isEmpty())
-        field("lyrics", lyrics);
-    if (nonEmpty(in.musicAuthor))
-        field("music_author", *in.musicAuthor);
-    if (nonEmpty(in.lyricsAuthor))
-        field("lyrics_author", *in.lyricsAuthor);
-    if (in.coverBytes && in.coverFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
-    parts.append(MultipartPart{QStringLiteral("audio_file"), in.audioBytes, in.audioFileName});
-    const JsonValue answer =
-        co_await _postMultipart(QStringLiteral("/api/v1/tracks/submit"), std::nullopt,
-                                std::move(parts), QStringLiteral("Submit failed: HTTP "));
-    co_return TrackDto::fromMap(answer);
-}
-
-QCoro::Task<JsonValue> CatalogRemoteDataSource::submitAlbumTracks(AlbumTracksInput in) {
-    if (in.audioFileNames.size() < in.audioBytes.size())
-        throw std::invalid_argument("submitAlbumTracks: fewer file names than audio files");
-    QList<MultipartPart> parts;
-    parts.append(
-        MultipartPart{QStringLiteral("tracks_meta"), in.tracksMeta.toUtf8(), std::nullopt});
-    if (in.coverBytes && in.coverFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
-    for (qsizetype i = 0; i < in.audioBytes.size(); ++i)
-        parts.append(
-            MultipartPart{QStringLiteral("audio_files"), in.audioBytes[i], in.audioFileNames[i]});
-    co_return co_await _postMultipart(
-        QStringLiteral("/api/v1/albums/") + seg(in.albumId) + QStringLiteral("/tracks"),
-        std::nullopt, std::move(parts), QStringLiteral("Album submit failed: HTTP "));
-}
-
-QCoro::Task<TrackDto> CatalogRemoteDataSource::resubmitTrack(TrackResubmitInput in) {
-    QList<MultipartPart> parts;
-    auto field = [&](const char *name, const QString &value) {
-        parts.append(MultipartPart{QString::fromLatin1(name), value.toUtf8(), std::nullopt});
-    };
-    field("title", in.title);
-    if (in.genreId)
-        field("genre_id", *in.genreId);
-    field("is_explicit", in.isExplicit ? QStringLiteral("true") : QStringLiteral("false"));
-    field("lyrics", in.lyrics);
-    if (in.coverBytes && in.coverFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
-    if (in.audioBytes && in.audioFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("audio_file"), *in.audioBytes, *in.audioFileName});
-    const JsonValue answer = co_await _postMultipart(
-        QStringLiteral("/api/v1/tracks/") + seg(in.trackId) + QStringLiteral("/resubmit"),
-        std::nullopt, std::move(parts), QStringLiteral("Resubmit failed: HTTP "));
-    co_return TrackDto::fromMap(answer);
-}
-
-QCoro::Task<PendingEditDto> CatalogRemoteDataSource::createPendingEdit(PendingEditInput in) {
-    QList<MultipartPart> parts;
-    parts.append(
-        MultipartPart{QStringLiteral("entity_type"), in.entityType.toUtf8(), std::nullopt});
-    parts.append(MultipartPart{QStringLiteral("entity_id"), in.entityId.toUtf8(), std::nullopt});
-    parts.append(
-        MultipartPart{QStringLiteral("changes_json"), toJsonBytes(in.changes), std::nullopt});
-    if (in.imageBytes && in.imageFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("image_file"), *in.imageBytes, *in.imageFileName});
-    const JsonValue answer = co_await _postMultipart(
-        QStringLiteral("/api/v1/pending-edits/"), std::nullopt, std::move(parts),
-        QStringLiteral("Failed to create pending edit: HTTP "));
-    co_return PendingEditDto::fromMap(answer);
 }
 
 } // namespace orvane

@@ -11,6 +11,7 @@
 #include "data/dtos/release_feed_dto.h"
 #include "data/dtos/track_dto.h"
 #include "domain/repositories/catalog_inputs.h"
+#include "services/api/api_client.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -19,34 +20,18 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-
-class QNetworkAccessManager;
-class QUrlQuery;
 
 namespace orvane {
 
-class ApiClient;
 class TrackStore;
-
-// One text field or file part of a multipart request.
-struct MultipartPart {
-    QString name;
-    QByteArray data;
-    std::optional<QString> filename; // a file part when set
-};
-
-// A multipart exchange that failed below HTTP (refused, reset, timed out): the HTTP client's
-// own error, not wrapped as "Network error".
-class HttpClientError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The only component that talks to the catalogue endpoints. The service has few filtered
 // endpoints, so the full track, album, artist and band lists are fetched once per instance,
 // kept, and filtered here. An instance lives as long as one access token and one user id.
-// Hold it by shared_ptr and keep it alive until a call's task has finished.
+// Hold it by shared_ptr and keep it alive until a call's task has finished. Reading (with the
+// caches) is defined in catalog_remote_data_source.cpp, the library writes and the creator
+// studio's calls in catalog_remote_data_source_writes.cpp; every request, uploads included,
+// goes through the one ApiClient.
 class CatalogRemoteDataSource {
 public:
     using UserIdGetter = std::function<std::optional<QString>()>;
@@ -92,6 +77,9 @@ public:
                                         bool isPublic);
     QCoro::Task<> addTrackToPlaylist(QString playlistId, QString trackId);
     QCoro::Task<> removeTrackFromPlaylist(QString playlistId, QString trackId);
+    // POST /api/v1/tracks/<id>/play?duration=<seconds>; POST /api/v1/recently-played/.
+    QCoro::Task<> reportPlay(QString trackId, int seconds);
+    QCoro::Task<> recordRecentlyPlayed(QString trackId);
 
     // --- creator studio ---
     QCoro::Task<QString> uploadFile(UploadFileInput input);
@@ -124,7 +112,7 @@ public:
     QCoro::Task<QList<JsonValue>> _fetchAllPlaylists();
     QString _requireUserId() const;
 
-    // Cache internals, defined in the source file.
+    // Cache internals, defined in catalog_remote_data_source.cpp.
     struct RawList;
     struct AlbumIndex;
     struct ArtistIndex;
@@ -137,9 +125,10 @@ private:
     QCoro::Task<std::shared_ptr<const AlbumIndex>> _albumIndex();
     QCoro::Task<std::shared_ptr<const ArtistIndex>> _artistIndex();
     QCoro::Task<std::shared_ptr<const BandIndex>> _bandIndex();
-    QCoro::Task<JsonValue> _postMultipart(QString path, std::optional<QUrlQuery> query,
+    // A multipart POST through the transport; an error answer's message names the operation
+    // ("Upload failed: HTTP 413 — too large").
+    QCoro::Task<JsonValue> _sendMultipart(QString path, std::optional<QueryParams> query,
                                           QList<MultipartPart> parts, QString failurePrefix);
-    QNetworkAccessManager *_network();
 
     std::shared_ptr<ApiClient> client_;
     UserIdGetter currentUserId_;
@@ -154,7 +143,6 @@ private:
     std::shared_ptr<const AlbumIndex> albumIndex_;
     std::shared_ptr<const ArtistIndex> artistIndex_;
     std::shared_ptr<const BandIndex> bandIndex_;
-    std::unique_ptr<QNetworkAccessManager> network_;
 };
 
 } // namespace orvane

@@ -44,7 +44,7 @@ ArtistSummaryDto ArtistSummaryDto::shortArtist(QString id, QString name, bool is
     d.name = std::move(name);
     d.isAi = isAi;
     d.isGroup = isGroup;
-    d.moderationStatus = ModerationStatus::approved;
+    d.moderationStatus = ModerationStatus::Approved;
     return d;
 }
 

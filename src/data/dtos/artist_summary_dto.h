@@ -15,7 +15,7 @@ struct ArtistSummaryDto {
     bool isGroup = false;
     std::optional<QString> imageUrl;
     bool isGenerated = false;
-    ModerationStatus moderationStatus = ModerationStatus::pending;
+    ModerationStatus moderationStatus = ModerationStatus::Pending;
     std::optional<QDateTime> scheduledRelease;
     std::optional<QString> genreName;
     std::optional<QString> genreId;

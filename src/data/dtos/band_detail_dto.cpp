@@ -21,7 +21,7 @@ BandDetailDto BandDetailDto::fromMap(const JsonValue &map, const QString &reques
         d.band.genreName = text(pick(map, {"genreName", "genre_name"}), "genreName");
         d.band.genreId = any(pick(map, {"genreId", "genre_id"}));
     }
-    d.band.moderationStatus = ModerationStatus::approved;
+    d.band.moderationStatus = ModerationStatus::Approved;
     d.bio = text(map["bio"], "bio");
     d.originCity = text(map["origin_city"], "origin_city");
     d.originState = text(map["origin_state"], "origin_state");

@@ -36,7 +36,7 @@ BandSummaryDto BandSummaryDto::fromListMap(const JsonValue &map) {
     d.name = text(map["name"], "name").value_or(QStringLiteral("Band"));
     d.imageUrl =
         StoragePathResolver::artistImage(text(pick(map, {"imageUrl", "image_url"}), "imageUrl"));
-    d.moderationStatus = ModerationStatus::approved;
+    d.moderationStatus = ModerationStatus::Approved;
     return d;
 }
 

@@ -16,7 +16,7 @@ struct BandSummaryDto {
     std::optional<QString> bio;
     std::optional<QString> originCity;
     std::optional<QString> originCountry;
-    ModerationStatus moderationStatus = ModerationStatus::pending;
+    ModerationStatus moderationStatus = ModerationStatus::Pending;
     std::optional<QDateTime> scheduledRelease;
 
     static BandSummaryDto fromMap(const JsonValue &map);

@@ -55,5 +55,15 @@ QList<JsonValue> requireListObjects(const JsonValue &answer, std::string_view wh
 // A whole answer that must be an object.
 JsonValue requireObject(const JsonValue &answer, std::string_view what = {});
 
+// Every element read by `read`, in order; the first refused element fails the list.
+template <typename T, typename Read>
+QList<T> readAll(const QList<JsonValue> &items, Read read) {
+    QList<T> out;
+    out.reserve(items.size());
+    for (const auto &item : items)
+        out.append(read(item));
+    return out;
+}
+
 } // namespace jsonread
 } // namespace orvane

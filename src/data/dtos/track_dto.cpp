@@ -89,7 +89,7 @@ TrackDto TrackDto::fromMap(const JsonValue &map) {
         b.name = text(map["band_name"], "band_name").value_or(QStringLiteral("Band"));
         b.imageUrl =
             StoragePathResolver::artistImage(text(map["band_image_url"], "band_image_url"));
-        b.moderationStatus = ModerationStatus::approved;
+        b.moderationStatus = ModerationStatus::Approved;
         d.band = b;
     }
 
@@ -171,7 +171,7 @@ TrackDetail TrackDetailDto::toEntity() const {
     if (track.band)
         t.band = track.band->toEntity();
     // The track page shows every detail as approved and clean, whatever the record says.
-    t.moderationStatus = ModerationStatus::approved;
+    t.moderationStatus = ModerationStatus::Approved;
     t.isExplicit = false;
     t.lyrics = lyrics;
     for (const auto &entry : lyricsTimestamps) {

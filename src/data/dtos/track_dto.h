@@ -34,7 +34,7 @@ struct TrackDto {
     std::optional<QString> videoUrl;
     std::optional<qint64> bpm;
     std::optional<QString> tuning;
-    ModerationStatus moderationStatus = ModerationStatus::pending;
+    ModerationStatus moderationStatus = ModerationStatus::Pending;
     std::optional<QString> moderationNotes;
     std::optional<QString> artistId;
     std::optional<QString> genreId;

@@ -8,9 +8,9 @@
 
 namespace orvane {
 
-// Queries of the catalogue: each fetches through AppScope's current repository. A subclass's
-// fetch() copies its parameters and the repository before the first suspension, so a query
-// destroyed while loading is never touched again.
+// Queries of the catalogue: each fetches through the registered scope's current repository. A
+// subclass's fetch() copies its parameters and the repository before the first suspension, so a
+// query destroyed while loading is never touched again.
 
 // The trending list of the home and trending pages (released tracks only).
 class TrendingTracksQuery : public QueryBase {

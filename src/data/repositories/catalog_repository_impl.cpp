@@ -91,7 +91,9 @@ void CatalogRepositoryImpl::_mapError(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const Failure &) {
         throw;
-    } catch (const AppException &) {
+    } catch (const AppException &e) {
+        if (auto refused = RefusedFailure::from(e))
+            throw *refused;
         throw NetworkFailure();
     } catch (...) {
         throw UnknownFailure();
@@ -310,6 +312,12 @@ QCoro::Task<> CatalogRepositoryImpl::addTrackToPlaylist(QString playlistId, QStr
 }
 QCoro::Task<> CatalogRepositoryImpl::removeTrackFromPlaylist(QString playlistId, QString trackId) {
     return surfaceVoid(ds_, ds_->removeTrackFromPlaylist(playlistId, trackId));
+}
+QCoro::Task<> CatalogRepositoryImpl::reportPlay(QString trackId, int seconds) {
+    return surfaceVoid(ds_, ds_->reportPlay(trackId, seconds));
+}
+QCoro::Task<> CatalogRepositoryImpl::recordRecentlyPlayed(QString trackId) {
+    return surfaceVoid(ds_, ds_->recordRecentlyPlayed(trackId));
 }
 
 // --- creator studio ---

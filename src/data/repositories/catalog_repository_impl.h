@@ -54,6 +54,8 @@ public:
                                         bool isPublic) override;
     QCoro::Task<> addTrackToPlaylist(QString playlistId, QString trackId) override;
     QCoro::Task<> removeTrackFromPlaylist(QString playlistId, QString trackId) override;
+    QCoro::Task<> reportPlay(QString trackId, int seconds) override;
+    QCoro::Task<> recordRecentlyPlayed(QString trackId) override;
 
     QCoro::Task<QString> uploadFile(UploadFileInput input) override;
     QCoro::Task<ArtistSummary> createArtistProfile(ArtistProfileInput input) override;
@@ -69,7 +71,8 @@ public:
     QCoro::Task<QList<Track>> fetchMyTracks() override;
     QCoro::Task<QList<PendingEdit>> fetchMyPendingEdits() override;
 
-    // A Failure stays as it is, an AppException becomes NetworkFailure, anything else
+    // A Failure stays as it is; an AppException becomes RefusedFailure when the service refused
+    // the request (RefusedFailure::isRefusal), else NetworkFailure; anything else becomes
     // UnknownFailure. Always throws.
     [[noreturn]] static void _mapError(std::exception_ptr error);
     // An AppException whose message names 401, "unauthorized" or "forbidden".

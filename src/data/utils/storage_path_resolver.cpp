@@ -1,7 +1,5 @@
 #include "data/utils/storage_path_resolver.h"
 
-#include "app/env.h"
-
 #include <QMutex>
 #include <QUrl>
 
@@ -16,8 +14,9 @@ QMutex &storageLock() {
     return lock;
 }
 
+// Empty until the application hands in its storage (setBaseUrl).
 QString &storageBase() {
-    static QString base = Env::storageBaseUrl();
+    static QString base;
     return base;
 }
 

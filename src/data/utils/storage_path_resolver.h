@@ -23,9 +23,10 @@ public:
     static Path trackAudio(const Path &path);
 
     static QString sizeName(ImageSize size);
-    // The storage base without a trailing "/".
+    // The storage base without a trailing "/"; empty until one is handed in.
     static QString baseUrl();
-    // Points media at another storage (tests run the stand-in platform on a free port).
+    // The media storage's base URL: the application's scope hands in the build's setting at
+    // start; tests point media at the stand-in platform on a free port.
     static void setBaseUrl(const QString &url);
 
     static bool _isAbsolute(const QString &path);

@@ -56,7 +56,7 @@ struct ArtistDetail {
     Q_PROPERTY(QString fanbaseName READ qmlFanbaseName CONSTANT)
     Q_PROPERTY(QString website READ qmlWebsite CONSTANT)
     Q_PROPERTY(bool isGenerated MEMBER isGenerated CONSTANT)
-    Q_PROPERTY(QString moderationStatus READ qmlModerationStatus CONSTANT)
+    Q_PROPERTY(orvane::moderation::Status moderationStatus MEMBER moderationStatus CONSTANT)
     Q_PROPERTY(QDateTime scheduledRelease READ qmlScheduledRelease CONSTANT)
     Q_PROPERTY(QVariant followersCount READ qmlFollowersCount CONSTANT)
     Q_PROPERTY(QVariant monthlyListeners READ qmlMonthlyListeners CONSTANT)
@@ -85,7 +85,7 @@ public:
     QList<ArtistMember> members;
     QList<BandMembership> bandMemberships;
     bool isGenerated = false;
-    ModerationStatus moderationStatus = ModerationStatus::pending;
+    ModerationStatus moderationStatus = ModerationStatus::Pending;
     std::optional<QDateTime> scheduledRelease;
     std::optional<qint64> followersCount;
     std::optional<qint64> monthlyListeners;
@@ -105,7 +105,6 @@ public:
     QString qmlLabel() const { return qmlview::text(label); }
     QString qmlFanbaseName() const { return qmlview::text(fanbaseName); }
     QString qmlWebsite() const { return qmlview::text(website); }
-    QString qmlModerationStatus() const { return ModerationStatusX::name(moderationStatus); }
     QDateTime qmlScheduledRelease() const { return qmlview::date(scheduledRelease); }
     QVariant qmlFollowersCount() const { return qmlview::number(followersCount); }
     QVariant qmlMonthlyListeners() const { return qmlview::number(monthlyListeners); }

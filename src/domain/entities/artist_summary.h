@@ -23,7 +23,7 @@ struct ArtistSummary {
     Q_PROPERTY(QString bio READ qmlBio CONSTANT)
     Q_PROPERTY(QString originCity READ qmlOriginCity CONSTANT)
     Q_PROPERTY(QString originCountry READ qmlOriginCountry CONSTANT)
-    Q_PROPERTY(QString moderationStatus READ qmlModerationStatus CONSTANT)
+    Q_PROPERTY(orvane::moderation::Status moderationStatus MEMBER moderationStatus CONSTANT)
 
 public:
     QString id;
@@ -36,7 +36,7 @@ public:
     std::optional<QString> bio;
     std::optional<QString> originCity;
     std::optional<QString> originCountry;
-    ModerationStatus moderationStatus = ModerationStatus::pending;
+    ModerationStatus moderationStatus = ModerationStatus::Pending;
 
     QString qmlImageUrl() const { return qmlview::text(imageUrl); }
     QString qmlGenreName() const { return qmlview::text(genreName); }
@@ -44,7 +44,6 @@ public:
     QString qmlBio() const { return qmlview::text(bio); }
     QString qmlOriginCity() const { return qmlview::text(originCity); }
     QString qmlOriginCountry() const { return qmlview::text(originCountry); }
-    QString qmlModerationStatus() const { return ModerationStatusX::name(moderationStatus); }
 };
 
 } // namespace orvane

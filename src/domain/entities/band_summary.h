@@ -18,7 +18,7 @@ struct BandSummary {
     Q_PROPERTY(QString bio READ qmlBio CONSTANT)
     Q_PROPERTY(QString originCity READ qmlOriginCity CONSTANT)
     Q_PROPERTY(QString originCountry READ qmlOriginCountry CONSTANT)
-    Q_PROPERTY(QString moderationStatus READ qmlModerationStatus CONSTANT)
+    Q_PROPERTY(orvane::moderation::Status moderationStatus MEMBER moderationStatus CONSTANT)
 
 public:
     QString id;
@@ -28,14 +28,13 @@ public:
     std::optional<QString> bio;
     std::optional<QString> originCity;
     std::optional<QString> originCountry;
-    ModerationStatus moderationStatus = ModerationStatus::pending;
+    ModerationStatus moderationStatus = ModerationStatus::Pending;
 
     QString qmlImageUrl() const { return qmlview::text(imageUrl); }
     QString qmlGenreId() const { return qmlview::text(genreId); }
     QString qmlBio() const { return qmlview::text(bio); }
     QString qmlOriginCity() const { return qmlview::text(originCity); }
     QString qmlOriginCountry() const { return qmlview::text(originCountry); }
-    QString qmlModerationStatus() const { return ModerationStatusX::name(moderationStatus); }
 };
 
 } // namespace orvane

@@ -4,26 +4,26 @@ namespace orvane {
 
 ModerationStatus ModerationStatusX::fromString(const std::optional<QString> &value) {
     if (!value)
-        return ModerationStatus::pending;
+        return ModerationStatus::Pending;
     const QString v = value->toLower();
     if (v == QLatin1String("draft"))
-        return ModerationStatus::draft;
+        return ModerationStatus::Draft;
     if (v == QLatin1String("approved") || v == QLatin1String("published"))
-        return ModerationStatus::approved;
+        return ModerationStatus::Approved;
     if (v == QLatin1String("rejected"))
-        return ModerationStatus::rejected;
-    return ModerationStatus::pending;
+        return ModerationStatus::Rejected;
+    return ModerationStatus::Pending;
 }
 
 QString ModerationStatusX::name(ModerationStatus status) {
     switch (status) {
-    case ModerationStatus::draft:
+    case ModerationStatus::Draft:
         return QStringLiteral("draft");
-    case ModerationStatus::pending:
+    case ModerationStatus::Pending:
         return QStringLiteral("pending");
-    case ModerationStatus::approved:
+    case ModerationStatus::Approved:
         return QStringLiteral("approved");
-    case ModerationStatus::rejected:
+    case ModerationStatus::Rejected:
         return QStringLiteral("rejected");
     }
     return QStringLiteral("pending");

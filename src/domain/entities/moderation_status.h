@@ -1,12 +1,24 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace orvane {
 
-// Review state of a profile, release or track.
-enum class ModerationStatus { draft, pending, approved, rejected };
+namespace moderation {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ModerationStatus)
+
+// Review state of a profile, release or track. Views compare it as ModerationStatus.Approved
+// (QML reads only capitalised enum values).
+enum class Status { Draft, Pending, Approved, Rejected };
+Q_ENUM_NS(Status)
+
+} // namespace moderation
+
+using ModerationStatus = moderation::Status;
 
 struct ModerationStatusX {
     // Never fails: anything unknown (or nothing) is pending. No trimming on purpose.

@@ -24,7 +24,7 @@ struct Track {
     Q_PROPERTY(QVariant artist READ qmlArtist CONSTANT)
     Q_PROPERTY(QVariant album READ qmlAlbum CONSTANT)
     Q_PROPERTY(QVariant band READ qmlBand CONSTANT)
-    Q_PROPERTY(QString moderationStatus READ qmlModerationStatus CONSTANT)
+    Q_PROPERTY(orvane::moderation::Status moderationStatus MEMBER moderationStatus CONSTANT)
     Q_PROPERTY(QString moderationNotes READ qmlModerationNotes CONSTANT)
     Q_PROPERTY(QString artistId READ qmlArtistId CONSTANT)
     Q_PROPERTY(QString genreId READ qmlGenreId CONSTANT)
@@ -43,7 +43,7 @@ public:
     std::optional<ArtistSummary> artist;
     std::optional<AlbumSummary> album;
     std::optional<BandSummary> band;
-    ModerationStatus moderationStatus = ModerationStatus::pending;
+    ModerationStatus moderationStatus = ModerationStatus::Pending;
     std::optional<QString> moderationNotes;
     std::optional<QString> artistId;
     std::optional<QString> genreId;
@@ -61,7 +61,6 @@ public:
     QVariant qmlArtist() const { return qmlview::record(artist); }
     QVariant qmlAlbum() const { return qmlview::record(album); }
     QVariant qmlBand() const { return qmlview::record(band); }
-    QString qmlModerationStatus() const { return ModerationStatusX::name(moderationStatus); }
     QString qmlModerationNotes() const { return qmlview::text(moderationNotes); }
     QString qmlArtistId() const { return qmlview::text(artistId); }
     QString qmlGenreId() const { return qmlview::text(genreId); }

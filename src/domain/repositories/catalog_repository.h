@@ -20,8 +20,8 @@
 namespace orvane {
 
 // The one way screens, controllers and queries reach catalogue data and send library and
-// studio changes. Errors arrive as Failure (NetworkFailure, UnknownFailure) or, for lists a
-// screen can live without, as an empty list.
+// studio changes. Errors arrive as Failure (NetworkFailure, RefusedFailure, UnknownFailure,
+// InvalidIdFailure) or, for lists a screen can live without, as an empty list.
 class CatalogRepository {
 public:
     virtual ~CatalogRepository() = default;
@@ -62,6 +62,9 @@ public:
                                                 bool isPublic) = 0;
     virtual QCoro::Task<> addTrackToPlaylist(QString playlistId, QString trackId) = 0;
     virtual QCoro::Task<> removeTrackFromPlaylist(QString playlistId, QString trackId) = 0;
+    // A play of `seconds` counted seconds; the history of the signed-in user.
+    virtual QCoro::Task<> reportPlay(QString trackId, int seconds) = 0;
+    virtual QCoro::Task<> recordRecentlyPlayed(QString trackId) = 0;
 
     // --- creator studio ---
     virtual QCoro::Task<QString> uploadFile(UploadFileInput input) = 0;

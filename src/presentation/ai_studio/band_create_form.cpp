@@ -115,7 +115,7 @@ void BandCreateForm::setArtists(const QList<ArtistSummary> &artists) {
 QList<ArtistSummary> BandCreateForm::approvedArtists() const {
     QList<ArtistSummary> out;
     for (const ArtistSummary &a : artists_) {
-        if (a.moderationStatus == ModerationStatus::approved)
+        if (a.moderationStatus == ModerationStatus::Approved)
             out.append(a);
     }
     return out;

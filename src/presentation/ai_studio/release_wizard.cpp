@@ -243,7 +243,7 @@ bool ReleaseWizard::guardHolds(int step) const {
             return false;
         for (const ArtistSummary &a : artists_) {
             if (a.id == artistId_)
-                return a.moderationStatus == ModerationStatus::approved;
+                return a.moderationStatus == ModerationStatus::Approved;
         }
         return false;
     case 1:

@@ -19,7 +19,40 @@ QString urlOr(const std::optional<QString> &url) {
 } // namespace
 
 StudioDashboard::StudioDashboard(QObject *parent)
-    : QObject(parent) {}
+    : QObject(parent)
+    , profiles_("profile", {}, this)
+    , pageTracks_(
+          "row", [](const StudioReleaseRow &r) { return r.track.id; }, this) {
+    connect(this, &StudioDashboard::changed, this, [this] {
+        profiles_.setItems(profileRows());
+        pageTracks_.setItems(releaseRows());
+    });
+}
+
+QList<StudioProfileRow> StudioDashboard::profileRows() const {
+    QList<StudioProfileRow> rows;
+    if (tab_ == QLatin1String("artists")) {
+        for (const ArtistSummary &a : filteredArtists()) {
+            rows.append({a.id, a.name, a.qmlImageUrl(), a.moderationStatus,
+                         hasPendingEdit(QStringLiteral("ARTIST"), a.id), artistEditValues(a)});
+        }
+    } else if (tab_ == QLatin1String("bands")) {
+        for (const BandSummary &b : filteredBands()) {
+            rows.append({b.id, b.name, b.qmlImageUrl(), b.moderationStatus,
+                         hasPendingEdit(QStringLiteral("BAND"), b.id), bandEditValues(b)});
+        }
+    }
+    return rows;
+}
+
+QList<StudioReleaseRow> StudioDashboard::releaseRows() const {
+    QList<StudioReleaseRow> rows;
+    for (const Track &t : pageTracks()) {
+        rows.append({t, artistNameFor(t), hasPendingEdit(QStringLiteral("TRACK"), t.id),
+                     trackEditValues(t)});
+    }
+    return rows;
+}
 
 void StudioDashboard::setTab(const QString &tab) {
     tab_ = tab;
@@ -139,7 +172,7 @@ QString StudioDashboard::rangeText() const {
 int StudioDashboard::published() const {
     int n = 0;
     for (const Track &t : tracks_) {
-        if (t.moderationStatus == ModerationStatus::approved)
+        if (t.moderationStatus == ModerationStatus::Approved)
             ++n;
     }
     return n;
@@ -165,7 +198,7 @@ QVariantList StudioDashboard::recentActivity() const {
     QVariantList out;
     for (qsizetype i = 0; i < std::min<qsizetype>(4, tracks_.size()); ++i) {
         const Track &t = tracks_[i];
-        const QString line = t.moderationStatus == ModerationStatus::approved
+        const QString line = t.moderationStatus == ModerationStatus::Approved
                                  ? QStringLiteral("Published")
                                  : studio::statusText(t.moderationStatus);
         out.append(QVariantMap{{QStringLiteral("title"), t.title},

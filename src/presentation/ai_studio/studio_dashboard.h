@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/gadget_list_model.h"
 #include "domain/entities/artist_summary.h"
 #include "domain/entities/band_summary.h"
 #include "domain/entities/pending_edit.h"
@@ -11,6 +12,41 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace orvane {
+
+// One card of the artists or bands grid, with what the card derives from the other lists.
+struct StudioProfileRow {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString imageUrl MEMBER imageUrl CONSTANT)
+    Q_PROPERTY(orvane::moderation::Status moderationStatus MEMBER moderationStatus CONSTANT)
+    Q_PROPERTY(bool pendingEdit MEMBER pendingEdit CONSTANT)
+    // The edit dialog's initial values.
+    Q_PROPERTY(QVariantMap editValues MEMBER editValues CONSTANT)
+
+public:
+    QString id;
+    QString name;
+    QString imageUrl;
+    ModerationStatus moderationStatus = ModerationStatus::Pending;
+    bool pendingEdit = false;
+    QVariantMap editValues;
+};
+
+// One row of the release table.
+struct StudioReleaseRow {
+    Q_GADGET
+    Q_PROPERTY(orvane::Track track MEMBER track CONSTANT)
+    Q_PROPERTY(QString artistName MEMBER artistName CONSTANT)
+    Q_PROPERTY(bool pendingEdit MEMBER pendingEdit CONSTANT)
+    Q_PROPERTY(QVariantMap editValues MEMBER editValues CONSTANT)
+
+public:
+    Track track;
+    QString artistName;
+    bool pendingEdit = false;
+    QVariantMap editValues;
+};
 
 // The dashboard's screen state (tab, status filter, create view, release page) and everything
 // it derives from the creator's lists: filtered lists, the release page and its range text,
@@ -26,9 +62,10 @@ class StudioDashboard : public QObject {
     Q_PROPERTY(QVariantList bands READ bandsVariant WRITE setBandsVariant NOTIFY changed)
     Q_PROPERTY(QVariantList tracks READ tracksVariant WRITE setTracksVariant NOTIFY changed)
     Q_PROPERTY(QVariantList pendingEdits READ editsVariant WRITE setEditsVariant NOTIFY changed)
-    Q_PROPERTY(QVariantList filteredArtists READ filteredArtistsVariant NOTIFY changed)
-    Q_PROPERTY(QVariantList filteredBands READ filteredBandsVariant NOTIFY changed)
-    Q_PROPERTY(QVariantList pageTracks READ pageTracksVariant NOTIFY changed)
+    // The cards of the selected tab (artists or bands) after the filter, as rows ("profile").
+    Q_PROPERTY(orvane::GadgetListModelBase *profiles READ profilesModel CONSTANT)
+    // The release page, as rows ("row").
+    Q_PROPERTY(orvane::GadgetListModelBase *pageTracks READ pageTracksModel CONSTANT)
     Q_PROPERTY(int filteredTrackCount READ filteredTrackCount NOTIFY changed)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)
     Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed)
@@ -74,9 +111,11 @@ public:
     QList<BandSummary> filteredBands() const;
     QList<Track> filteredTracks() const;
     QList<Track> pageTracks() const;
-    QVariantList filteredArtistsVariant() const { return qmlview::list(filteredArtists()); }
-    QVariantList filteredBandsVariant() const { return qmlview::list(filteredBands()); }
-    QVariantList pageTracksVariant() const { return qmlview::list(pageTracks()); }
+    // The rows of the models, as the current state gives them.
+    QList<StudioProfileRow> profileRows() const;
+    QList<StudioReleaseRow> releaseRows() const;
+    GadgetListModelBase *profilesModel() { return &profiles_; }
+    GadgetListModelBase *pageTracksModel() { return &pageTracks_; }
     int filteredTrackCount() const { return int(filteredTracks().size()); }
     int pageCount() const;
     QString rangeText() const;
@@ -109,6 +148,9 @@ private:
     QList<BandSummary> bands_;
     QList<Track> tracks_;
     QList<PendingEdit> edits_;
+    // Follow every change row by row, so a new pending edit changes one card.
+    GadgetListModel<StudioProfileRow> profiles_;
+    GadgetListModel<StudioReleaseRow> pageTracks_;
 };
 
 } // namespace orvane

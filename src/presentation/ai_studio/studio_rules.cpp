@@ -62,7 +62,7 @@ QString statusText(ModerationStatus status) {
 QString trackDisplayStatus(const Track &track) {
     const bool noAudio = !track.audioUrl || track.audioUrl->isEmpty();
     const bool noImage = !track.imageUrl || track.imageUrl->isEmpty();
-    if (track.moderationStatus == ModerationStatus::pending && noAudio && noImage)
+    if (track.moderationStatus == ModerationStatus::Pending && noAudio && noImage)
         return QStringLiteral("PROCESSING");
     return statusText(track.moderationStatus);
 }

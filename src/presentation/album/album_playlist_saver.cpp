@@ -1,6 +1,6 @@
 #include "presentation/album/album_playlist_saver.h"
 
-#include "app/app_scope.h"
+#include "core/async/query_scope.h"
 #include "domain/repositories/catalog_repository.h"
 
 #include <QLoggingCategory>
@@ -46,7 +46,7 @@ void AlbumPlaylistSaver::addRemaining(const QString &playlistId, const QVariantL
 void AlbumPlaylistSaver::addRemaining(const QString &playlistId, const QList<Track> &tracks) {
     if (tracks.isEmpty() || playlistId.isEmpty())
         return;
-    AppScope *scope = AppScope::instance();
+    QueryScope *scope = QueryScope::current();
     std::shared_ptr<CatalogRepository> repository = scope ? scope->catalogRepository() : nullptr;
     QStringList ids;
     for (qsizetype i = 1; i < tracks.size(); ++i)

@@ -1,9 +1,7 @@
 #include "presentation/artist/artist_queries.h"
 
-#include "app/app_scope.h"
+#include "core/async/query_scope.h"
 #include "domain/repositories/catalog_repository.h"
-
-#include <stdexcept>
 
 namespace orvane {
 
@@ -33,10 +31,7 @@ ArtistDetail ArtistDetailQuery::detail() const {
 }
 
 QCoro::Task<QVariant> ArtistDetailQuery::fetch() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        throw std::logic_error("No AppScope: queries need the application's scope");
-    return load(scope->catalogRepository(), artistId_);
+    return load(QueryScope::require().catalogRepository(), artistId_);
 }
 
 } // namespace orvane

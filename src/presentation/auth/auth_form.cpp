@@ -28,7 +28,7 @@ void AuthForm::setSession(AuthController *session) {
 }
 
 bool AuthForm::loading() const {
-    return session_ && session_->state().status == AuthStatus::loading;
+    return session_ && session_->state().status == AuthStatus::Loading;
 }
 
 void AuthForm::setAcceptedTerms(bool accepted) {
@@ -88,7 +88,7 @@ void AuthForm::onSessionChanged() {
     emit formChanged();
     if (!hadToken && state.isAuthenticated())
         emit signedIn();
-    if (state.status == AuthStatus::error && state.errorMessage) {
+    if (state.status == AuthStatus::Error && state.errorMessage) {
         const QString text = *state.errorMessage;
         emit failed(text);
         if (session_)

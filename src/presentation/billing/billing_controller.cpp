@@ -1,9 +1,11 @@
 #include "presentation/billing/billing_controller.h"
 
 #include "app/app_scope.h"
+#include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
+#include "core/errors/failure.h"
 #include "data/billing/billing_queries.h"
-#include "data/billing/billing_remote_data_source.h"
+#include "domain/repositories/billing_repository.h"
 #include "services/url/url_opener.h"
 
 #include <QLoggingCategory>
@@ -17,11 +19,23 @@ namespace orvane {
 
 namespace {
 
-AppScope &scope() {
+// The pages of the payment provider open outside, through the application's opener.
+std::shared_ptr<UrlOpener> urlOpener() {
     AppScope *s = AppScope::instance();
     if (!s)
         throw std::logic_error("No AppScope: billing needs the application's scope");
-    return *s;
+    return s->urlOpener();
+}
+
+// A failure's text as the banner shows it.
+QString failureText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Failure &f) {
+        return f.toString();
+    } catch (...) {
+        return errorText(std::current_exception());
+    }
 }
 
 } // namespace
@@ -61,17 +75,17 @@ QCoro::Task<> BillingController::checkout(CheckoutKind kind, QString code) {
     setError({});
     std::optional<QString> failure;
     try {
-        std::shared_ptr<BillingRemoteDataSource> source = scope().billingDataSource();
-        CheckoutResultDto result;
+        std::shared_ptr<BillingRepository> repository = QueryScope::require().billingRepository();
+        CheckoutResult result;
         if (kind == CheckoutKind::subscription)
-            result = co_await source->checkoutSubscription(code);
+            result = co_await repository->checkoutSubscription(code);
         else
-            result = co_await source->checkoutCredits(code);
+            result = co_await repository->checkoutCredits(code);
         if (!self)
             co_return;
         openOutside(result.payUrl);
     } catch (...) {
-        failure = errorText(std::current_exception());
+        failure = failureText(std::current_exception());
     }
     if (!self)
         co_return; // the screen has gone
@@ -89,19 +103,19 @@ QCoro::Task<> BillingController::_cancelSubscription() {
     setError({});
     std::optional<QString> failure;
     try {
-        std::shared_ptr<BillingRemoteDataSource> source = scope().billingDataSource();
-        co_await source->cancelSubscription();
-        if (AppScope *s = AppScope::instance())
+        std::shared_ptr<BillingRepository> repository = QueryScope::require().billingRepository();
+        co_await repository->cancelSubscription();
+        if (QueryScope *s = QueryScope::current())
             s->invalidate(BillingMeQuery::kKey);
     } catch (...) {
-        failure = errorText(std::current_exception());
+        failure = failureText(std::current_exception());
     }
     if (self && failure)
         setError(*failure);
 }
 
 void BillingController::_refresh() {
-    AppScope *s = AppScope::instance();
+    QueryScope *s = QueryScope::current();
     if (!s)
         return;
     // The banner stays: it reports an action, not a load.
@@ -117,12 +131,12 @@ void BillingController::openPayment(const QString &payUrl) {
     try {
         openOutside(payUrl);
     } catch (...) {
-        setError(errorText(std::current_exception()));
+        setError(failureText(std::current_exception()));
     }
 }
 
 bool BillingController::openOutside(const QString &url) {
-    const bool opened = scope().urlOpener()->open(QUrl(url));
+    const bool opened = urlOpener()->open(QUrl(url));
     if (!opened)
         setError(QStringLiteral("Failed to open %1").arg(url));
     return opened;

@@ -34,11 +34,11 @@ QString BillingView::_formatDate(const QDateTime &dateTime) {
         .arg(d.day(), 2, 10, QLatin1Char('0'));
 }
 
-QString BillingView::currentPlanCode(const std::optional<MeBillingDto> &me) {
+QString BillingView::currentPlanCode(const std::optional<BillingAccount> &me) {
     return me ? me->planCode : QStringLiteral("free");
 }
 
-BillingCurrentPlanView BillingView::currentPlan(const MeBillingDto &me) {
+BillingCurrentPlanView BillingView::currentPlan(const BillingAccount &me) {
     BillingCurrentPlanView v;
     if (me.planCode == QLatin1String("ultra"))
         v.icon = QStringLiteral("premium");
@@ -61,12 +61,12 @@ BillingCurrentPlanView BillingView::currentPlan(const MeBillingDto &me) {
     return v;
 }
 
-QList<BillingPlanCardView> BillingView::planCards(const QList<SubscriptionPlanDto> &plans,
+QList<BillingPlanCardView> BillingView::planCards(const QList<SubscriptionPlan> &plans,
                                                   const QString &currentPlanCode,
                                                   const QString &busyCode) {
     QList<BillingPlanCardView> out;
     out.reserve(plans.size());
-    for (const SubscriptionPlanDto &plan : plans) {
+    for (const SubscriptionPlan &plan : plans) {
         BillingPlanCardView v;
         v.code = plan.code;
         v.name = plan.name;
@@ -92,11 +92,11 @@ QList<BillingPlanCardView> BillingView::planCards(const QList<SubscriptionPlanDt
     return out;
 }
 
-QList<BillingPackCardView> BillingView::packCards(const QList<CreditPackDto> &packs,
+QList<BillingPackCardView> BillingView::packCards(const QList<CreditPack> &packs,
                                                   const QString &busyCode) {
     QList<BillingPackCardView> out;
     out.reserve(packs.size());
-    for (const CreditPackDto &pack : packs) {
+    for (const CreditPack &pack : packs) {
         BillingPackCardView v;
         v.code = pack.code;
         v.name = pack.name;
@@ -117,10 +117,10 @@ QList<BillingPackCardView> BillingView::packCards(const QList<CreditPackDto> &pa
     return out;
 }
 
-QList<BillingPaymentRowView> BillingView::paymentRows(const QList<PaymentDto> &payments) {
+QList<BillingPaymentRowView> BillingView::paymentRows(const QList<Payment> &payments) {
     QList<BillingPaymentRowView> out;
     out.reserve(payments.size());
-    for (const PaymentDto &p : payments) {
+    for (const Payment &p : payments) {
         BillingPaymentRowView v;
         const bool subscription = p.kind == QLatin1String("subscription");
         v.icon = subscription ? QStringLiteral("calendar") : QStringLiteral("bolt");
@@ -161,26 +161,26 @@ int BillingView::gridColumns(double availableWidth) {
 }
 
 QVariant BillingView::currentPlanView(const QVariant &me) {
-    if (!me.canConvert<MeBillingDto>())
+    if (!me.canConvert<BillingAccount>())
         return {};
-    return QVariant::fromValue(currentPlan(me.value<MeBillingDto>()));
+    return QVariant::fromValue(currentPlan(me.value<BillingAccount>()));
 }
 
 QVariantList BillingView::planCardViews(const QVariant &plans, const QVariant &me,
                                         const QString &busyCode) {
-    std::optional<MeBillingDto> loaded;
-    if (me.canConvert<MeBillingDto>())
-        loaded = me.value<MeBillingDto>();
+    std::optional<BillingAccount> loaded;
+    if (me.canConvert<BillingAccount>())
+        loaded = me.value<BillingAccount>();
     return qmlview::list(
-        planCards(plans.value<QList<SubscriptionPlanDto>>(), currentPlanCode(loaded), busyCode));
+        planCards(plans.value<QList<SubscriptionPlan>>(), currentPlanCode(loaded), busyCode));
 }
 
 QVariantList BillingView::packCardViews(const QVariant &packs, const QString &busyCode) {
-    return qmlview::list(packCards(packs.value<QList<CreditPackDto>>(), busyCode));
+    return qmlview::list(packCards(packs.value<QList<CreditPack>>(), busyCode));
 }
 
 QVariantList BillingView::paymentRowViews(const QVariant &payments) {
-    return qmlview::list(paymentRows(payments.value<PaymentListDto>().items));
+    return qmlview::list(paymentRows(payments.value<PaymentPage>().items));
 }
 
 } // namespace orvane

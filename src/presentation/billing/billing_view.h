@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/billing/billing_dto.h"
+#include "domain/entities/billing.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -105,7 +105,7 @@ public:
 };
 
 // The billing screen's texts and rules, kept out of QML so they are tested here. The C++
-// functions take the wire records; the Q_INVOKABLE ones take the queries' values as QML holds
+// functions take the billing records; the Q_INVOKABLE ones take the queries' values as QML holds
 // them (an invalid QVariant while a query has no value).
 class BillingView : public QObject {
     Q_OBJECT
@@ -127,14 +127,14 @@ public:
     Q_INVOKABLE static QString _formatDate(const QDateTime &dateTime);
 
     // The code of the plan that counts as current: "free" until "me" has been read.
-    static QString currentPlanCode(const std::optional<MeBillingDto> &me);
-    static BillingCurrentPlanView currentPlan(const MeBillingDto &me);
-    static QList<BillingPlanCardView> planCards(const QList<SubscriptionPlanDto> &plans,
+    static QString currentPlanCode(const std::optional<BillingAccount> &me);
+    static BillingCurrentPlanView currentPlan(const BillingAccount &me);
+    static QList<BillingPlanCardView> planCards(const QList<SubscriptionPlan> &plans,
                                                 const QString &currentPlanCode,
                                                 const QString &busyCode);
-    static QList<BillingPackCardView> packCards(const QList<CreditPackDto> &packs,
+    static QList<BillingPackCardView> packCards(const QList<CreditPack> &packs,
                                                 const QString &busyCode);
-    static QList<BillingPaymentRowView> paymentRows(const QList<PaymentDto> &payments);
+    static QList<BillingPaymentRowView> paymentRows(const QList<Payment> &payments);
     // Grid columns for the available width: 3 above 900, 2 above 600, else 1.
     Q_INVOKABLE static int gridColumns(double availableWidth);
 

@@ -1,6 +1,5 @@
 #include "presentation/genres/genres_queries.h"
 
-#include "app/app_scope.h"
 #include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 
@@ -23,7 +22,8 @@ QCoro::Task<QVariant> loadGenre(std::shared_ptr<CatalogRepository> repository, Q
 } // namespace
 
 AllGenresQuery::AllGenresQuery(QObject *parent)
-    : QueryBase(parent) {}
+    : QueryBase(parent)
+    , model_(this, "genre") {}
 
 void AllGenresQuery::setLimit(int limit) {
     if (limit == limit_)
@@ -35,10 +35,6 @@ void AllGenresQuery::setLimit(int limit) {
 
 QList<Genre> AllGenresQuery::genres() const {
     return value().value<QList<Genre>>();
-}
-
-QVariantList AllGenresQuery::genresVariant() const {
-    return qmlview::list(genres());
 }
 
 QCoro::Task<QVariant> AllGenresQuery::fetch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/query_base.h"
+#include "core/models/query_list_model.h"
 #include "domain/entities/genre.h"
 
 #include <QVariantList>
@@ -12,15 +13,16 @@ class AllGenresQuery : public QueryBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY limitChanged)
-    Q_PROPERTY(QVariantList genres READ genresVariant NOTIFY changed)
+    // The genres as rows, following each reload.
+    Q_PROPERTY(orvane::GadgetListModelBase *model READ model CONSTANT)
 
 public:
     explicit AllGenresQuery(QObject *parent = nullptr);
+    GadgetListModelBase *model() { return &model_; }
 
     int limit() const { return limit_; }
     void setLimit(int limit);
     QList<Genre> genres() const;
-    QVariantList genresVariant() const;
     QString key() const override { return QStringLiteral("allGenres"); }
 
 signals:
@@ -31,6 +33,7 @@ protected:
 
 private:
     int limit_ = 60;
+    QueryListModel<Genre> model_;
 };
 
 // One genre page: the genre with its top tracks, artists, albums and bands.

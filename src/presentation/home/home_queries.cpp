@@ -1,6 +1,5 @@
 #include "presentation/home/home_queries.h"
 
-#include "app/app_scope.h"
 #include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/home/home_rules.h"
@@ -55,6 +54,13 @@ QCoro::Task<QVariant> TrendingTracksAllQuery::fetch() {
     return loadReleasedTrending(currentRepository(), 100);
 }
 
+AiArtistsQuery::AiArtistsQuery(QObject *parent)
+    : QueryBase(parent)
+    , model_(this, "artist")
+    , solo_(this, "artist", [](const QVariant &value) {
+        return HomeRules::soloArtists(QueryListModel<ArtistSummary>::readList(value), kSoloLimit);
+    }) {}
+
 QCoro::Task<QVariant> AiArtistsQuery::fetch() {
     return loadAiArtists(currentRepository(), 8);
 }
@@ -66,6 +72,12 @@ QCoro::Task<QVariant> AiArtistsAllQuery::fetch() {
 QCoro::Task<QVariant> GenresQuery::fetch() {
     return loadGenres(currentRepository(), 12);
 }
+
+RecentReleasesQuery::RecentReleasesQuery(QObject *parent)
+    : QueryBase(parent)
+    , albums_(
+          this, "release", [](const QVariant &value) { return value.value<ReleaseFeed>().albums; },
+          [](const AlbumRelease &r) { return r.album.id; }) {}
 
 QCoro::Task<QVariant> RecentReleasesQuery::fetch() {
     return loadReleases(currentRepository());

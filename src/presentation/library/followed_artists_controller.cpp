@@ -8,7 +8,9 @@
 namespace orvane {
 
 FollowedArtistsController::FollowedArtistsController(RepositoryGetter repository, QObject *parent)
-    : LibraryListController(std::move(repository), parent) {
+    : LibraryListController(
+          std::move(repository), QByteArrayLiteral("entry"),
+          [](const FollowedArtistEntry &e) { return e.artist.id; }, parent) {
     refresh();
 }
 
@@ -19,16 +21,6 @@ QStringList FollowedArtistsController::followedArtistIds() const {
     for (const FollowedArtistEntry &e : *state_.value())
         ids.append(e.artist.id);
     return ids;
-}
-
-bool FollowedArtistsController::isFollowed(const QString &artistId) const {
-    if (!hasData())
-        return false;
-    for (const FollowedArtistEntry &e : *state_.value()) {
-        if (e.artist.id == artistId)
-            return true;
-    }
-    return false;
 }
 
 QCoro::Task<QList<FollowedArtistEntry>>

@@ -23,8 +23,11 @@ public:
 
     QStringList followedArtistIds() const;
 
-    Q_INVOKABLE bool isFollowed(const QString &artistId) const;
+    Q_INVOKABLE bool isFollowed(const QString &artistId) const { return isMember(artistId); }
     Q_INVOKABLE void toggleFollow(const orvane::ArtistSummary &artist);
+
+protected:
+    QStringList memberIds() const override { return followedArtistIds(); }
 
 private:
     QCoro::Task<QList<FollowedArtistEntry>> fetch(CatalogRepository &repository) override;

@@ -8,7 +8,13 @@
 namespace orvane {
 
 LibraryPlaylistsController::LibraryPlaylistsController(RepositoryGetter repository, QObject *parent)
-    : LibraryListController(std::move(repository), parent) {
+    // An own and a saved entry of one playlist are two rows.
+    : LibraryListController(
+          std::move(repository), QByteArrayLiteral("entry"),
+          [](const LibraryPlaylistEntry &e) {
+              return e.isOwned ? e.playlist.id : e.playlist.id + QStringLiteral("#saved");
+          },
+          parent) {
     refresh();
 }
 
@@ -21,16 +27,6 @@ QStringList LibraryPlaylistsController::savedPlaylistIds() const {
             ids.append(e.playlist.id);
     }
     return ids;
-}
-
-bool LibraryPlaylistsController::isSaved(const QString &playlistId) const {
-    if (!hasData())
-        return false;
-    for (const LibraryPlaylistEntry &e : *state_.value()) {
-        if (!e.isOwned && e.playlist.id == playlistId)
-            return true;
-    }
-    return false;
 }
 
 QCoro::Task<QList<LibraryPlaylistEntry>>

@@ -23,8 +23,11 @@ public:
 
     QStringList savedPlaylistIds() const;
 
-    Q_INVOKABLE bool isSaved(const QString &playlistId) const;
+    Q_INVOKABLE bool isSaved(const QString &playlistId) const { return isMember(playlistId); }
     Q_INVOKABLE void toggleSaved(const orvane::PlaylistSummary &playlist, bool isOwned);
+
+protected:
+    QStringList memberIds() const override { return savedPlaylistIds(); }
 
 private:
     QCoro::Task<QList<LibraryPlaylistEntry>> fetch(CatalogRepository &repository) override;

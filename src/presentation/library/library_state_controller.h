@@ -2,10 +2,12 @@
 
 #include "core/async/async_value.h"
 #include "core/errors/app_exception.h"
+#include "core/models/gadget_list_model.h"
 #include "domain/entities/library.h"
 #include "presentation/library/library_log.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -17,13 +19,18 @@
 namespace orvane {
 
 class CatalogRepository;
+class LibraryMembership;
 
 // The current session's repository, read at the moment of each call so that a call made after a
 // sign-in goes to the new session.
 using RepositoryGetter = std::function<std::shared_ptr<CatalogRepository>()>;
 
 // What the three library controllers (and the history) show QML: a load state over one list.
-// Every property, the id sets of the subclasses included, notifies on stateChanged.
+// Every property, the id sets of the subclasses included, notifies on stateChanged. The list
+// itself is a model that follows every change row by row (a toggle is one insert or removal),
+// so views keep their delegates and scroll position; it keeps the last loaded list while a
+// reload runs. Whether one id is liked, followed or saved reaches QML through
+// LibraryMembership, which hears only about its own id.
 class LibraryStateController : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -31,21 +38,25 @@ class LibraryStateController : public QObject {
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
     Q_PROPERTY(bool hasData READ hasData NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList entries READ entriesVariant NOTIFY stateChanged)
+    Q_PROPERTY(orvane::GadgetListModelBase *entries READ entriesModel CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
 
 public:
     enum class Status { loading, data, error };
 
     explicit LibraryStateController(RepositoryGetter repository, QObject *parent = nullptr);
+    ~LibraryStateController() override;
 
     virtual Status status() const = 0;
     bool loading() const { return status() == Status::loading; }
     bool hasError() const { return status() == Status::error; }
     bool hasData() const { return status() == Status::data; }
     virtual QString error() const = 0;
-    virtual QVariantList entriesVariant() const = 0;
+    virtual GadgetListModelBase *entriesModel() = 0;
     virtual int count() const = 0;
+
+    // Whether the id is in the list's id set (liked, followed, saved): false unless loaded.
+    bool isMember(const QString &id) const { return members_.contains(id); }
 
     Q_INVOKABLE virtual void refresh() = 0;
 
@@ -55,6 +66,12 @@ signals:
 protected:
     // Throws when there is no repository (no scope): callers turn that into state.
     std::shared_ptr<CatalogRepository> repository() const;
+
+    // The ids that count as members of the current state (empty unless it holds data).
+    virtual QStringList memberIds() const { return {}; }
+    // Recomputes the id set after the state changed and tells the watchers of each id whose
+    // membership changed, and no other.
+    void syncMembers();
 
     template <typename T>
     static Status statusOf(const AsyncValue<T> &v) {
@@ -80,7 +97,13 @@ protected:
     quint64 settled_ = 0;
 
 private:
+    friend class LibraryMembership;
+    void watch(LibraryMembership *watcher, const QString &id);
+    void unwatch(LibraryMembership *watcher, const QString &id);
+
     RepositoryGetter repository_;
+    QHash<QString, int> members_; // id -> entries holding it
+    QMultiHash<QString, LibraryMembership *> watchers_;
 };
 
 // One list of entries: its load, and the frame of an optimistic toggle (the caller changes the
@@ -93,9 +116,8 @@ public:
     const State &state() const { return state_; }
     Status status() const override { return statusOf(state_); }
     QString error() const override { return errorOf(state_); }
-    QVariantList entriesVariant() const override {
-        return hasData() ? qmlview::list(*state_.value()) : QVariantList();
-    }
+    GadgetListModel<Entry> *entriesModel() override { return &model_; }
+    const GadgetListModel<Entry> &entries() const { return model_; }
     int count() const override { return hasData() ? int(state_.value()->size()) : 0; }
 
     void refresh() override {
@@ -105,12 +127,20 @@ public:
     }
 
 protected:
-    using LibraryStateController::LibraryStateController;
+    // `recordRole` names the whole entry in the model; `idOf` tells entries apart across
+    // changes of the list.
+    LibraryListController(RepositoryGetter repository, QByteArray recordRole,
+                          typename GadgetListModel<Entry>::IdOf idOf, QObject *parent)
+        : LibraryStateController(std::move(repository), parent)
+        , model_(std::move(recordRole), std::move(idOf), this) {}
 
     virtual QCoro::Task<QList<Entry>> fetch(CatalogRepository &repository) = 0;
 
     void setState(State next) {
         state_ = std::move(next);
+        if (hasData())
+            model_.setItems(*state_.value());
+        syncMembers();
         emit stateChanged();
     }
 
@@ -135,6 +165,8 @@ protected:
     State state_;
 
 private:
+    GadgetListModel<Entry> model_;
+
     QCoro::Task<> load(quint64 generation) {
         QPointer<LibraryListController> self(this);
         State outcome;

@@ -16,7 +16,9 @@ bool hasToken(const std::optional<QString> &token) {
 
 LikedTracksController::LikedTracksController(RepositoryGetter repository, AuthController *session,
                                              QObject *parent)
-    : LibraryListController(std::move(repository), parent)
+    : LibraryListController(
+          std::move(repository), QByteArrayLiteral("entry"),
+          [](const LikedTrackEntry &e) { return e.track.id; }, parent)
     , session_(session) {
     if (session_) {
         lastAccessToken_ = session_->state().accessToken;
@@ -42,16 +44,6 @@ QVariantList LikedTracksController::tracksVariant() const {
     for (const LikedTrackEntry &e : *state_.value())
         out.append(QVariant::fromValue(e.track));
     return out;
-}
-
-bool LikedTracksController::isLiked(const QString &trackId) const {
-    if (!hasData())
-        return false;
-    for (const LikedTrackEntry &e : *state_.value()) {
-        if (e.track.id == trackId)
-            return true;
-    }
-    return false;
 }
 
 QCoro::Task<QList<LikedTrackEntry>> LikedTracksController::fetch(CatalogRepository &repository) {

@@ -34,8 +34,11 @@ public:
     QStringList likedTrackIds() const;
     QVariantList tracksVariant() const;
 
-    Q_INVOKABLE bool isLiked(const QString &trackId) const;
+    Q_INVOKABLE bool isLiked(const QString &trackId) const { return isMember(trackId); }
     Q_INVOKABLE void toggleLike(const orvane::Track &track);
+
+protected:
+    QStringList memberIds() const override { return likedTrackIds(); }
 
 private:
     QCoro::Task<QList<LikedTrackEntry>> fetch(CatalogRepository &repository) override;

@@ -1,12 +1,12 @@
 #include "presentation/playlist/create_playlist_form.h"
 
 #include "app/app_scope.h"
+#include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/library/library_playlists_controller.h"
 
 #include <QPointer>
-#include <stdexcept>
 
 namespace orvane {
 
@@ -45,10 +45,7 @@ QCoro::Task<> CreatePlaylistForm::create(QString title, std::optional<QString> d
     QString newId;
     QString failure;
     try {
-        AppScope *scope = AppScope::instance();
-        if (!scope)
-            throw std::logic_error("No AppScope");
-        auto repository = scope->catalogRepository();
+        auto repository = QueryScope::require().catalogRepository();
         newId = co_await repository->createPlaylist(title, description, isPublic);
     } catch (...) {
         failure = errorText(std::current_exception());

@@ -1,9 +1,7 @@
 #include "presentation/playlist/playlist_queries.h"
 
-#include "app/app_scope.h"
+#include "core/async/query_scope.h"
 #include "domain/repositories/catalog_repository.h"
-
-#include <stdexcept>
 
 namespace orvane {
 
@@ -19,8 +17,8 @@ QCoro::Task<QVariant> loadPlaylist(std::shared_ptr<CatalogRepository> repository
 PlaylistDetailQuery::PlaylistDetailQuery(QObject *parent)
     : QueryBase(parent) {
     connect(this, &QueryBase::changed, this, &PlaylistDetailQuery::ownerChanged);
-    if (AppScope *scope = AppScope::instance())
-        connect(scope, &AppScope::userIdChanged, this, &PlaylistDetailQuery::ownerChanged);
+    if (QueryScope *scope = QueryScope::current())
+        connect(scope, &QueryScope::userIdChanged, this, &PlaylistDetailQuery::ownerChanged);
 }
 
 void PlaylistDetailQuery::setPlaylistId(const QString &id) {
@@ -40,15 +38,12 @@ bool PlaylistDetailQuery::isOwnedBy(const PlaylistDetail &playlist, const QStrin
 }
 
 bool PlaylistDetailQuery::isOwner() const {
-    AppScope *scope = AppScope::instance();
+    QueryScope *scope = QueryScope::current();
     return hasValue() && scope && isOwnedBy(playlist(), scope->userId());
 }
 
 QCoro::Task<QVariant> PlaylistDetailQuery::fetch() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        throw std::logic_error("No AppScope: queries need the application's scope");
-    return loadPlaylist(scope->catalogRepository(), playlistId_);
+    return loadPlaylist(QueryScope::require().catalogRepository(), playlistId_);
 }
 
 } // namespace orvane

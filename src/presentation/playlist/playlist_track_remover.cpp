@@ -1,12 +1,11 @@
 #include "presentation/playlist/playlist_track_remover.h"
 
-#include "app/app_scope.h"
+#include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/playlist/playlist_queries.h"
 
 #include <QPointer>
-#include <stdexcept>
 
 namespace orvane {
 
@@ -28,10 +27,7 @@ QCoro::Task<> PlaylistTrackRemover::send(QString playlistId, QString trackId) {
     QPointer<PlaylistTrackRemover> self(this);
     QString failure;
     try {
-        AppScope *scope = AppScope::instance();
-        if (!scope)
-            throw std::logic_error("No AppScope");
-        auto repository = scope->catalogRepository();
+        auto repository = QueryScope::require().catalogRepository();
         co_await repository->removeTrackFromPlaylist(playlistId, trackId);
     } catch (...) {
         failure = errorText(std::current_exception());
@@ -43,7 +39,7 @@ QCoro::Task<> PlaylistTrackRemover::send(QString playlistId, QString trackId) {
         co_return;
     }
     emit message(QStringLiteral("Track removed from playlist"));
-    if (AppScope *scope = AppScope::instance())
+    if (QueryScope *scope = QueryScope::current())
         scope->invalidate(PlaylistDetailQuery::keyFor(playlistId));
 }
 

@@ -8,7 +8,13 @@
 namespace orvane {
 
 RecentlyPlayedController::RecentlyPlayedController(RepositoryGetter repository, QObject *parent)
-    : LibraryListController(std::move(repository), parent) {
+    // A track played twice is two entries, told apart by the moment of the play.
+    : LibraryListController(
+          std::move(repository), QByteArrayLiteral("entry"),
+          [](const RecentlyPlayedEntry &e) {
+              return e.track.id + QLatin1Char('@') + e.playedAt.toString(Qt::ISODateWithMs);
+          },
+          parent) {
     refresh();
 }
 

@@ -1,6 +1,5 @@
 #include "presentation/search/search_queries.h"
 
-#include "app/app_scope.h"
 #include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 

@@ -4,6 +4,7 @@
 #include "services/network/reply_limit.h"
 
 #include <QCoroNetworkReply>
+#include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
@@ -18,6 +19,8 @@ namespace {
 
 // Idle time after which a request counts as failed; a stalled peer must not hang a view.
 constexpr int kTransferTimeoutMs = 60000;
+// The same for uploads: the service may read and check a whole album before it answers.
+constexpr int kUploadTransferTimeoutMs = 10 * 60 * 1000;
 // Unread bytes a streamed answer may hold in the reply between two reads.
 constexpr qint64 kStreamBufferBytes = 8 * 1024 * 1024;
 
@@ -66,6 +69,44 @@ QCoro::Task<JsonValue> ApiClient::post(QString path, std::optional<JsonOut> body
 
 QCoro::Task<JsonValue> ApiClient::del(QString path) {
     return _request(QStringLiteral("DELETE"), std::move(path));
+}
+
+QCoro::Task<JsonValue> ApiClient::postMultipart(QString path, QList<MultipartPart> parts,
+                                                std::optional<QueryParams> query) {
+    Payload payload;
+    payload.parts = std::move(parts);
+    const Answer answer =
+        co_await _exchange(QStringLiteral("POST"), std::move(path), std::move(query),
+                           std::move(payload), nullptr, answer_caps::kApi);
+    co_return parseBody(answer.body, answer.contentType);
+}
+
+namespace {
+
+QByteArray quotedParameter(const QString &value) {
+    QByteArray out = value.toUtf8();
+    out.replace('"', "%22");
+    out.replace('\r', "%0D");
+    out.replace('\n', "%0A");
+    return out;
+}
+
+} // namespace
+
+QHttpMultiPart *ApiClient::multipartBody(const QList<MultipartPart> &parts) {
+    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const MultipartPart &p : parts) {
+        QHttpPart part;
+        QByteArray disposition = "form-data; name=\"" + quotedParameter(p.name) + '"';
+        if (p.filename) {
+            disposition += "; filename=\"" + quotedParameter(*p.filename) + '"';
+            part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        }
+        part.setRawHeader("Content-Disposition", disposition);
+        part.setBody(p.data); // shared, not copied
+        body->append(part);
+    }
+    return body;
 }
 
 QString ApiClient::queryValueText(const QVariant &value) {
@@ -127,26 +168,34 @@ QString ApiClient::decodeBody(const QByteArray &body, const QByteArray &contentT
     return isUtf8Body(contentType) ? QString::fromUtf8(body) : QString::fromLatin1(body);
 }
 
-QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
-                                                std::optional<QByteArray> body,
+QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Payload payload,
                                                 std::optional<QString> token, BodySink *sink,
                                                 qint64 maxBytes) {
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json");
-    if (body)
+    if (payload.json)
         request.setRawHeader("Content-Type", "application/json");
+    if (payload.parts)
+        request.setTransferTimeout(kUploadTransferTimeoutMs);
     if (token && !token->isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
 
     std::unique_ptr<QNetworkReply> reply;
-    if (method == "GET")
+    if (method == "GET") {
         reply.reset(httpClient_->get(request));
-    else if (body)
-        reply.reset(httpClient_->sendCustomRequest(request, method, *body));
-    else
+    } else if (payload.parts) {
+        // The manager sets the multipart Content-Type with its boundary.
+        QHttpMultiPart *body = multipartBody(*payload.parts);
+        reply.reset(method == "POST" ? httpClient_->post(request, body)
+                                     : httpClient_->sendCustomRequest(request, method, body));
+        body->setParent(reply.get());
+    } else if (payload.json) {
+        reply.reset(httpClient_->sendCustomRequest(request, method, *payload.json));
+    } else {
         reply.reset(httpClient_->sendCustomRequest(request, method));
+    }
 
     const auto statusNow = [&] {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -266,15 +315,18 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url,
 }
 
 QCoro::Task<void> ApiClient::getInto(QString path, BodySink &sink, qint64 maxBytes) {
-    co_await _exchange(QStringLiteral("GET"), std::move(path), std::nullopt, std::nullopt, &sink,
+    co_await _exchange(QStringLiteral("GET"), std::move(path), std::nullopt, Payload{}, &sink,
                        maxBytes);
 }
 
 QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
                                            std::optional<QueryParams> query,
                                            std::optional<JsonOut> body) {
+    Payload payload;
+    if (body && method.toUpper() != u"GET")
+        payload.json = toJsonBytes(*body);
     const Answer answer = co_await _exchange(std::move(method), std::move(path), std::move(query),
-                                             std::move(body), nullptr, answer_caps::kApi);
+                                             std::move(payload), nullptr, answer_caps::kApi);
     co_return parseBody(answer.body, answer.contentType);
 }
 
@@ -295,7 +347,7 @@ JsonValue ApiClient::parseBody(const QByteArray &body, const QByteArray &content
 
 QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QString method, QString path,
                                                     std::optional<QueryParams> query,
-                                                    std::optional<JsonOut> body, BodySink *sink,
+                                                    Payload payload, BodySink *sink,
                                                     qint64 maxBytes) {
     const QString m = method.toUpper();
     if (m != u"GET" && m != u"POST" && m != u"PATCH" && m != u"DELETE")
@@ -306,9 +358,8 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QString method, QString path
 
     const QUrl url = resolveUrl(baseUrl_, path, query);
     const std::optional<QString> token = accessToken();
-    std::optional<QByteArray> payload;
-    if (body && m != u"GET")
-        payload = toJsonBytes(*body);
+    if (m == u"GET")
+        payload = Payload{};
 
     Answer answer;
     try {

@@ -15,6 +15,8 @@
 #include <optional>
 #include <utility>
 
+class QHttpMultiPart;
+
 Q_DECLARE_LOGGING_CATEGORY(lcApi)
 
 namespace orvane {
@@ -32,6 +34,13 @@ public:
 
 // Query parameters in sending order. An invalid QVariant is an absent value, sent as "key=".
 using QueryParams = QList<std::pair<QString, QVariant>>;
+
+// One text field or file part of a multipart request.
+struct MultipartPart {
+    QString name;
+    QByteArray data;
+    std::optional<QString> filename; // a file part (application/octet-stream) when set
+};
 
 // The one transport to the platform's REST API. Immutable; hold it by shared_ptr so a
 // running call keeps it alive when the session replaces it.
@@ -54,6 +63,11 @@ public:
     QCoro::Task<JsonValue> get(QString path, std::optional<QueryParams> query = std::nullopt);
     QCoro::Task<JsonValue> post(QString path, std::optional<JsonOut> body = std::nullopt);
     QCoro::Task<JsonValue> del(QString path);
+    // A multipart/form-data POST of `parts` in order (uploads). Everything else is as post():
+    // the token retry (the parts are sent again), the answer caps and the errors; only the
+    // transfer may stay idle longer, as the service takes a while over large files.
+    QCoro::Task<JsonValue> postMultipart(QString path, QList<MultipartPart> parts,
+                                         std::optional<QueryParams> query = std::nullopt);
     // A GET whose successful body goes to `sink` instead of being parsed; failures (and the
     // retry with a refreshed token) are those of get(). For the few answers that are large by
     // design: the body may reach `maxBytes`.
@@ -78,7 +92,18 @@ public:
                                     std::optional<QueryParams> query = std::nullopt,
                                     std::optional<JsonOut> body = std::nullopt);
 
+    // The multipart body of `parts`, as postMultipart sends it. A file name goes into its quoted
+    // header parameter with quotes and line breaks percent-escaped, so it cannot end the
+    // parameter or add a header.
+    static QHttpMultiPart *multipartBody(const QList<MultipartPart> &parts);
+
 private:
+    // What a request sends: nothing, JSON, or multipart parts (built anew for each send, since
+    // a sent multipart body is consumed).
+    struct Payload {
+        std::optional<QByteArray> json;
+        std::optional<QList<MultipartPart>> parts;
+    };
     struct Answer {
         int status = 0;
         QList<QPair<QByteArray, QByteArray>> headers;
@@ -87,12 +112,12 @@ private:
     };
     // Sends once; a successful body goes to `sink` when one is given. A body past `maxBytes`
     // aborts the request; of an error answer only the start is kept.
-    QCoro::Task<Answer> _send(QByteArray method, QUrl url, std::optional<QByteArray> body,
+    QCoro::Task<Answer> _send(QByteArray method, QUrl url, Payload payload,
                               std::optional<QString> token, BodySink *sink, qint64 maxBytes);
     // Sends with the token retry; throws AppException for transport failures and statuses
     // of 400 and above.
     QCoro::Task<Answer> _exchange(QString method, QString path, std::optional<QueryParams> query,
-                                  std::optional<JsonOut> body, BodySink *sink, qint64 maxBytes);
+                                  Payload payload, BodySink *sink, qint64 maxBytes);
 
     QUrl baseUrl_;
     TokenGetter accessTokenGetter_;

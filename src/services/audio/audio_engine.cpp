@@ -34,6 +34,11 @@ MpvHandle::MpvHandle() {
         setOption(handle_, "input-default-bindings", "no");
         setOption(handle_, "idle", "yes");
         setOption(handle_, "audio-display", "no");
+        // The player queues the next file behind the current one: open it while the current
+        // one ends and keep the output running across the change (reopened only when the
+        // format differs), so tracks follow each other without a gap.
+        setOption(handle_, "prefetch-playlist", "yes");
+        setOption(handle_, "gapless-audio", "weak");
         if (const QByteArray ao = AudioEngine::audioOutput(); !ao.isEmpty())
             setOption(handle_, "ao", ao.constData());
         const int rc = mpv_initialize(handle_);

@@ -14,7 +14,13 @@ namespace orvane {
 
 namespace {
 
-enum ObservedProperty : uint64_t { kTimePos = 1, kDuration, kCacheTime, kPausedForCache };
+enum ObservedProperty : uint64_t {
+    kTimePos = 1,
+    kDuration,
+    kCacheTime,
+    kPausedForCache,
+    kIdleActive
+};
 
 // Position and buffer updates arrive many times a second; views need far fewer.
 constexpr qint64 kPositionStepMs = 200;
@@ -24,10 +30,16 @@ qint64 toMs(double seconds) {
     return std::llround(seconds * 1000.0);
 }
 
+// The engine opens local files and other protocols too; queues carry network streams only.
+bool isNetworkStream(const QUrl &uri) {
+    const QString scheme = uri.scheme().toLower();
+    return uri.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 } // namespace
 
 AudioPlayer::AudioPlayer(QObject *parent)
-    : QObject(parent)
+    : AudioBackend(parent)
     , mpv_(std::make_unique<MpvHandle>())
     , random_(std::random_device{}()) {
     mpv_handle *h = mpv_->get();
@@ -40,6 +52,7 @@ AudioPlayer::AudioPlayer(QObject *parent)
     mpv_observe_property(h, kDuration, "duration", MPV_FORMAT_DOUBLE);
     mpv_observe_property(h, kCacheTime, "demuxer-cache-time", MPV_FORMAT_DOUBLE);
     mpv_observe_property(h, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
+    mpv_observe_property(h, kIdleActive, "idle-active", MPV_FORMAT_FLAG);
     double mpvVolume = 100.0;
     if (mpv_get_property(h, "volume", MPV_FORMAT_DOUBLE, &mpvVolume) >= 0)
         volume_ = std::clamp(mpvVolume / 100.0, 0.0, 1.0);
@@ -72,13 +85,10 @@ void AudioPlayer::drainEvents() {
 void AudioPlayer::handleEvent(const mpv_event &event) {
     switch (event.event_id) {
     case MPV_EVENT_START_FILE:
-        startedEntryId_ = static_cast<const mpv_event_start_file *>(event.data)->playlist_entry_id;
+        handleStartFile(static_cast<const mpv_event_start_file *>(event.data)->playlist_entry_id);
         break;
     case MPV_EVENT_FILE_LOADED:
-        if (entryId_ != 0 && startedEntryId_ == entryId_) {
-            loaded_ = true;
-            setState(pausedForCache_ ? ProcessingState::Buffering : ProcessingState::Ready);
-        }
+        handleFileLoaded();
         break;
     case MPV_EVENT_END_FILE: {
         const auto *end = static_cast<const mpv_event_end_file *>(event.data);
@@ -115,6 +125,10 @@ void AudioPlayer::handleEvent(const mpv_event &event) {
                 (state_ == ProcessingState::Ready || state_ == ProcessingState::Buffering))
                 setState(pausedForCache_ ? ProcessingState::Buffering : ProcessingState::Ready);
             break;
+        case kIdleActive:
+            if (has && *static_cast<int *>(prop->data) != 0)
+                handleIdle();
+            break;
         default:
             break;
         }
@@ -123,6 +137,37 @@ void AudioPlayer::handleEvent(const mpv_event &event) {
     default:
         break;
     }
+}
+
+void AudioPlayer::handleStartFile(int64_t entryId) {
+    startedEntryId_ = entryId;
+    if (entryId == 0 || entryId == entryId_ || entryId != queuedId_)
+        return; // ours as asked for, or one we have replaced since
+    // The engine moved on to the queued entry by itself: its file is the current one now.
+    const int index = int(keys_.indexOf(queuedKey_));
+    entryId_ = queuedId_;
+    queuedId_ = 0;
+    queuedKey_ = 0;
+    awaitingQueued_ = false;
+    if (index < 0) { // its source went away in the meantime
+        loadCurrent();
+        return;
+    }
+    resetFileProgress(0);
+    setState(ProcessingState::Loading);
+    setCurrentIndex(index); // unchanged when loop one repeats the entry
+}
+
+void AudioPlayer::handleFileLoaded() {
+    if (entryId_ == 0 || startedEntryId_ != entryId_)
+        return;
+    loaded_ = true;
+    // A file of the same length as the last one may not announce its duration again.
+    double seconds = 0;
+    if (mpv_get_property(mpv_->get(), "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0)
+        setDuration(toMs(seconds));
+    setState(pausedForCache_ ? ProcessingState::Buffering : ProcessingState::Ready);
+    syncQueued();
 }
 
 void AudioPlayer::handleEndFile(int reason, int error, int64_t entryId) {
@@ -134,7 +179,13 @@ void AudioPlayer::handleEndFile(int reason, int error, int64_t entryId) {
         qCWarning(lcAudio).noquote()
             << "Cannot play" << sources_.value(currentIndex_).uri.toString() << ":" << reasonText
             << lastEngineError_;
+        // The engine would go on to the queued entry; whether to move on is not its call.
+        if (queuedId_ != 0)
+            mpv_command_string(mpv_->get(), "stop");
         entryId_ = 0;
+        queuedId_ = 0;
+        queuedKey_ = 0;
+        awaitingQueued_ = false;
         loaded_ = false;
         setState(ProcessingState::Idle);
         // The engine's own lines name the address; the view gets the short reason.
@@ -143,16 +194,34 @@ void AudioPlayer::handleEndFile(int reason, int error, int64_t entryId) {
     }
     if (reason != MPV_END_FILE_REASON_EOF)
         return;
-    entryId_ = 0;
     loaded_ = false;
+    if (queuedId_ != 0) {
+        awaitingQueued_ = true; // the engine starts it now, without a gap
+        return;
+    }
+    entryId_ = 0;
+    moveOn();
+}
+
+void AudioPlayer::handleIdle() {
+    // The queued entry did not start after all (a race with a change of it): move on here.
+    if (!awaitingQueued_)
+        return;
+    awaitingQueued_ = false;
+    queuedId_ = 0;
+    queuedKey_ = 0;
+    entryId_ = 0;
+    moveOn();
+}
+
+void AudioPlayer::moveOn() {
     if (loopMode_ == LoopMode::One) {
         loadCurrent();
         return;
     }
     const int next = neighbour(1);
     if (next >= 0) {
-        setCurrentIndex(next);
-        loadCurrent();
+        moveTo(next);
         return;
     }
     if (durationMs_ > 0)
@@ -162,22 +231,28 @@ void AudioPlayer::handleEndFile(int reason, int error, int64_t entryId) {
     setState(ProcessingState::Completed);
 }
 
-void AudioPlayer::loadCurrent() {
+void AudioPlayer::resetFileProgress(qint64 startPositionMs) {
+    loaded_ = false;
+    lastEngineError_.clear();
+    pausedForCache_ = false;
+    setPosition(std::max<qint64>(0, startPositionMs), true);
+    setBuffered(0, true);
+    setDuration(-1);
+}
+
+void AudioPlayer::loadCurrent(qint64 startPositionMs) {
     mpv_handle *h = mpv_->get();
     if (currentIndex_ < 0 || currentIndex_ >= sources_.size()) {
         unload();
         return;
     }
-    loaded_ = false;
-    lastEngineError_.clear();
-    pausedForCache_ = false;
-    setPosition(0, true);
-    setBuffered(0, true);
-    setDuration(-1);
+    resetFileProgress(startPositionMs);
+    // "replace" drops the queued entry too.
+    queuedId_ = 0;
+    queuedKey_ = 0;
+    awaitingQueued_ = false;
     const QUrl &uri = sources_.at(currentIndex_).uri;
-    // The engine opens local files and other protocols too; queues carry network streams only.
-    const QString scheme = uri.scheme().toLower();
-    if (!uri.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!isNetworkStream(uri)) {
         qCWarning(lcAudio) << "Refusing audio address" << uri.toString();
         if (entryId_ != 0)
             mpv_command_string(h, "stop");
@@ -188,7 +263,10 @@ void AudioPlayer::loadCurrent() {
     }
     applyPause();
     const QByteArray url = uri.toString(QUrl::FullyEncoded).toUtf8();
-    const char *args[] = {"loadfile", url.constData(), "replace", nullptr};
+    const QByteArray start =
+        "start=" +
+        QByteArray::number(double(std::max<qint64>(0, startPositionMs)) / 1000.0, 'f', 3);
+    const char *args[] = {"loadfile", url.constData(), "replace", start.constData(), nullptr};
     const int rc = mpv_command(h, args);
     if (rc < 0) {
         entryId_ = 0;
@@ -203,20 +281,129 @@ void AudioPlayer::loadCurrent() {
     setState(ProcessingState::Loading);
 }
 
+void AudioPlayer::moveTo(int index) {
+    const bool queued = loaded_ && queuedId_ != 0 && index >= 0 && index < keys_.size() &&
+                        keys_.at(index) == queuedKey_;
+    // Listeners see the new entry as loading, not the old one as still playing.
+    setState(ProcessingState::Loading);
+    setCurrentIndex(index);
+    if (!queued) {
+        loadCurrent();
+        return;
+    }
+    // The engine has opened it already: play that entry instead of opening it again.
+    const int at = enginePosition(queuedId_);
+    const int64_t id = queuedId_;
+    const QByteArray position = QByteArray::number(at);
+    const char *args[] = {"playlist-play-index", position.constData(), nullptr};
+    applyPause();
+    if (at < 0 || mpv_command(mpv_->get(), args) < 0) {
+        loadCurrent();
+        return;
+    }
+    const int64_t old = entryId_;
+    entryId_ = id;
+    queuedId_ = 0;
+    queuedKey_ = 0;
+    awaitingQueued_ = false;
+    resetFileProgress(0);
+    removeEngineEntry(old);
+}
+
 void AudioPlayer::unload() {
-    if (entryId_ != 0 || loaded_)
+    if (entryId_ != 0 || loaded_ || queuedId_ != 0)
         mpv_command_string(mpv_->get(), "stop");
     entryId_ = 0;
+    queuedId_ = 0;
+    queuedKey_ = 0;
+    awaitingQueued_ = false;
     loaded_ = false;
     setState(ProcessingState::Idle);
+}
+
+void AudioPlayer::syncQueued() {
+    if (entryId_ == 0 || !loaded_) {
+        if (entryId_ == 0)
+            clearQueued();
+        return; // queued once the current file is open
+    }
+    const int follower = loopMode_ == LoopMode::One ? currentIndex_ : neighbour(1);
+    const quint64 key = follower >= 0 ? keys_.at(follower) : 0;
+    if (queuedId_ != 0 && key == queuedKey_)
+        return;
+    clearQueued();
+    mpv_handle *h = mpv_->get();
+    // Entries left behind by earlier moves go too: the engine holds the current file and
+    // what follows it, nothing else.
+    int64_t count = 0;
+    mpv_get_property(h, "playlist-count", MPV_FORMAT_INT64, &count);
+    for (int64_t i = count - 1; i >= 0; --i) {
+        int64_t id = 0;
+        const QByteArray name = "playlist/" + QByteArray::number(i) + "/id";
+        if (mpv_get_property(h, name.constData(), MPV_FORMAT_INT64, &id) >= 0 && id != entryId_) {
+            const QByteArray position = QByteArray::number(i);
+            const char *remove[] = {"playlist-remove", position.constData(), nullptr};
+            mpv_command(h, remove);
+        }
+    }
+    if (follower < 0 || !isNetworkStream(sources_.at(follower).uri))
+        return; // reached in turn, it fails or ends the queue as usual
+    const QByteArray url = sources_.at(follower).uri.toString(QUrl::FullyEncoded).toUtf8();
+    // "append-play" also starts it should the engine have finished the current file already.
+    const char *args[] = {"loadfile", url.constData(), "append-play", nullptr};
+    if (mpv_command(h, args) < 0)
+        return;
+    int64_t id = 0;
+    if (mpv_get_property(h, "playlist-count", MPV_FORMAT_INT64, &count) < 0 || count < 1)
+        return;
+    const QByteArray name = "playlist/" + QByteArray::number(count - 1) + "/id";
+    if (mpv_get_property(h, name.constData(), MPV_FORMAT_INT64, &id) < 0)
+        return;
+    queuedId_ = id;
+    queuedKey_ = key;
+}
+
+void AudioPlayer::clearQueued() {
+    if (queuedId_ != 0)
+        removeEngineEntry(queuedId_);
+    queuedId_ = 0;
+    queuedKey_ = 0;
+    awaitingQueued_ = false;
+}
+
+int AudioPlayer::enginePosition(int64_t entryId) const {
+    mpv_handle *h = mpv_->get();
+    int64_t count = 0;
+    if (entryId == 0 || mpv_get_property(h, "playlist-count", MPV_FORMAT_INT64, &count) < 0)
+        return -1;
+    for (int64_t i = 0; i < count; ++i) {
+        int64_t id = 0;
+        const QByteArray name = "playlist/" + QByteArray::number(i) + "/id";
+        if (mpv_get_property(h, name.constData(), MPV_FORMAT_INT64, &id) >= 0 && id == entryId)
+            return int(i);
+    }
+    return -1;
+}
+
+void AudioPlayer::removeEngineEntry(int64_t entryId) {
+    const int at = enginePosition(entryId);
+    if (at < 0)
+        return;
+    const QByteArray position = QByteArray::number(at);
+    const char *args[] = {"playlist-remove", position.constData(), nullptr};
+    mpv_command(mpv_->get(), args);
 }
 
 void AudioPlayer::applyPause() {
     mpv_set_property_string(mpv_->get(), "pause", playing_ ? "no" : "yes");
 }
 
-void AudioPlayer::setAudioSources(const QList<AudioSource> &sources, int initialIndex) {
+void AudioPlayer::setAudioSources(const QList<AudioSource> &sources, int initialIndex,
+                                  qint64 startPositionMs) {
     sources_ = sources;
+    keys_.clear();
+    for (qsizetype i = 0; i < sources_.size(); ++i)
+        keys_.append(++lastKey_);
     if (sources_.isEmpty()) {
         order_.clear();
         unload();
@@ -225,9 +412,10 @@ void AudioPlayer::setAudioSources(const QList<AudioSource> &sources, int initial
     }
     currentIndex_ = std::clamp(initialIndex, 0, int(sources_.size()) - 1);
     rebuildOrder();
+    setState(ProcessingState::Loading);
     // A new sequence is a new current entry even when the number stays the same.
-    emit currentIndexChanged(currentIndex_);
-    loadCurrent();
+    emit currentIndexChanged(currentIndex_, true);
+    loadCurrent(startPositionMs);
 }
 
 void AudioPlayer::addAudioSources(const QList<AudioSource> &sources) {
@@ -235,22 +423,25 @@ void AudioPlayer::addAudioSources(const QList<AudioSource> &sources) {
         return;
     const int first = sources_.size();
     sources_.append(sources);
+    for (qsizetype i = 0; i < sources.size(); ++i)
+        keys_.append(++lastKey_);
     const int playedUpTo = std::max(0, int(order_.indexOf(currentIndex_)) + 1);
     for (int i = first; i < sources_.size(); ++i) {
         // New entries land somewhere after the current one in the shuffle order.
         std::uniform_int_distribution<int> at(playedUpTo, int(order_.size()));
         order_.insert(at(random_), i);
     }
-    if (currentIndex_ < 0) {
-        setCurrentIndex(0);
-        loadCurrent();
-    }
+    if (currentIndex_ < 0)
+        moveTo(0);
+    else
+        syncQueued();
 }
 
 void AudioPlayer::removeAudioSourceAt(int index) {
     if (index < 0 || index >= sources_.size())
         throw std::out_of_range("AudioPlayer: no source at that index");
     sources_.removeAt(index);
+    keys_.removeAt(index);
     order_.removeOne(index);
     for (int &i : order_)
         if (i > index)
@@ -261,21 +452,27 @@ void AudioPlayer::removeAudioSourceAt(int index) {
         return;
     }
     if (index < currentIndex_) {
-        // Same file, new number: tell the listeners and repeat what they reset.
+        // Same file, new number.
         --currentIndex_;
-        emit currentIndexChanged(currentIndex_);
-        emit durationChanged(durationMs_);
-        setPosition(positionMs_, true);
+        emit currentIndexChanged(currentIndex_, false);
     } else if (index == currentIndex_) {
-        currentIndex_ = std::min(index, int(sources_.size()) - 1);
-        emit currentIndexChanged(currentIndex_);
-        if (state_ != ProcessingState::Idle)
-            loadCurrent();
+        const int next = std::min(index, int(sources_.size()) - 1);
+        // Nothing loads in place of an entry that was not loaded.
+        if (state_ == ProcessingState::Idle) {
+            currentIndex_ = next;
+            emit currentIndexChanged(currentIndex_, true);
+            return;
+        }
+        currentIndex_ = -1; // a new entry even when the number stays
+        moveTo(next);
+        return;
     }
+    syncQueued();
 }
 
 void AudioPlayer::clearAudioSources() {
     sources_.clear();
+    keys_.clear();
     order_.clear();
     unload();
     setCurrentIndex(-1);
@@ -288,6 +485,20 @@ QList<int> AudioPlayer::playOrder() const {
     for (int i = 0; i < identity.size(); ++i)
         identity[i] = i;
     return identity;
+}
+
+bool AudioPlayer::setShuffleOrder(const QList<int> &order) {
+    if (order.size() != sources_.size())
+        return false;
+    QList<bool> seen(order.size(), false);
+    for (int i : order) {
+        if (i < 0 || i >= order.size() || seen[i])
+            return false;
+        seen[i] = true;
+    }
+    order_ = order;
+    syncQueued();
+    return true;
 }
 
 void AudioPlayer::play() {
@@ -311,9 +522,18 @@ void AudioPlayer::stop() {
 }
 
 void AudioPlayer::seek(qint64 positionMs) {
-    if (!loaded_)
-        return;
     positionMs = std::max<qint64>(0, positionMs);
+    if (!loaded_) {
+        // A finished or stopped entry is loaded from there; a finished one plays on, as
+        // moving the slider at the end asks for.
+        const bool finished = state_ == ProcessingState::Completed;
+        if ((finished || state_ == ProcessingState::Idle) && currentIndex_ >= 0) {
+            if (finished)
+                setPlayingFlag(true);
+            loadCurrent(positionMs);
+        }
+        return;
+    }
     const QByteArray seconds = QByteArray::number(double(positionMs) / 1000.0, 'f', 3);
     const char *args[] = {"seek", seconds.constData(), "absolute", nullptr};
     if (mpv_command(mpv_->get(), args) >= 0)
@@ -330,18 +550,14 @@ bool AudioPlayer::hasPrevious() const {
 
 void AudioPlayer::seekToNext() {
     const int next = neighbour(1);
-    if (next < 0)
-        return;
-    setCurrentIndex(next);
-    loadCurrent();
+    if (next >= 0)
+        moveTo(next);
 }
 
 void AudioPlayer::seekToPrevious() {
     const int previous = neighbour(-1);
-    if (previous < 0)
-        return;
-    setCurrentIndex(previous);
-    loadCurrent();
+    if (previous >= 0)
+        moveTo(previous);
 }
 
 int AudioPlayer::neighbour(int step) const {
@@ -382,6 +598,7 @@ void AudioPlayer::setLoopMode(LoopMode mode) {
     if (loopMode_ == mode)
         return;
     loopMode_ = mode;
+    syncQueued();
     emit loopModeChanged(mode);
 }
 
@@ -389,11 +606,13 @@ void AudioPlayer::setShuffleModeEnabled(bool enabled) {
     if (shuffle_ == enabled)
         return;
     shuffle_ = enabled;
+    syncQueued();
     emit shuffleModeEnabledChanged(enabled);
 }
 
 void AudioPlayer::shuffle() {
     rebuildOrder();
+    syncQueued();
 }
 
 void AudioPlayer::setState(ProcessingState state) {
@@ -414,7 +633,7 @@ void AudioPlayer::setCurrentIndex(int index) {
     if (currentIndex_ == index)
         return;
     currentIndex_ = index;
-    emit currentIndexChanged(index);
+    emit currentIndexChanged(index, true);
 }
 
 void AudioPlayer::setPosition(qint64 ms, bool force) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "services/audio/audio_backend.h"
+
 #include <QList>
 #include <QLoggingCategory>
-#include <QObject>
 #include <QString>
-#include <QUrl>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -18,84 +18,76 @@ namespace orvane {
 
 class MpvHandle;
 
-// One entry of the player's sequence: a stream address and the id of what it plays.
-struct AudioSource {
-    QUrl uri;
-    QString tag;
-};
-
-// Plays a sequence of network audio sources through libmpv, one file at a time. The sequence
-// keeps its order; shuffle only changes the play order, which this class owns (mpv sees only
-// the current file), and so do looping and advancing at the end of a file.
+// Plays a sequence of network audio sources through libmpv. The sequence keeps its order;
+// shuffle only changes the play order, which this class owns, and so do looping and moving on.
+// libmpv's own playlist holds the current file and the one that follows it in the play order,
+// so the engine opens the next file ahead of time and moves on without a gap; any change of
+// what follows (shuffle, loop mode, queue edits) replaces that second entry.
 // Everything runs on the thread that created the player.
-class AudioPlayer : public QObject {
+class AudioPlayer : public AudioBackend {
     Q_OBJECT
 
 public:
-    enum class ProcessingState { Idle, Loading, Buffering, Ready, Completed };
-    Q_ENUM(ProcessingState)
-    enum class LoopMode { Off, All, One };
-    Q_ENUM(LoopMode)
-
     // Throws std::runtime_error when the audio engine cannot be created.
     explicit AudioPlayer(QObject *parent = nullptr);
     ~AudioPlayer() override;
 
-    // Replaces the sequence and makes `initialIndex` (clamped) current; plays it when the
-    // playing flag is set, else loads it paused.
-    void setAudioSources(const QList<AudioSource> &sources, int initialIndex = 0);
-    void addAudioSources(const QList<AudioSource> &sources);
-    // Throws std::out_of_range for an index outside the sequence.
-    void removeAudioSourceAt(int index);
-    void clearAudioSources();
-    const QList<AudioSource> &audioSources() const { return sources_; }
-    // Indices of the sequence in the order they play (the shuffle order when shuffling).
-    QList<int> playOrder() const;
+    void setAudioSources(const QList<AudioSource> &sources, int initialIndex,
+                         qint64 startPositionMs) override;
+    void addAudioSources(const QList<AudioSource> &sources) override;
+    void removeAudioSourceAt(int index) override;
+    void clearAudioSources() override;
+    QList<AudioSource> audioSources() const override { return sources_; }
+    QList<int> playOrder() const override;
+    QList<int> shuffleOrder() const override { return order_; }
+    bool setShuffleOrder(const QList<int> &order) override;
 
-    void play();
-    void pause();
-    // Unloads the file; the sequence and the current index stay.
-    void stop();
-    void seek(qint64 positionMs);
-    bool hasNext() const;
-    bool hasPrevious() const;
-    void seekToNext();
-    void seekToPrevious();
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void seek(qint64 positionMs) override;
+    bool hasNext() const override;
+    bool hasPrevious() const override;
+    void seekToNext() override;
+    void seekToPrevious() override;
 
-    void setVolume(double volume); // 0.0 .. 1.0
-    double volume() const { return volume_; }
-    void setLoopMode(LoopMode mode);
-    LoopMode loopMode() const { return loopMode_; }
-    void setShuffleModeEnabled(bool enabled);
-    bool shuffleModeEnabled() const { return shuffle_; }
-    // Draws a new play order; the current entry comes first.
-    void shuffle();
+    void setVolume(double volume) override;
+    double volume() const override { return volume_; }
+    void setLoopMode(LoopMode mode) override;
+    LoopMode loopMode() const override { return loopMode_; }
+    void setShuffleModeEnabled(bool enabled) override;
+    bool shuffleModeEnabled() const override { return shuffle_; }
+    void shuffle() override;
 
-    ProcessingState processingState() const { return state_; }
-    bool playing() const { return playing_; }
-    qint64 position() const { return positionMs_; }
-    qint64 bufferedPosition() const { return bufferedMs_; }
-    qint64 duration() const { return durationMs_; }    // -1 when unknown
-    int currentIndex() const { return currentIndex_; } // -1 when none
-
-signals:
-    void playerStateChanged(orvane::AudioPlayer::ProcessingState state, bool playing);
-    void positionChanged(qint64 positionMs);
-    void bufferedPositionChanged(qint64 bufferedMs);
-    void durationChanged(qint64 durationMs); // -1 when unknown
-    void currentIndexChanged(int index);     // -1 when none
-    void shuffleModeEnabledChanged(bool enabled);
-    void loopModeChanged(orvane::AudioPlayer::LoopMode mode);
-    // The current source could not be played (not found, not audio, network failure).
-    void errorOccurred(const QString &message);
+    ProcessingState processingState() const override { return state_; }
+    bool playing() const override { return playing_; }
+    qint64 position() const override { return positionMs_; }
+    qint64 bufferedPosition() const override { return bufferedMs_; }
+    qint64 duration() const override { return durationMs_; }
+    int currentIndex() const override { return currentIndex_; }
 
 private:
     static void onWakeup(void *self);
     void drainEvents();
     void handleEvent(const mpv_event &event);
+    void handleStartFile(int64_t entryId);
+    void handleFileLoaded();
     void handleEndFile(int reason, int error, int64_t entryId);
-    void loadCurrent();
+    void handleIdle();
+    // Loads the current entry alone, replacing whatever the engine holds.
+    void loadCurrent(qint64 startPositionMs = 0);
+    // Makes `index` the current entry and loads it (from the queued entry when it is that one).
+    void moveTo(int index);
+    // After the current file: the queued entry, or the next in play order, or the end.
+    void moveOn();
     void unload();
+    // Queues the entry that follows the current one (the current again under loop one) behind
+    // the loaded file, replacing a queued entry that no longer follows.
+    void syncQueued();
+    void clearQueued();
+    void removeEngineEntry(int64_t entryId);
+    int enginePosition(int64_t entryId) const; // -1 when the engine no longer holds it
+    void resetFileProgress(qint64 startPositionMs);
     void setState(ProcessingState state);
     void setPlayingFlag(bool playing);
     void setCurrentIndex(int index);
@@ -108,6 +100,8 @@ private:
 
     std::unique_ptr<MpvHandle> mpv_;
     QList<AudioSource> sources_;
+    QList<quint64> keys_; // one per source, kept while indices shift
+    quint64 lastKey_ = 0;
     QList<int> order_; // shuffle order, a permutation of the sequence's indices
     std::mt19937 random_;
     int currentIndex_ = -1;
@@ -122,7 +116,11 @@ private:
     qint64 emittedBufferedMs_ = 0;
     qint64 durationMs_ = -1;
     bool pausedForCache_ = false;
-    int64_t entryId_ = 0; // mpv's playlist entry of the file we asked for; 0 when none
+    int64_t entryId_ = 0;   // the engine's playlist entry of the current source; 0 when none
+    int64_t queuedId_ = 0;  // the entry queued behind it; 0 when none
+    quint64 queuedKey_ = 0; // the source that entry plays
+    // The current file ended and the engine should now start the queued entry.
+    bool awaitingQueued_ = false;
     bool loaded_ = false;
     QString lastEngineError_;
     int64_t startedEntryId_ = 0;

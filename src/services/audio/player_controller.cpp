@@ -1,10 +1,10 @@
 #include "services/audio/player_controller.h"
 
 #include "core/errors/app_exception.h"
-#include "core/json/json_writer.h"
-#include "core/utils/path_segment.h"
-#include "services/api/api_client.h"
+#include "domain/repositories/catalog_repository.h"
+#include "services/audio/player_session.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
 #include <QDateTime>
 #include <QStringList>
@@ -18,27 +18,27 @@ namespace orvane {
 namespace {
 
 constexpr int kPlayReportSeconds = 30;
+constexpr int kFailuresBeforeStopping = 3;
+constexpr qint64 kPlayingPositionSaveMs = 10'000;
+constexpr int kSessionGatherMs = 200;
 
 using Ms = std::chrono::milliseconds;
 
-// Fire-and-forget service calls: they hold the client, never the controller, and swallow
+// Fire-and-forget service calls: they hold the repository, never the controller, and swallow
 // every failure into a log line.
-QCoro::Task<> postPlayReport(std::shared_ptr<ApiClient> client, QString trackId, int seconds) {
+QCoro::Task<> sendPlayReport(std::shared_ptr<CatalogRepository> repository, QString trackId,
+                             int seconds) {
     try {
-        // The id goes into the path as one segment, so it cannot reach another endpoint.
-        co_await client->post(QStringLiteral("/api/v1/tracks/") + pathSegment(trackId) +
-                              QStringLiteral("/play?duration=") + QString::number(seconds));
+        co_await repository->reportPlay(trackId, seconds);
     } catch (...) {
         qCWarning(lcPlayer).noquote()
             << "Failed to record play count: " + errorText(std::current_exception());
     }
 }
 
-QCoro::Task<> postRecentlyPlayed(std::shared_ptr<ApiClient> client, QString trackId) {
+QCoro::Task<> sendRecentlyPlayed(std::shared_ptr<CatalogRepository> repository, QString trackId) {
     try {
-        JsonOut body;
-        body["track_id"] = trackId.toStdString();
-        co_await client->post(QStringLiteral("/api/v1/recently-played/"), body);
+        co_await repository->recordRecentlyPlayed(trackId);
     } catch (...) {
         qCWarning(lcPlayer).noquote()
             << "Failed to record recently played: " + errorText(std::current_exception());
@@ -49,28 +49,28 @@ QString errorOf(const std::exception &e) {
     return errorText(e);
 }
 
-LoopMode fromPlayer(AudioPlayer::LoopMode mode) {
+LoopMode fromPlayer(AudioBackend::LoopMode mode) {
     switch (mode) {
-    case AudioPlayer::LoopMode::All:
+    case AudioBackend::LoopMode::All:
         return LoopMode::all;
-    case AudioPlayer::LoopMode::One:
+    case AudioBackend::LoopMode::One:
         return LoopMode::one;
-    case AudioPlayer::LoopMode::Off:
+    case AudioBackend::LoopMode::Off:
         break;
     }
     return LoopMode::off;
 }
 
-AudioPlayer::LoopMode toPlayer(LoopMode mode) {
+AudioBackend::LoopMode toPlayer(LoopMode mode) {
     switch (mode) {
     case LoopMode::all:
-        return AudioPlayer::LoopMode::All;
+        return AudioBackend::LoopMode::All;
     case LoopMode::one:
-        return AudioPlayer::LoopMode::One;
+        return AudioBackend::LoopMode::One;
     case LoopMode::off:
         break;
     }
-    return AudioPlayer::LoopMode::Off;
+    return AudioBackend::LoopMode::Off;
 }
 
 QList<Track> tracksFrom(const QVariantList &list) {
@@ -84,32 +84,43 @@ QList<Track> tracksFrom(const QVariantList &list) {
 
 } // namespace
 
-PlayerController::PlayerController(ApiClientGetter apiClient, SignedInCheck signedIn,
-                                   std::chrono::milliseconds listenTick, QObject *parent)
+PlayerController::PlayerController(std::unique_ptr<AudioBackend> audio, RepositoryGetter repository,
+                                   SignedInCheck signedIn, PlayerOptions options, QObject *parent)
     : QObject(parent)
-    , apiClient_(std::move(apiClient))
+    , repository_(std::move(repository))
     , signedIn_(std::move(signedIn))
-    , listenTick_(listenTick)
-    , _audioPlayer(std::make_unique<AudioPlayer>()) {
-    AudioPlayer *p = _audioPlayer.get();
+    , listenTick_(options.listenTick)
+    , sessionFile_(std::move(options.sessionFile))
+    , _audioPlayer(std::move(audio)) {
+    AudioBackend *p = _audioPlayer.get();
     _subscriptions = {
-        connect(p, &AudioPlayer::playerStateChanged, this,
+        connect(p, &AudioBackend::playerStateChanged, this,
                 &PlayerController::_onPlayerStateChanged),
-        connect(p, &AudioPlayer::positionChanged, this, &PlayerController::_onPositionChanged),
-        connect(p, &AudioPlayer::bufferedPositionChanged, this,
+        connect(p, &AudioBackend::positionChanged, this, &PlayerController::_onPositionChanged),
+        connect(p, &AudioBackend::bufferedPositionChanged, this,
                 &PlayerController::_onBufferedPositionChanged),
-        connect(p, &AudioPlayer::durationChanged, this, &PlayerController::_onDurationChanged),
-        connect(p, &AudioPlayer::currentIndexChanged, this, &PlayerController::_onIndexChanged),
-        connect(p, &AudioPlayer::shuffleModeEnabledChanged, this,
+        connect(p, &AudioBackend::durationChanged, this, &PlayerController::_onDurationChanged),
+        connect(p, &AudioBackend::currentIndexChanged, this, &PlayerController::_onIndexChanged),
+        connect(p, &AudioBackend::shuffleModeEnabledChanged, this,
                 &PlayerController::_onShuffleChanged),
-        connect(p, &AudioPlayer::loopModeChanged, this, &PlayerController::_onLoopModeChanged),
+        connect(p, &AudioBackend::loopModeChanged, this, &PlayerController::_onLoopModeChanged),
         // Failures of a file after the start would otherwise leave the bar silently idle.
-        connect(p, &AudioPlayer::errorOccurred, this, &PlayerController::_onPlaybackError),
+        connect(p, &AudioBackend::errorOccurred, this, &PlayerController::_onPlaybackError),
     };
     state_ = state_.copyWith({.volume = p->volume()});
+
+    _sessionTimer.setSingleShot(true);
+    _sessionTimer.setInterval(kSessionGatherMs);
+    connect(&_sessionTimer, &QTimer::timeout, this, &PlayerController::saveSession);
+    if (!sessionFile_.isEmpty()) {
+        _restoreSession();
+        if (QCoreApplication *app = QCoreApplication::instance())
+            connect(app, &QCoreApplication::aboutToQuit, this, &PlayerController::saveSession);
+    }
 }
 
 PlayerController::~PlayerController() {
+    saveSession();
     _stopListenTimer();
     for (const auto &c : std::as_const(_subscriptions))
         disconnect(c);
@@ -128,10 +139,94 @@ void PlayerController::setState(PlayerState next) {
     bool queueChanged = next.queue.size() != state_.queue.size();
     for (qsizetype i = 0; !queueChanged && i < next.queue.size(); ++i)
         queueChanged = next.queue.at(i).id != state_.queue.at(i).id;
+    const bool sessionChanged =
+        queueChanged || next.currentIndex != state_.currentIndex || next.volume != state_.volume ||
+        next.shuffleEnabled != state_.shuffleEnabled || next.loopMode != state_.loopMode;
     state_ = std::move(next);
     emit stateChanged();
     if (queueChanged)
         emit this->queueChanged();
+    _noteSessionChange(sessionChanged);
+}
+
+void PlayerController::_noteSessionChange(bool changed) {
+    if (sessionFile_.isEmpty() || _restoring || _sessionTimer.isActive())
+        return;
+    const qint64 position = state_.position.count();
+    if (!changed && position != _savedPositionMs && state_.status == PlaybackStatus::playing &&
+        _sinceSessionSave.isValid() && _sinceSessionSave.elapsed() < kPlayingPositionSaveMs)
+        return;
+    if (changed || position != _savedPositionMs)
+        _sessionTimer.start();
+}
+
+void PlayerController::saveSession() {
+    _sessionTimer.stop();
+    if (sessionFile_.isEmpty())
+        return;
+    PlayerSession session;
+    session.queue = _queue;
+    const int n = int(_queue.size());
+    session.currentIndex = n == 0 ? -1 : std::clamp(state_.currentIndex, 0, n - 1);
+    // A finished queue comes back at the start of its last track.
+    session.positionMs = n == 0 || state_.status == PlaybackStatus::completed
+                             ? 0
+                             : std::max<qint64>(0, state_.position.count());
+    session.volume = std::clamp(state_.volume, 0.0, 1.0);
+    session.shuffleEnabled = state_.shuffleEnabled;
+    session.shuffleOrder = _audioPlayer->shuffleOrder();
+    if (session.shuffleOrder.size() != n) { // not the player's sequence: keep the queue order
+        session.shuffleOrder.clear();
+        for (int i = 0; i < n; ++i)
+            session.shuffleOrder.append(i);
+    }
+    session.loopMode = state_.loopMode;
+    QString error;
+    if (!session.save(sessionFile_, &error)) {
+        if (error != _lastSessionError)
+            qCWarning(lcPlayer).noquote() << "Player: cannot keep the session: " + error;
+        _lastSessionError = error;
+        return;
+    }
+    _lastSessionError.clear();
+    _savedPositionMs = state_.position.count();
+    _sinceSessionSave.restart();
+}
+
+void PlayerController::_restoreSession() {
+    QString reason;
+    const std::optional<PlayerSession> session = PlayerSession::load(sessionFile_, &reason);
+    if (!session) {
+        qCInfo(lcPlayer).noquote() << "Player: last session not restored: " + reason;
+        return;
+    }
+    _restoring = true;
+    _audioPlayer->setVolume(session->volume);
+    _audioPlayer->setLoopMode(toPlayer(session->loopMode));
+    _audioPlayer->setShuffleModeEnabled(session->shuffleEnabled);
+    setState(state_.copyWith({.shuffleEnabled = session->shuffleEnabled,
+                              .loopMode = session->loopMode,
+                              .volume = session->volume}));
+    if (!session->queue.isEmpty()) {
+        // Back where it was, paused; an entry that no longer plays is skipped as in a queue.
+        _playlist = true;
+        _queue = session->queue;
+        setState(state_.copyWith({.queue = _queue,
+                                  .currentIndex = session->currentIndex,
+                                  .status = PlaybackStatus::loading,
+                                  .position = Ms(session->positionMs)}));
+        try {
+            _audioPlayer->pause();
+            _audioPlayer->setAudioSources(_sourcesFor(_queue), session->currentIndex,
+                                          session->positionMs);
+            _audioPlayer->setShuffleOrder(session->shuffleOrder);
+        } catch (const std::exception &e) {
+            qCWarning(lcPlayer).noquote() << "Player: failed to restore the queue " + errorOf(e);
+            setState(state_.copyWith({.status = PlaybackStatus::error, .error = errorOf(e)}));
+        }
+    }
+    _restoring = false;
+    _savedPositionMs = state_.position.count();
 }
 
 QList<Track> PlayerController::_playableTracks(const QList<Track> &tracks) const {
@@ -173,15 +268,19 @@ void PlayerController::playTracks(const QList<Track> &tracks, int startIndex) {
 
     _playlist = true;
     _queue = playable;
+    _skipNotice.reset();
+    _failuresInARow = 0;
     setState(state_.copyWith(
         {.queue = playable, .currentIndex = start, .status = PlaybackStatus::loading}));
+    _choosing = true;
     try {
-        _audioPlayer->setAudioSources(_sourcesFor(playable), start);
+        _audioPlayer->setAudioSources(_sourcesFor(playable), start, 0);
         _audioPlayer->play();
     } catch (const std::exception &e) {
         qCWarning(lcPlayer).noquote() << "Player: failed to start playback " + errorOf(e);
         setState(state_.copyWith({.status = PlaybackStatus::error, .error = errorOf(e)}));
     }
+    _choosing = false;
 }
 
 void PlayerController::playTracks(const QVariantList &tracks, int startIndex) {
@@ -205,7 +304,7 @@ void PlayerController::addToQueue(const QList<Track> &tracks) {
     QList<Track> next = _queue;
     next.append(playable);
     _queue = next;
-    setState(state_.copyWith({.queue = _queue}));
+    setState(state_.copyWith({.queue = _queue, .error = _notice()}));
 }
 
 void PlayerController::addToQueue(const QVariantList &tracks) {
@@ -237,7 +336,7 @@ void PlayerController::removeFromQueue(int index) {
         newIndex = current - 1;
     else if (index == current)
         newIndex = std::clamp(current, 0, int(_queue.size()) - 1);
-    setState(state_.copyWith({.queue = _queue, .currentIndex = newIndex}));
+    setState(state_.copyWith({.queue = _queue, .currentIndex = newIndex, .error = _notice()}));
 }
 
 void PlayerController::clearQueue() {
@@ -254,6 +353,8 @@ void PlayerController::clearQueue() {
         }
     }
     _queue.clear();
+    _skipNotice.reset();
+    _historyPending = false;
     setState(state_.copyWith({.queue = QList<Track>{},
                               .currentIndex = -1,
                               .status = PlaybackStatus::idle,
@@ -262,7 +363,7 @@ void PlayerController::clearQueue() {
 }
 
 void PlayerController::togglePlayPause() {
-    if (_audioPlayer->processingState() == AudioPlayer::ProcessingState::Idle && !_queue.isEmpty())
+    if (_audioPlayer->processingState() == AudioBackend::ProcessingState::Idle && !_queue.isEmpty())
         _audioPlayer->play();
     else if (_audioPlayer->playing())
         _audioPlayer->pause();
@@ -291,6 +392,7 @@ void PlayerController::seek(qint64 positionMs) {
 }
 
 void PlayerController::skipToNext() {
+    _failuresInARow = 0;
     try {
         _audioPlayer->seekToNext();
     } catch (...) {
@@ -298,16 +400,19 @@ void PlayerController::skipToNext() {
 }
 
 void PlayerController::skipToPrevious() {
+    _failuresInARow = 0;
+    _choosing = true;
     try {
         _audioPlayer->seekToPrevious();
     } catch (...) {
     }
+    _choosing = false;
 }
 
 void PlayerController::setVolume(double volume) {
     const double v = std::clamp(volume, 0.0, 1.0);
     _audioPlayer->setVolume(v);
-    setState(state_.copyWith({.volume = v}));
+    setState(state_.copyWith({.volume = v, .error = _notice()}));
 }
 
 void PlayerController::cycleLoopMode() {
@@ -324,7 +429,7 @@ void PlayerController::cycleLoopMode() {
         break;
     }
     _audioPlayer->setLoopMode(toPlayer(next));
-    setState(state_.copyWith({.loopMode = next}));
+    setState(state_.copyWith({.loopMode = next, .error = _notice()}));
 }
 
 void PlayerController::toggleShuffle() {
@@ -332,23 +437,23 @@ void PlayerController::toggleShuffle() {
     _audioPlayer->setShuffleModeEnabled(enabled);
     if (enabled)
         _audioPlayer->shuffle();
-    setState(state_.copyWith({.shuffleEnabled = enabled}));
+    setState(state_.copyWith({.shuffleEnabled = enabled, .error = _notice()}));
 }
 
-void PlayerController::_onPlayerStateChanged(AudioPlayer::ProcessingState state, bool playing) {
+void PlayerController::_onPlayerStateChanged(AudioBackend::ProcessingState state, bool playing) {
     PlaybackStatus status = PlaybackStatus::idle;
     switch (state) {
-    case AudioPlayer::ProcessingState::Idle:
+    case AudioBackend::ProcessingState::Idle:
         status = PlaybackStatus::idle;
         break;
-    case AudioPlayer::ProcessingState::Loading:
-    case AudioPlayer::ProcessingState::Buffering:
+    case AudioBackend::ProcessingState::Loading:
+    case AudioBackend::ProcessingState::Buffering:
         status = PlaybackStatus::loading;
         break;
-    case AudioPlayer::ProcessingState::Ready:
+    case AudioBackend::ProcessingState::Ready:
         status = playing ? PlaybackStatus::playing : PlaybackStatus::paused;
         break;
-    case AudioPlayer::ProcessingState::Completed:
+    case AudioBackend::ProcessingState::Completed:
         status = PlaybackStatus::completed;
         break;
     }
@@ -356,44 +461,83 @@ void PlayerController::_onPlayerStateChanged(AudioPlayer::ProcessingState state,
         _startListenTimer();
     else
         _stopListenTimer();
-    std::optional<QString> error;
-    if (state != AudioPlayer::ProcessingState::Ready)
+    if (state == AudioBackend::ProcessingState::Ready)
+        _failuresInARow = 0;
+    std::optional<QString> error = _notice();
+    if (state != AudioBackend::ProcessingState::Ready && !error)
         error = state_.error;
     setState(state_.copyWith({.status = status, .error = error}));
+    _recordHistoryIfPlaying();
 }
 
 void PlayerController::_onPositionChanged(qint64 ms) {
-    setState(state_.copyWith({.position = Ms(ms)}));
+    setState(state_.copyWith({.position = Ms(ms), .error = _notice()}));
 }
 
 void PlayerController::_onBufferedPositionChanged(qint64 ms) {
-    setState(state_.copyWith({.bufferedPosition = Ms(ms)}));
+    setState(state_.copyWith({.bufferedPosition = Ms(ms), .error = _notice()}));
 }
 
 void PlayerController::_onDurationChanged(qint64 ms) {
-    setState(state_.copyWith({.duration = Ms(std::max<qint64>(0, ms))}));
+    setState(state_.copyWith({.duration = Ms(std::max<qint64>(0, ms)), .error = _notice()}));
 }
 
-void PlayerController::_onIndexChanged(int index) {
+void PlayerController::_onIndexChanged(int index, bool newEntry) {
     const int i = index < 0 ? -1 : index;
-    setState(state_.copyWith({.currentIndex = i, .position = Ms(0), .duration = Ms(0)}));
+    if (!newEntry) {
+        // The same file under a new number: nothing starts over.
+        setState(state_.copyWith({.currentIndex = i, .error = _notice()}));
+        return;
+    }
+    _entryChosen = _choosing;
+    if (!_skipping)
+        _skipNotice.reset();
+    setState(state_.copyWith(
+        {.currentIndex = i, .position = Ms(0), .duration = Ms(0), .error = _notice()}));
     _resetListenTimer();
-    if (i >= 0 && i < _queue.size())
-        _recordRecentlyPlayed();
+    _historyPending = i >= 0 && i < _queue.size();
+    _recordHistoryIfPlaying();
 }
 
 void PlayerController::_onShuffleChanged(bool enabled) {
-    setState(state_.copyWith({.shuffleEnabled = enabled}));
+    setState(state_.copyWith({.shuffleEnabled = enabled, .error = _notice()}));
 }
 
-void PlayerController::_onLoopModeChanged(AudioPlayer::LoopMode mode) {
-    setState(state_.copyWith({.loopMode = fromPlayer(mode)}));
+void PlayerController::_onLoopModeChanged(AudioBackend::LoopMode mode) {
+    setState(state_.copyWith({.loopMode = fromPlayer(mode), .error = _notice()}));
 }
 
 void PlayerController::_onPlaybackError(const QString &message) {
-    qCWarning(lcPlayer).noquote() << "Player: failed to start playback " + message;
     _stopListenTimer();
-    setState(state_.copyWith({.status = PlaybackStatus::error, .error = message}));
+    ++_failuresInARow;
+    const std::optional<Track> failed = currentTrack();
+    const bool moveOn =
+        !_entryChosen && _failuresInARow < kFailuresBeforeStopping && _audioPlayer->hasNext();
+    if (!moveOn) {
+        qCWarning(lcPlayer).noquote() << "Player: failed to start playback " + message;
+        _skipNotice.reset();
+        setState(state_.copyWith({.status = PlaybackStatus::error, .error = message}));
+        return;
+    }
+    const QString name = failed && !failed->title.isEmpty() ? failed->title
+                         : failed                           ? failed->id
+                                                            : QString();
+    qCWarning(lcPlayer).noquote() << "Player: skipping an entry that cannot play: " + message;
+    _skipNotice = QStringLiteral("Skipped \u201C%1\u201D: %2").arg(name, message);
+    setState(state_.copyWith({.status = PlaybackStatus::loading, .error = _notice()}));
+    _skipping = true;
+    try {
+        _audioPlayer->seekToNext();
+    } catch (...) {
+    }
+    _skipping = false;
+}
+
+void PlayerController::_recordHistoryIfPlaying() {
+    if (!_historyPending || state_.status != PlaybackStatus::playing)
+        return;
+    _historyPending = false;
+    _recordRecentlyPlayed();
 }
 
 void PlayerController::_resetListenTimer() {
@@ -428,20 +572,20 @@ void PlayerController::_onListenTick() {
 void PlayerController::_sendPlayCount() {
     if (!_listenTrackId)
         return;
-    std::shared_ptr<ApiClient> client = apiClient_ ? apiClient_() : nullptr;
-    if (!client)
+    std::shared_ptr<CatalogRepository> repository = repository_ ? repository_() : nullptr;
+    if (!repository)
         return;
-    postPlayReport(std::move(client), *_listenTrackId, _listenedSeconds);
+    sendPlayReport(std::move(repository), *_listenTrackId, _listenedSeconds);
 }
 
 void PlayerController::_recordRecentlyPlayed() {
     const std::optional<Track> track = currentTrack();
     if (!track || !signedIn_ || !signedIn_())
         return;
-    std::shared_ptr<ApiClient> client = apiClient_ ? apiClient_() : nullptr;
-    if (!client)
+    std::shared_ptr<CatalogRepository> repository = repository_ ? repository_() : nullptr;
+    if (!repository)
         return;
-    postRecentlyPlayed(std::move(client), track->id);
+    sendRecentlyPlayed(std::move(repository), track->id);
 }
 
 QVariantList PlayerController::qmlQueue() const {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "services/audio/audio_player.h"
+#include "services/audio/audio_backend.h"
 #include "services/audio/player_state.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -20,12 +21,20 @@ Q_DECLARE_LOGGING_CATEGORY(lcPlayer)
 
 namespace orvane {
 
-class ApiClient;
+class CatalogRepository;
+
+struct PlayerOptions {
+    // The listening counter's period: one second, shorter only in tests.
+    std::chrono::milliseconds listenTick = std::chrono::seconds(1);
+    // Where the session (queue, place, volume, shuffle, loop) is kept between runs; empty
+    // keeps none. Read at creation, written when it changes and on quit.
+    QString sessionFile;
+};
 
 // The one playback engine of the application: keeps the queue of tracks in step with the audio
 // player's sequence, publishes PlayerState, counts listening time, reports plays after 30
-// counted seconds and records started tracks in the signed-in user's history.
-// No operation throws.
+// counted seconds and records started tracks in the signed-in user's history (both through
+// the catalogue repository of the moment). No operation throws.
 class PlayerController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,19 +54,18 @@ class PlayerController : public QObject {
     Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
 
 public:
-    using ApiClientGetter = std::function<std::shared_ptr<ApiClient>()>;
+    using RepositoryGetter = std::function<std::shared_ptr<CatalogRepository>()>;
     using SignedInCheck = std::function<bool()>;
 
-    // `listenTick` is the listening counter's period: one second, shorter only in tests.
-    // Throws std::runtime_error when the audio engine cannot be created.
-    PlayerController(ApiClientGetter apiClient, SignedInCheck signedIn,
-                     std::chrono::milliseconds listenTick = std::chrono::seconds(1),
-                     QObject *parent = nullptr);
+    // Plays through `audio` (the libmpv AudioPlayer in the application). With a session file,
+    // the last run's queue comes back paused where it was.
+    PlayerController(std::unique_ptr<AudioBackend> audio, RepositoryGetter repository,
+                     SignedInCheck signedIn, PlayerOptions options = {}, QObject *parent = nullptr);
     ~PlayerController() override;
 
     const PlayerState &state() const { return state_; }
     std::optional<Track> currentTrack() const;
-    AudioPlayer *audioPlayer() const { return _audioPlayer.get(); }
+    AudioBackend *audioPlayer() const { return _audioPlayer.get(); }
 
     void playTracks(const QList<Track> &tracks, int startIndex = 0);
     void addToQueue(const QList<Track> &tracks);
@@ -94,6 +102,9 @@ public:
     double volume() const { return state_.volume; }
     QString errorText() const { return state_.error.value_or(QString()); }
 
+    // Writes the session file now (also done on quit and on destruction).
+    void saveSession();
+
 signals:
     void stateChanged();
     // Also emitted when the queue's entries change, so lists are not rebuilt on every
@@ -102,18 +113,22 @@ signals:
 
 private:
     void setState(PlayerState next);
+    void _restoreSession();
+    void _noteSessionChange(bool changed);
     QList<Track> _playableTracks(const QList<Track> &tracks) const;
     static QList<AudioSource> _sourcesFor(const QList<Track> &tracks);
 
-    void _onPlayerStateChanged(AudioPlayer::ProcessingState state, bool playing);
+    void _onPlayerStateChanged(AudioBackend::ProcessingState state, bool playing);
     void _onPositionChanged(qint64 ms);
     void _onBufferedPositionChanged(qint64 ms);
     void _onDurationChanged(qint64 ms);
-    void _onIndexChanged(int index);
+    void _onIndexChanged(int index, bool newEntry);
     void _onShuffleChanged(bool enabled);
-    void _onLoopModeChanged(AudioPlayer::LoopMode mode);
+    void _onLoopModeChanged(AudioBackend::LoopMode mode);
     void _onPlaybackError(const QString &message);
 
+    std::optional<QString> _notice() const { return _skipNotice; }
+    void _recordHistoryIfPlaying();
     void _resetListenTimer();
     void _startListenTimer();
     void _stopListenTimer();
@@ -121,11 +136,12 @@ private:
     void _sendPlayCount();
     void _recordRecentlyPlayed();
 
-    ApiClientGetter apiClient_;
+    RepositoryGetter repository_;
     SignedInCheck signedIn_;
     std::chrono::milliseconds listenTick_;
+    QString sessionFile_;
     PlayerState state_;
-    std::unique_ptr<AudioPlayer> _audioPlayer;
+    std::unique_ptr<AudioBackend> _audioPlayer;
     QList<QMetaObject::Connection> _subscriptions;
     bool _playlist = false; // whether the player holds a sequence of ours (the first playTracks)
     QList<Track> _queue;
@@ -133,6 +149,25 @@ private:
     int _listenedSeconds = 0;
     std::optional<QString> _listenTrackId;
     bool _playCountSent = false;
+    // History waits until the new entry actually plays (a restored, stopped or failed entry
+    // is not a listen).
+    bool _historyPending = false;
+    // Whether the current entry was chosen (the start of playTracks, Previous) rather than
+    // reached by moving on: a chosen entry that cannot play stops in error, one reached by
+    // moving on is skipped, up to three failures in a row.
+    bool _choosing = false;
+    bool _entryChosen = false;
+    bool _skipping = false;
+    int _failuresInARow = 0;
+    // What the bar shows after a skipped entry, until the next change of track.
+    std::optional<QString> _skipNotice;
+    // Session writes: changes are gathered for a moment; while playing, the position alone
+    // is written at most every 10 s.
+    QTimer _sessionTimer;
+    QElapsedTimer _sinceSessionSave;
+    qint64 _savedPositionMs = -1;
+    bool _restoring = false;
+    QString _lastSessionError;
 };
 
 } // namespace orvane

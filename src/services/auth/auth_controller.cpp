@@ -72,11 +72,11 @@ QCoro::Task<> AuthController::restore() {
     if (!self)
         co_return;
     if (!accessToken || accessToken->isEmpty()) {
-        setState(state_.copyWith({.status = AuthStatus::unauthenticated}));
+        setState(state_.copyWith({.status = AuthStatus::Unauthenticated}));
         qCInfo(lcAuth) << "Auth: no stored session";
         co_return;
     }
-    setState(state_.copyWith({.status = AuthStatus::authenticated,
+    setState(state_.copyWith({.status = AuthStatus::Authenticated,
                               .accessToken = accessToken,
                               .refreshToken = refreshToken,
                               .userEmail = userEmail,
@@ -126,7 +126,7 @@ void AuthController::clearError() {
 
 QCoro::Task<> AuthController::signInAsync(QString email, QString password) {
     QPointer<AuthController> self(this);
-    setState(state_.copyWith({.status = AuthStatus::loading, .clearError = true}));
+    setState(state_.copyWith({.status = AuthStatus::Loading, .clearError = true}));
     std::exception_ptr failure;
     try {
         const auto client = bareClient(apiBaseUrl_);
@@ -144,7 +144,7 @@ QCoro::Task<> AuthController::signInAsync(QString email, QString password) {
         co_await persist(pair, email, userId);
         if (!self)
             co_return;
-        setState(state_.copyWith({.status = AuthStatus::authenticated,
+        setState(state_.copyWith({.status = AuthStatus::Authenticated,
                                   .accessToken = pair.accessToken,
                                   .refreshToken = pair.refreshToken,
                                   .userEmail = email,
@@ -157,13 +157,13 @@ QCoro::Task<> AuthController::signInAsync(QString email, QString password) {
     if (!self)
         co_return;
     qCInfo(lcAuth) << "Auth: sign-in failed, status" << statusOf(failure);
-    setState(state_.copyWith({.status = AuthStatus::error, .errorMessage = errorText(failure)}));
+    setState(state_.copyWith({.status = AuthStatus::Error, .errorMessage = errorText(failure)}));
 }
 
 QCoro::Task<> AuthController::signUpAsync(QString email, std::optional<QString> displayName,
                                           QString password) {
     QPointer<AuthController> self(this);
-    setState(state_.copyWith({.status = AuthStatus::loading, .clearError = true}));
+    setState(state_.copyWith({.status = AuthStatus::Loading, .clearError = true}));
     std::exception_ptr failure;
     try {
         const auto client = bareClient(apiBaseUrl_);
@@ -181,7 +181,7 @@ QCoro::Task<> AuthController::signUpAsync(QString email, std::optional<QString> 
     if (failure) {
         qCInfo(lcAuth) << "Auth: sign-up failed, status" << statusOf(failure);
         setState(
-            state_.copyWith({.status = AuthStatus::error, .errorMessage = errorText(failure)}));
+            state_.copyWith({.status = AuthStatus::Error, .errorMessage = errorText(failure)}));
         co_return;
     }
     qCInfo(lcAuth) << "Auth: signed up";
@@ -190,7 +190,7 @@ QCoro::Task<> AuthController::signUpAsync(QString email, std::optional<QString> 
 
 QCoro::Task<> AuthController::signOutAsync() {
     QPointer<AuthController> self(this);
-    setState(state_.copyWith({.status = AuthStatus::loading, .clearError = true}));
+    setState(state_.copyWith({.status = AuthStatus::Loading, .clearError = true}));
     std::exception_ptr failure;
     try {
         const auto store = store_;
@@ -204,11 +204,11 @@ QCoro::Task<> AuthController::signOutAsync() {
     if (failure) {
         qCWarning(lcAuth) << "Auth: sign-out could not remove the stored session";
         setState(
-            state_.copyWith({.status = AuthStatus::error, .errorMessage = errorText(failure)}));
+            state_.copyWith({.status = AuthStatus::Error, .errorMessage = errorText(failure)}));
         co_return;
     }
     setState(state_.copyWith(
-        {.status = AuthStatus::unauthenticated, .clearTokens = true, .clearError = true}));
+        {.status = AuthStatus::Unauthenticated, .clearTokens = true, .clearError = true}));
     qCInfo(lcAuth) << "Auth: signed out";
 }
 
@@ -246,7 +246,7 @@ AuthController::refreshIfPossible(std::optional<QString> refused) {
         if (!self)
             co_return std::nullopt;
         refreshing_ = false;
-        setState(state_.copyWith({.status = AuthStatus::authenticated,
+        setState(state_.copyWith({.status = AuthStatus::Authenticated,
                                   .accessToken = pair.accessToken,
                                   .refreshToken = pair.refreshToken}));
         qCInfo(lcAuth) << "Auth: access token refreshed";
@@ -261,7 +261,7 @@ AuthController::refreshIfPossible(std::optional<QString> refused) {
     qCInfo(lcAuth) << "Auth: refresh failed, status" << statusOf(failure);
     // The stored keys stay as they are; only this run's session ends.
     AuthStateData next =
-        state_.copyWith({.status = AuthStatus::unauthenticated, .errorMessage = kSessionExpired});
+        state_.copyWith({.status = AuthStatus::Unauthenticated, .errorMessage = kSessionExpired});
     next.accessToken.reset();
     next.refreshToken.reset();
     setState(std::move(next));

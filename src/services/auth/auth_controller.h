@@ -22,8 +22,7 @@ class AuthController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The session belongs to AppScope")
-    // "unknown", "loading", "authenticated", "unauthenticated" or "error".
-    Q_PROPERTY(QString status READ statusName NOTIFY stateChanged)
+    Q_PROPERTY(orvane::authentication::Status status READ status NOTIFY stateChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY stateChanged)
     Q_PROPERTY(QString userEmail READ userEmail NOTIFY stateChanged)
     Q_PROPERTY(QString userId READ userId NOTIFY stateChanged)
@@ -38,6 +37,8 @@ public:
     ~AuthController() override;
 
     const AuthStateData &state() const { return state_; }
+    AuthStatus status() const { return state_.status; }
+    // "unknown", "loading", "authenticated", "unauthenticated" or "error" (for log lines).
     QString statusName() const { return authStatusName(state_.status); }
     bool isAuthenticated() const { return state_.isAuthenticated(); }
     QString userEmail() const { return state_.userEmail.value_or(QString()); }

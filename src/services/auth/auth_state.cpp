@@ -4,15 +4,15 @@ namespace orvane {
 
 QString authStatusName(AuthStatus status) {
     switch (status) {
-    case AuthStatus::unknown:
+    case AuthStatus::Unknown:
         return QStringLiteral("unknown");
-    case AuthStatus::loading:
+    case AuthStatus::Loading:
         return QStringLiteral("loading");
-    case AuthStatus::authenticated:
+    case AuthStatus::Authenticated:
         return QStringLiteral("authenticated");
-    case AuthStatus::unauthenticated:
+    case AuthStatus::Unauthenticated:
         return QStringLiteral("unauthenticated");
-    case AuthStatus::error:
+    case AuthStatus::Error:
         return QStringLiteral("error");
     }
     return QStringLiteral("unknown");

@@ -1,18 +1,32 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace orvane {
 
-enum class AuthStatus {
-    unknown, // the stored session has not been read yet
-    loading, // a sign-in, sign-up or sign-out is running
-    authenticated,
-    unauthenticated,
-    error, // the last sign-in, sign-up or sign-out failed
-};
+namespace authentication {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AuthStatus)
 
+// Where the session stands. Views compare it as AuthStatus.Error (QML reads only capitalised
+// enum values).
+enum class Status {
+    Unknown, // the stored session has not been read yet
+    Loading, // a sign-in, sign-up or sign-out is running
+    Authenticated,
+    Unauthenticated,
+    Error, // the last sign-in, sign-up or sign-out failed
+};
+Q_ENUM_NS(Status)
+
+} // namespace authentication
+
+using AuthStatus = authentication::Status;
+
+// "unknown", "loading", "authenticated", "unauthenticated" or "error".
 QString authStatusName(AuthStatus status);
 
 // The fields a copyWith call sets; an unset field keeps its value. clearTokens drops both
@@ -30,7 +44,7 @@ struct AuthStateChange {
 
 // The session as views see it. Immutable: replaced whole through copyWith.
 struct AuthStateData {
-    AuthStatus status = AuthStatus::unknown;
+    AuthStatus status = AuthStatus::Unknown;
     std::optional<QString> accessToken;
     std::optional<QString> refreshToken;
     std::optional<QString> userEmail;

@@ -10,6 +10,12 @@ void WindowManager::setMinimumSize(QSize size) {
         window_->setMinimumSize(size);
 }
 
+void WindowManager::setIcon(const QIcon &icon) {
+    icon_ = icon;
+    if (window_)
+        window_->setIcon(icon);
+}
+
 void WindowManager::attach(QWindow *window) {
     if (window_)
         window_->removeEventFilter(this);
@@ -19,6 +25,8 @@ void WindowManager::attach(QWindow *window) {
     window_->installEventFilter(this);
     if (minimumSize_.isValid())
         window_->setMinimumSize(minimumSize_);
+    if (!icon_.isNull())
+        window_->setIcon(icon_);
 }
 
 void WindowManager::show() {

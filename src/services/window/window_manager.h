@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -25,6 +26,10 @@ public:
     void setPreventClose(bool prevent) { preventClose_ = prevent; }
     bool isPreventClose() const { return preventClose_; }
 
+    // The window's (and taskbar's) icon; applied when the window is attached.
+    void setIcon(const QIcon &icon);
+    QIcon icon() const { return icon_; }
+
     void attach(QWindow *window);
     QWindow *window() const { return window_; }
 
@@ -46,6 +51,7 @@ private:
     bool preventClose_ = false;
     bool destroying_ = false;
     QSize minimumSize_;
+    QIcon icon_;
     QPointer<QWindow> window_;
 };
 

@@ -259,19 +259,36 @@ private slots:
         QVERIFY(!server->requestsTo("/api/v1/tracks/t1/resubmit")[0].body.contains("filename="));
     }
 
-    void aRefusedRequestEndsInTheErrorFormAndTheNextCallRunsAgain() {
+    // A failed submission ends in the error the dialogs show after "Error: " (a refusal with the
+    // service's reason, never as a network failure), and the next call runs again.
+    void aFailedRequestEndsInTheErrorFormAndTheNextCallRunsAgain_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("413 too large") << 413 << QByteArray("{}") << "Upload too large (HTTP 413)";
+        QTest::newRow("422 with the service's reason")
+            << 422 << QByteArray(R"({"detail":"Audio must be WAV"})") << "Audio must be WAV";
+        QTest::newRow("500") << 500 << QByteArray("{}") << "Network failure";
+    }
+    void aFailedRequestEndsInTheErrorFormAndTheNextCallRunsAgain() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
         // Refused once, accepted after.
-        server->on("POST", "/api/v1/tracks/submit", ScriptedResponse::json("{}", 413));
+        server->on("POST", "/api/v1/tracks/submit", ScriptedResponse::json(body, status));
         server->on("POST", "/api/v1/tracks/submit",
                    ScriptedResponse::json(R"({"id":"t1","title":"Song"})"));
         TrackReleaseController *c = scope->trackReleaseController();
+        QSignalSpy failed(c, &StudioController::failed);
         TrackReleaseRequest release;
         release.artistId = "art-1";
         release.audio = file("RIFF", "a.wav");
         release.title = "Song";
         test::await(c->submit(release));
         QVERIFY(c->hasError());
-        QCOMPARE(c->error(), QString("Network failure"));
+        QCOMPARE(c->error(), expected);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), expected);
         test::await(c->submit(release));
         QVERIFY2(!c->hasError(), qPrintable(c->error()));
         QCOMPARE(server->requestsTo("/api/v1/tracks/submit").size(), 2);

@@ -151,9 +151,9 @@ private slots:
 
     void bandMembersOfferEachApprovedArtistOnce() {
         BandCreateForm form;
-        form.setArtists({artist("A", ModerationStatus::approved),
-                         artist("B", ModerationStatus::approved),
-                         artist("P", ModerationStatus::pending)});
+        form.setArtists({artist("A", ModerationStatus::Approved),
+                         artist("B", ModerationStatus::Approved),
+                         artist("P", ModerationStatus::Pending)});
         QCOMPARE(form.approvedArtists().size(), 2);
         form.addMember();
         form.addMember();
@@ -176,7 +176,7 @@ private slots:
         BandCreateForm form;
         QSignalSpy succeeded(&form, &BandCreateForm::succeeded);
         form.setArtists(
-            {artist("A", ModerationStatus::approved), artist("B", ModerationStatus::approved)});
+            {artist("A", ModerationStatus::Approved), artist("B", ModerationStatus::Approved)});
         form.setName("X");
         form.setProperty("city", QString("  "));
         for (int i = 0; i < 3; ++i)
@@ -230,7 +230,7 @@ private slots:
         ReleaseWizard wizard;
         QSignalSpy failed(&wizard, &ReleaseWizard::failed);
         QSignalSpy succeeded(&wizard, &ReleaseWizard::succeeded);
-        wizard.setArtists({artist("A", ModerationStatus::approved)});
+        wizard.setArtists({artist("A", ModerationStatus::Approved)});
         wizard.setArtistId("A");
         wizard.setReleaseType("album");
         wizard.setTitle("LP");
@@ -257,7 +257,7 @@ private slots:
         t.title = "Old";
         t.lyrics = "la la";
         t.genreId = "g1";
-        t.moderationStatus = ModerationStatus::rejected;
+        t.moderationStatus = ModerationStatus::Rejected;
         ResubmitForm form;
         QSignalSpy succeeded(&form, &ResubmitForm::succeeded);
         form.setTrack(t);

@@ -4,6 +4,7 @@
 #include "fixtures/test_http_server.h"
 #include "services/api/api_client.h"
 
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
 
@@ -42,6 +43,32 @@ ApiClient::RefreshFunction refreshTo(std::optional<QString> value, int *calls = 
             ++*calls;
         co_return value;
     };
+}
+
+// The parts of a multipart body, in order: "name" or "name:filename", then the part's own
+// headers and data (boundaries left out, as they differ from send to send).
+QStringList multipartParts(const RecordedRequest &request) {
+    const QByteArray type = request.header("Content-Type");
+    const qsizetype at = type.indexOf("boundary=");
+    if (!type.startsWith("multipart/form-data") || at < 0)
+        return {"<not multipart>"};
+    QByteArray boundary = type.mid(at + 9);
+    if (boundary.startsWith('"'))
+        boundary = boundary.mid(1, boundary.size() - 2);
+    QStringList out;
+    const QByteArray body = request.body;
+    qsizetype pos = body.indexOf("--" + boundary);
+    while (pos >= 0) {
+        const qsizetype start = pos + boundary.size() + 2;
+        if (body.mid(start, 2) == "--")
+            break;
+        const qsizetype next = body.indexOf("\r\n--" + boundary, start);
+        if (next < 0)
+            return {"<unterminated>"};
+        out << QString::fromUtf8(body.mid(start + 2, next - start - 2));
+        pos = next + 2;
+    }
+    return out;
 }
 
 // Keeps what a streamed GET hands over.
@@ -90,6 +117,10 @@ private slots:
     void streamedBodyOverItsCap();
     void dotSegmentsNeverReachThePath_data();
     void dotSegmentsNeverReachThePath();
+    void multipartWireFormat();
+    void multipartRetriesWithTheRefreshedToken();
+    void multipartFailures_data();
+    void multipartFailures();
 };
 
 void TestApiClient::headers_data() {
@@ -553,6 +584,105 @@ void TestApiClient::dotSegmentsNeverReachThePath() {
     QVERIFY(server.requests().isEmpty());
     // A dot inside a segment is an ordinary name.
     QCOMPARE(errorOf(client.get("/api/v1/albums/..a")), QString());
+}
+
+// Parts go in order, text fields bare, files as octet streams under a quoted name that a hostile
+// file name cannot break out of; the usual headers and query come along.
+void TestApiClient::multipartWireFormat() {
+    TestHttpServer server;
+    server.on("POST", "/api/v1/storage/upload", ScriptedResponse::json(R"({"path":"a.png"})"));
+    ApiClient client(server.baseUrl(), token("tok"));
+    const QList<MultipartPart> parts{
+        {"title", QByteArray("Song \xc3\xa9"), std::nullopt},
+        {"file", QByteArray("PNG\r\n--x"), QString("a\"b\r\nX-Evil: 1.png")},
+    };
+    QueryParams query{{"folder", "albums"}, {"min_width", 400}};
+    const JsonValue answer =
+        run(client.postMultipart("/api/v1/storage/upload", parts, std::move(query)));
+    QCOMPARE(answer["path"].toString(), QString("a.png"));
+
+    QCOMPARE(server.requests().size(), 1);
+    const RecordedRequest &r = server.requests().first();
+    QCOMPARE(r.method, QByteArray("POST"));
+    QCOMPARE(r.query, QString("folder=albums&min_width=400"));
+    QCOMPARE(r.header("Authorization"), QByteArray("Bearer tok"));
+    QCOMPARE(r.header("Accept"), QByteArray("application/json"));
+    QCOMPARE(multipartParts(r),
+             (QStringList{QString::fromUtf8("Content-Disposition: form-data; name=\"title\"\r\n"
+                                            "\r\nSong \xc3\xa9"),
+                          "Content-Type: application/octet-stream\r\n"
+                          "Content-Disposition: form-data; name=\"file\"; "
+                          "filename=\"a%22b%0D%0AX-Evil: 1.png\"\r\n\r\nPNG\r\n--x"}));
+}
+
+// An upload whose token has expired refreshes once and is sent again, parts and all.
+void TestApiClient::multipartRetriesWithTheRefreshedToken() {
+    TestHttpServer server;
+    server.on("POST", "/api/v1/tracks/submit",
+              ScriptedResponse::json(R"({"detail":"Token expired"})", 401));
+    server.on("POST", "/api/v1/tracks/submit", ScriptedResponse::json(R"({"id":"t9"})", 201));
+    int refreshCalls = 0;
+    ApiClient client(server.baseUrl(), token("old"),
+                     refreshTo(QStringLiteral("new"), &refreshCalls));
+    const QByteArray audio(3 * 1024 * 1024, 'a');
+    const QList<MultipartPart> parts{{"title", "Song", std::nullopt},
+                                     {"audio_file", audio, QString("s.wav")}};
+    const JsonValue answer = run(client.postMultipart("/api/v1/tracks/submit", parts));
+    QCOMPARE(answer["id"].toString(), QString("t9"));
+    QCOMPARE(refreshCalls, 1);
+    QCOMPARE(server.requests().size(), 2);
+    QCOMPARE(server.requests().at(0).header("Authorization"), QByteArray("Bearer old"));
+    QCOMPARE(server.requests().at(1).header("Authorization"), QByteArray("Bearer new"));
+    const QStringList sent = multipartParts(server.requests().at(1));
+    QCOMPARE(sent.size(), 2);
+    QVERIFY(sent.at(1).endsWith(QString::fromLatin1(audio)));
+    QCOMPARE(multipartParts(server.requests().at(0)), sent);
+}
+
+// An upload fails as every other request does: the service's answer clipped, a cut or missing
+// answer as "Network error", an endless answer at the cap.
+void TestApiClient::multipartFailures_data() {
+    QTest::addColumn<ScriptedResponse>("response");
+    QTest::addColumn<QString>("expectedError");
+    QTest::addColumn<int>("expectedStatus"); // of the cause; 0 for a transport failure
+
+    QTest::newRow("413") << ScriptedResponse::text("too large", "text/plain", 413)
+                         << "HTTP 413: too large" << 413;
+    QTest::newRow("422 JSON") << ScriptedResponse::json(R"({"detail":"Bad WAV"})", 422)
+                              << R"(HTTP 422: {"detail":"Bad WAV"})" << 422;
+    QTest::newRow("long error text clipped")
+        << ScriptedResponse::text(QByteArray(5000, 'x'), "text/plain", 500)
+        << QStringLiteral("HTTP 500: ") + QString(300, u'x') + QChar(0x2026) << 500;
+    ScriptedResponse closed;
+    closed.dropConnection = true;
+    QTest::newRow("closed without answer") << closed << "Network error" << 0;
+    ScriptedResponse cut = ScriptedResponse::json(QByteArray(100000, 'x'));
+    cut.dropMidBody = true;
+    QTest::newRow("answer cut off") << cut << "Network error" << 0;
+    ScriptedResponse endless = ScriptedResponse::json("[");
+    endless.endlessChunk = QByteArray(R"({"id":1},)").repeated(10000);
+    QTest::newRow("endless answer") << endless << "Answer too large (over 32 MiB)" << 0;
+}
+
+void TestApiClient::multipartFailures() {
+    QFETCH(ScriptedResponse, response);
+    QFETCH(QString, expectedError);
+    QFETCH(int, expectedStatus);
+    TestHttpServer server;
+    server.on("POST", "/api/v1/storage/upload", response);
+    ApiClient client(server.baseUrl(), token("t"), refreshTo(QStringLiteral("new")));
+    try {
+        run(client.postMultipart("/api/v1/storage/upload",
+                                 {{"file", QByteArray(1024, 'p'), QString("a.png")}}));
+        QFAIL("no exception");
+    } catch (const AppException &e) {
+        QCOMPARE(e.message(), expectedError);
+        QCOMPARE(e.statusCode(), expectedStatus);
+    }
+    // No retry of the client's own after an answer (Qt itself may send once more on a
+    // connection closed before any answer).
+    if (expectedStatus != 0)
+        QCOMPARE(server.requests().size(), 1);
 }
 
 QTEST_MAIN(TestApiClient)

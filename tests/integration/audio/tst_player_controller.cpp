@@ -3,9 +3,13 @@
 // play report and the listening history.
 #include "audio_fixture.h"
 
+#include "data/datasources/catalog_remote_data_source.h"
+#include "data/repositories/catalog_repository_impl.h"
 #include "services/api/api_client.h"
+#include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -38,14 +42,17 @@ QStringList mediaRequests(const test::TestHttpServer &server) {
 
 struct Rig {
     test::TestHttpServer server;
-    std::shared_ptr<ApiClient> api = std::make_shared<ApiClient>(server.baseUrl());
+    std::shared_ptr<CatalogRepository> repository = std::make_shared<CatalogRepositoryImpl>(
+        std::make_shared<CatalogRemoteDataSource>(std::make_shared<ApiClient>(server.baseUrl()),
+                                                  [] { return std::optional<QString>(); }));
     bool signedIn = false;
     std::unique_ptr<PlayerController> player;
 
     explicit Rig(std::chrono::milliseconds tick = 1s) {
         server.on("POST", "/api/v1/recently-played/", test::ScriptedResponse::json("{}", 201));
-        player = std::make_unique<PlayerController>([this] { return api; },
-                                                    [this] { return signedIn; }, tick);
+        player = std::make_unique<PlayerController>(
+            std::make_unique<AudioPlayer>(), [this] { return repository; },
+            [this] { return signedIn; }, PlayerOptions{.listenTick = tick});
     }
 
     // Tracks t0..t<n-1>, each a served WAV of `seconds`.
@@ -63,8 +70,33 @@ struct Rig {
         const auto t = player->currentTrack();
         return t ? t->id : QString();
     }
-    QString lastMedia() const {
-        return mediaRequests(server).value(mediaRequests(server).size() - 1);
+    // The engine asks for the next entry ahead of time, so the last file asked for is not
+    // always the one playing: these tell whether and in which order files were asked for.
+    QString firstMedia() const { return mediaRequests(server).value(0); }
+    bool askedFor(const QString &id) const {
+        return mediaRequests(server).contains("/music-files/" + id + ".wav");
+    }
+    // One track per letter: "g" a served WAV of `seconds`, "b" an address that answers 404.
+    // Ids are p0, p1, ... by position.
+    QList<Track> pattern(const QString &kinds, double seconds = 1.0) {
+        QList<Track> out;
+        for (int i = 0; i < kinds.size(); ++i) {
+            const QString id = QStringLiteral("p%1").arg(i);
+            if (kinds.at(i) == 'b') {
+                const QString path = QStringLiteral("/music-files/") + id + ".wav";
+                server.on("GET", path, test::ScriptedResponse::json(R"({"detail":"gone"})", 404));
+                out.append(makeTrack(id, server.url(path)));
+            } else {
+                out.append(makeTrack(id, serveWav(server, id, seconds)));
+            }
+        }
+        return out;
+    }
+    QStringList historyIds() const {
+        QStringList ids;
+        for (const auto &r : server.requestsTo("/api/v1/recently-played/"))
+            ids.append(QString::fromUtf8(r.body));
+        return ids;
     }
 };
 
@@ -90,6 +122,18 @@ private slots:
     void playReportOnceAfterThirtyCountedSecondsAcrossAPause();
     void historyOnlyWhenSignedIn_data();
     void historyOnlyWhenSignedIn();
+    void reportsGoThroughTheRepositoryWithTheIdAsOneSegment_data();
+    void reportsGoThroughTheRepositoryWithTheIdAsOneSegment();
+    void removingAnEntryBeforeTheCurrentKeepsItsListen();
+    void removingTheCurrentWhileNotPlayingRecordsNothing_data();
+    void removingTheCurrentWhileNotPlayingRecordsNothing();
+    void seekAfterTheEndPlaysFromThere();
+    void failureInTheQueueMovesOn_data();
+    void failureInTheQueueMovesOn();
+    void queuePlaysOnByItself_data();
+    void queuePlaysOnByItself();
+    void changesOfWhatFollowsAreHeard_data();
+    void changesOfWhatFollowsAreHeard();
 };
 
 void TestPlayerController::startsAtTheRequestedTrack_data() {
@@ -131,7 +175,7 @@ void TestPlayerController::startsAtTheRequestedTrack() {
     QCOMPARE(rig.player->currentIndex(), current);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
     QCOMPARE(rig.currentId(), queue.at(current));
-    QCOMPARE(rig.lastMedia(), "/music-files/" + queue.at(current) + ".wav");
+    QCOMPARE(rig.firstMedia(), "/music-files/" + queue.at(current) + ".wav");
     QVERIFY(!rig.player->state().error);
 }
 
@@ -184,7 +228,7 @@ void TestPlayerController::removeFromQueue() {
     QCOMPARE(rig.player->audioPlayer()->currentIndex(), current);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
     QCOMPARE(rig.currentId(), playing);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.lastMedia(), "/music-files/" + playing + ".wav", kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.askedFor(playing), kTimeout);
     // The bar keeps a length for the track that goes on playing.
     QTRY_VERIFY_WITH_TIMEOUT(rig.player->durationMs() > 0, kTimeout);
 }
@@ -204,7 +248,7 @@ void TestPlayerController::removingTheOnlyEntryClears() {
     // Nothing comes back to life afterwards.
     QTest::qWait(500);
     QCOMPARE(rig.status(), QString("idle"));
-    QCOMPARE(rig.player->audioPlayer()->processingState(), AudioPlayer::ProcessingState::Idle);
+    QCOMPARE(rig.player->audioPlayer()->processingState(), AudioBackend::ProcessingState::Idle);
 }
 
 void TestPlayerController::addToQueue() {
@@ -215,7 +259,7 @@ void TestPlayerController::addToQueue() {
     QCOMPARE(idsOf(rig.player->state().queue), (QStringList{"t1", "t2"}));
     QCOMPARE(rig.player->currentIndex(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
-    QCOMPARE(rig.lastMedia(), QString("/music-files/t1.wav"));
+    QCOMPARE(rig.firstMedia(), QString("/music-files/t1.wav"));
 
     // A running queue is extended; the current entry stays.
     rig.player->addToQueue(QList<Track>{tracks[3], tracks[0]});
@@ -243,15 +287,15 @@ void TestPlayerController::loopModeCycles() {
         rig.player->cycleLoopMode();
         QCOMPARE(rig.player->loopModeText(), mode);
     }
-    QCOMPARE(rig.player->audioPlayer()->loopMode(), AudioPlayer::LoopMode::All);
+    QCOMPARE(rig.player->audioPlayer()->loopMode(), AudioBackend::LoopMode::All);
 }
 
 void TestPlayerController::loopAllWrapsAndLoopOneRepeats() {
     Rig rig;
     const QList<Track> tracks = rig.tracks(2, 1.0);
-    QSignalSpy loads(rig.player->audioPlayer(), &AudioPlayer::playerStateChanged);
+    QSignalSpy loads(rig.player->audioPlayer(), &AudioBackend::playerStateChanged);
     QList<int> indices;
-    connect(rig.player->audioPlayer(), &AudioPlayer::currentIndexChanged,
+    connect(rig.player->audioPlayer(), &AudioBackend::currentIndexChanged,
             [&indices](int i) { indices.append(i); });
 
     rig.player->cycleLoopMode(); // all
@@ -264,9 +308,9 @@ void TestPlayerController::loopAllWrapsAndLoopOneRepeats() {
     rig.player->cycleLoopMode(); // one
     indices.clear();
     int loadsOfCurrent = 0;
-    connect(rig.player->audioPlayer(), &AudioPlayer::playerStateChanged,
-            [&loadsOfCurrent](AudioPlayer::ProcessingState s, bool) {
-                if (s == AudioPlayer::ProcessingState::Loading)
+    connect(rig.player->audioPlayer(), &AudioBackend::playerStateChanged,
+            [&loadsOfCurrent](AudioBackend::ProcessingState s, bool) {
+                if (s == AudioBackend::ProcessingState::Loading)
                     ++loadsOfCurrent;
             });
     QTRY_VERIFY_WITH_TIMEOUT(loadsOfCurrent >= 2, kTimeout);
@@ -290,7 +334,7 @@ void TestPlayerController::shuffleChangesOnlyThePlayOrder() {
 
     rig.player->toggleShuffle();
     QVERIFY(rig.player->shuffleEnabled());
-    AudioPlayer *audio = rig.player->audioPlayer();
+    AudioBackend *audio = rig.player->audioPlayer();
     QList<int> order = audio->playOrder();
     QCOMPARE(order.value(0), 2); // the current entry leads
     QList<int> sorted = order;
@@ -310,7 +354,7 @@ void TestPlayerController::shuffleChangesOnlyThePlayOrder() {
     rig.player->skipToPrevious();
     QCOMPARE(rig.player->currentIndex(), order.at(3));
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
-    QCOMPARE(rig.lastMedia(), QString("/music-files/t%1.wav").arg(order.at(3)));
+    QVERIFY(rig.askedFor(QString("t%1").arg(order.at(3))));
 
     // Off again: the sequence order is the play order.
     rig.player->toggleShuffle();
@@ -430,6 +474,281 @@ void TestPlayerController::historyOnlyWhenSignedIn() {
     const auto sent = rig.server.requestsTo("/api/v1/recently-played/");
     QCOMPARE(sent.at(0).body, QByteArray(R"({"track_id":"t0"})"));
     QCOMPARE(sent.at(1).body, QByteArray(R"({"track_id":"t1"})"));
+}
+
+void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("reportPath"); // as the server decodes it; empty: no request
+    QTest::newRow("slash and question mark stay in the segment") << "a/b?c"
+                                                                 << "/api/v1/tracks/a/b?c/play";
+    QTest::newRow("an id that names no resource is refused") << ".."
+                                                             << "";
+}
+
+void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment() {
+    QFETCH(QString, id);
+    QFETCH(QString, reportPath);
+    Rig rig(50ms);
+    rig.signedIn = true;
+    rig.player->playTracks(QList<Track>{makeTrack(id, serveWav(rig.server, "odd", 4.0))});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    auto posts = [&rig] {
+        QList<test::RecordedRequest> out;
+        for (const auto &r : rig.server.requests())
+            if (r.method == "POST")
+                out.append(r);
+        return out;
+    };
+    if (reportPath.isEmpty()) {
+        QTest::qWait(2500); // 50 ticks
+        QVERIFY(posts().isEmpty());
+        QCOMPARE(rig.status(), QString("playing"));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 2, kTimeout);
+    QCOMPARE(posts().at(0).path, QString("/api/v1/recently-played/"));
+    QCOMPARE(posts().at(0).body, QByteArray(R"({"track_id":"a/b?c"})"));
+    // Decoded by the server: the "?" stayed in the path, so the query is only the duration.
+    QCOMPARE(posts().at(1).path, reportPath);
+    QCOMPARE(posts().at(1).query, QString("duration=30"));
+}
+
+void TestPlayerController::removingAnEntryBeforeTheCurrentKeepsItsListen() {
+    // A "second" of 100 ms: the report is due after 3 s of playing.
+    Rig rig(100ms);
+    rig.signedIn = true;
+    rig.player->playTracks(rig.tracks(3, 12.0), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QElapsedTimer playing;
+    playing.start();
+    QTest::qWait(1500);
+
+    rig.player->removeFromQueue(0); // t1 goes on playing as entry 0
+    QCOMPARE(rig.player->currentIndex(), 0);
+    QCOMPARE(rig.currentId(), QString("t1"));
+    QVERIFY(rig.player->durationMs() > 0);
+    QVERIFY(rig.player->positionMs() > 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.server.requestsTo("/api/v1/tracks/t1/play").size(), 1, 6000);
+    // Thirty ticks since the start, not since the removal (allowing for a slow machine).
+    QVERIFY2(playing.elapsed() < 4400, qPrintable(QString::number(playing.elapsed())));
+    QCOMPARE(rig.server.requestsTo("/api/v1/tracks/t1/play").constFirst().query,
+             QString("duration=30"));
+    QCOMPARE(rig.historyIds(), QStringList{R"({"track_id":"t1"})"});
+    QCOMPARE(rig.status(), QString("playing"));
+    // The file was not opened again.
+    QCOMPARE(mediaRequests(rig.server).count("/music-files/t1.wav"), 1);
+}
+
+void TestPlayerController::removingTheCurrentWhileNotPlayingRecordsNothing_data() {
+    QTest::addColumn<bool>("failed"); // the current entry failed to start, else stopped
+    QTest::newRow("in error") << true;
+    QTest::newRow("stopped") << false;
+}
+
+void TestPlayerController::removingTheCurrentWhileNotPlayingRecordsNothing() {
+    QFETCH(bool, failed);
+    Rig rig;
+    rig.signedIn = true;
+    rig.player->playTracks(rig.pattern(failed ? "bgg" : "ggg"));
+    if (failed) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("error"), kTimeout);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.historyIds().size(), 1, kTimeout);
+        rig.player->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("idle"), kTimeout);
+    }
+    const QStringList before = rig.historyIds();
+
+    rig.player->removeFromQueue(0);
+    QCOMPARE(rig.currentId(), QString("p1"));
+    QTest::qWait(500);
+    QCOMPARE(rig.historyIds(), before);
+    QVERIFY(rig.status() == "idle" || rig.status() == "error");
+
+    // Once it plays, it is recorded.
+    rig.player->togglePlayPause();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.historyIds(), before + QStringList{R"({"track_id":"p1"})"},
+                              kTimeout);
+}
+
+void TestPlayerController::seekAfterTheEndPlaysFromThere() {
+    Rig rig;
+    rig.player->playTracks(rig.tracks(1, 3.0));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("completed"), kTimeout);
+    QVERIFY(rig.player->durationMs() > 2500);
+
+    rig.player->seek(1500);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QCOMPARE(rig.player->currentIndex(), 0);
+    QVERIFY2(rig.player->positionMs() >= 1400 && rig.player->positionMs() < 2600,
+             qPrintable(QString::number(rig.player->positionMs())));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("completed"), kTimeout);
+
+    // Play after the end starts the track again.
+    rig.player->togglePlayPause();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QVERIFY2(rig.player->positionMs() < 1000,
+             qPrintable(QString::number(rig.player->positionMs())));
+}
+
+void TestPlayerController::failureInTheQueueMovesOn_data() {
+    QTest::addColumn<QString>("kinds"); // g: plays, b: cannot be played
+    QTest::addColumn<int>("endIndex");
+    QTest::addColumn<QString>("endStatus");
+    QTest::addColumn<QString>("firstError"); // part of the first error the bar shows
+
+    QTest::newRow("one bad entry is skipped") << "gbg" << 2 << "playing"
+                                              << "Track p1";
+    QTest::newRow("two in a row are skipped") << "gbbg" << 3 << "playing"
+                                              << "Track p1";
+    QTest::newRow("the third in a row stops") << "gbbbg" << 3 << "error"
+                                              << "Track p1";
+    QTest::newRow("a bad last entry stops") << "gb" << 1 << "error"
+                                            << "Cannot play";
+}
+
+void TestPlayerController::failureInTheQueueMovesOn() {
+    QFETCH(QString, kinds);
+    QFETCH(int, endIndex);
+    QFETCH(QString, endStatus);
+    QFETCH(QString, firstError);
+
+    Rig rig;
+    const QList<Track> tracks = rig.pattern(kinds);
+    QStringList errors;
+    connect(rig.player.get(), &PlayerController::stateChanged, rig.player.get(), [&] {
+        if (!rig.player->errorText().isEmpty() &&
+            errors.value(errors.size() - 1) != rig.player->errorText())
+            errors.append(rig.player->errorText());
+    });
+    rig.player->playTracks(tracks);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+
+    QTRY_COMPARE_WITH_TIMEOUT(rig.player->currentIndex(), endIndex, kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), endStatus, kTimeout);
+    QTest::qWait(300);
+    QCOMPARE(rig.player->currentIndex(), endIndex);
+    QCOMPARE(rig.status(), endStatus);
+    QVERIFY(!errors.isEmpty());
+    // The bar tells what went wrong while the queue goes on.
+    QVERIFY2(errors.constFirst().contains(firstError), qPrintable(errors.join('\n')));
+    QVERIFY(!rig.player->errorText().isEmpty());
+    QCOMPARE(idsOf(rig.player->state().queue), idsOf(tracks));
+}
+
+void TestPlayerController::queuePlaysOnByItself_data() {
+    QTest::addColumn<bool>("shuffle");
+    QTest::addColumn<bool>("loopAll");
+    QTest::newRow("in order") << false << false;
+    QTest::newRow("shuffled") << true << false;
+    QTest::newRow("in order, looping") << false << true;
+    QTest::newRow("shuffled, looping") << true << true;
+}
+
+void TestPlayerController::queuePlaysOnByItself() {
+    QFETCH(bool, shuffle);
+    QFETCH(bool, loopAll);
+    // A "second" of 20 ms: every entry is reported after 0.6 s of its 1.2 s.
+    Rig rig(20ms);
+    rig.signedIn = true;
+    const QList<Track> tracks = rig.tracks(4, 1.2);
+    for (const Track &t : tracks)
+        rig.server.on("POST", "/api/v1/tracks/" + t.id + "/play",
+                      test::ScriptedResponse::json("{}"));
+    if (loopAll)
+        rig.player->cycleLoopMode();
+    QList<int> indices;
+    bool fetchedAhead = true;
+    connect(rig.player->audioPlayer(), &AudioBackend::currentIndexChanged, rig.player.get(),
+            [&](int index, bool newEntry) {
+                if (!newEntry || index < 0)
+                    return;
+                // Each file after the first was asked for before its turn came.
+                if (!indices.isEmpty())
+                    fetchedAhead = fetchedAhead && rig.askedFor(tracks.at(index).id);
+                indices.append(index);
+            });
+    rig.player->playTracks(tracks, 1);
+    if (shuffle)
+        rig.player->toggleShuffle();
+    const QList<int> order = rig.player->audioPlayer()->playOrder();
+    // From the start entry on through the play order (round again when looping).
+    const QList<int> expected =
+        loopAll ? (order + order).mid(int(order.indexOf(1)), 6) : order.mid(order.indexOf(1));
+
+    QTRY_VERIFY_WITH_TIMEOUT(indices.size() >= expected.size() || rig.status() == "completed",
+                             kTimeout);
+    QCOMPARE(indices.mid(0, expected.size()), expected);
+    QVERIFY(fetchedAhead);
+    if (!loopAll) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("completed"), kTimeout);
+        QCOMPARE(indices, expected);
+        QCOMPARE(rig.player->currentIndex(), expected.constLast());
+        // One report and one history record per entry played.
+        for (int i : expected)
+            QTRY_COMPARE_WITH_TIMEOUT(
+                rig.server.requestsTo("/api/v1/tracks/" + tracks.at(i).id + "/play").size(), 1,
+                kTimeout);
+        QCOMPARE(rig.historyIds().size(), expected.size());
+    }
+}
+
+void TestPlayerController::changesOfWhatFollowsAreHeard_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("shuffle turned on") << "shuffle";
+    QTest::newRow("the next entry removed") << "remove next";
+    QTest::newRow("entries added under shuffle") << "add shuffled";
+    QTest::newRow("loop all at the last entry") << "loop last";
+    QTest::newRow("loop turned off at the last entry") << "unloop last";
+}
+
+void TestPlayerController::changesOfWhatFollowsAreHeard() {
+    QFETCH(QString, change);
+    Rig rig;
+    QList<Track> tracks = rig.tracks(6, 1.5);
+    const QList<Track> extra = tracks.mid(4);
+    tracks = tracks.mid(0, 4);
+    const bool atLast = change.endsWith("last");
+    if (change == "unloop last")
+        rig.player->cycleLoopMode(); // all
+    rig.player->playTracks(tracks, atLast ? 3 : 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTest::qWait(400); // the engine has the following entry by now
+
+    QString expected; // id of the entry heard next; empty: the queue ends
+    if (change == "shuffle") {
+        rig.player->toggleShuffle();
+        expected = tracks.at(rig.player->audioPlayer()->playOrder().at(1)).id;
+    } else if (change == "remove next") {
+        rig.player->removeFromQueue(1);
+        expected = "t2";
+    } else if (change == "add shuffled") {
+        rig.player->toggleShuffle();
+        rig.player->addToQueue(extra);
+        const QList<int> order = rig.player->audioPlayer()->playOrder();
+        QCOMPARE(order.size(), 6);
+        expected = rig.player->state().queue.at(order.at(1)).id;
+    } else if (change == "loop last") {
+        rig.player->cycleLoopMode();
+        expected = "t0";
+    } else if (change == "unloop last") {
+        rig.player->cycleLoopMode(); // one
+        rig.player->cycleLoopMode(); // off
+    }
+
+    const int before = rig.player->currentIndex();
+    if (expected.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("completed"), kTimeout);
+        QCOMPARE(rig.player->currentIndex(), before);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(rig.player->currentIndex() != before, kTimeout);
+    QCOMPARE(rig.currentId(), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QCOMPARE(rig.currentId(), expected);
 }
 
 QTEST_MAIN(TestPlayerController)

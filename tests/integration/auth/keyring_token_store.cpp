@@ -88,23 +88,23 @@ private slots:
                                        .toUtf8()));
         {
             AuthController auth(freshStore(), server.baseUrl());
-            QTRY_COMPARE_WITH_TIMEOUT(auth.state().status, AuthStatus::unauthenticated, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(auth.state().status, AuthStatus::Unauthenticated, 20000);
             test::await(auth.signInAsync("me@example.com", "pw"));
-            QCOMPARE(auth.state().status, AuthStatus::authenticated);
+            QCOMPARE(auth.state().status, AuthStatus::Authenticated);
         }
         {
             AuthController auth(freshStore(), server.baseUrl());
-            QTRY_COMPARE_WITH_TIMEOUT(auth.state().status, AuthStatus::authenticated, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(auth.state().status, AuthStatus::Authenticated, 20000);
             QCOMPARE(auth.state().accessToken, std::optional<QString>(access));
             QCOMPARE(auth.state().refreshToken, std::optional<QString>("r-7"));
             QCOMPARE(auth.userEmail(), QString("me@example.com"));
             QCOMPARE(auth.userId(), QString("u7"));
             test::await(auth.signOutAsync());
-            QCOMPARE(auth.state().status, AuthStatus::unauthenticated);
+            QCOMPARE(auth.state().status, AuthStatus::Unauthenticated);
         }
         {
             AuthController auth(freshStore(), server.baseUrl());
-            QTRY_COMPARE_WITH_TIMEOUT(auth.state().status, AuthStatus::unauthenticated, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(auth.state().status, AuthStatus::Unauthenticated, 20000);
         }
         QCOMPARE(server.requests().size(), 1);
     }

@@ -41,7 +41,7 @@ struct Session {
         : store(std::make_shared<MemoryTokenStore>(std::move(stored)))
         , auth(std::make_unique<AuthController>(store, baseUrl)) {
         restored =
-            QTest::qWaitFor([this] { return auth->state().status != AuthStatus::unknown; }, 5000);
+            QTest::qWaitFor([this] { return auth->state().status != AuthStatus::Unknown; }, 5000);
     }
 
     std::shared_ptr<MemoryTokenStore> store;
@@ -122,7 +122,7 @@ void TestAuthController::restoreWithExpiredTokenStartsRefresh() {
     QCOMPARE(server.requests().at(0).path, QString("/api/v1/auth/refresh"));
     QCOMPARE(server.requests().at(0).body, QByteArray(R"({"refresh_token":"r0"})"));
     QTRY_COMPARE(s.auth->state().accessToken, std::optional<QString>(fresh));
-    QCOMPARE(s.auth->state().status, AuthStatus::authenticated);
+    QCOMPARE(s.auth->state().status, AuthStatus::Authenticated);
     QCOMPARE(s.auth->state().userId, opt("u0")); // kept, not taken from the new token
     QCOMPARE(s.store->values().value(AuthKeys::accessToken), fresh);
     QCOMPARE(s.store->values().value(AuthKeys::refreshToken), QString("r1"));
@@ -139,7 +139,7 @@ void TestAuthController::signInStoresSession() {
 
     test::await(s.auth->signInAsync("me@example.com", "secret pw"));
 
-    QCOMPARE(seen, (QList<AuthStatus>{AuthStatus::loading, AuthStatus::authenticated}));
+    QCOMPARE(seen, (QList<AuthStatus>{AuthStatus::Loading, AuthStatus::Authenticated}));
     const auto &r = server.requests();
     QCOMPARE(r.size(), 1);
     QCOMPARE(r[0].method, QByteArray("POST"));
@@ -188,7 +188,7 @@ void TestAuthController::signInFailureKeepsTokens() {
 
     test::await(s.auth->signInAsync("new@example.com", "wrong"));
 
-    QCOMPARE(s.auth->state().status, AuthStatus::error);
+    QCOMPARE(s.auth->state().status, AuthStatus::Error);
     QCOMPARE(s.auth->errorMessage(), message);
     QCOMPARE(s.auth->state().accessToken, std::optional<QString>(access));
     QCOMPARE(s.auth->state().refreshToken, opt("r0"));
@@ -206,7 +206,7 @@ void TestAuthController::signInWithoutAccessToken() {
     server.on("POST", "/api/v1/auth/signin", ScriptedResponse::json(R"({"refresh_token":"r"})"));
     Session s(server.baseUrl());
     test::await(s.auth->signInAsync("a@b.c", "pw"));
-    QCOMPARE(s.auth->state().status, AuthStatus::authenticated);
+    QCOMPARE(s.auth->state().status, AuthStatus::Authenticated);
     QVERIFY(!s.auth->isAuthenticated());
     QCOMPARE(s.store->values().value(AuthKeys::accessToken, "absent"), QString(""));
     QVERIFY(!s.store->values().contains(AuthKeys::userId));
@@ -241,7 +241,7 @@ void TestAuthController::signUp() {
     QVERIFY(!r[0].hasHeader("Authorization"));
     QCOMPARE(r[1].path, QString("/api/v1/auth/signin"));
     QCOMPARE(r[1].body, QByteArray(R"({"email":"a@b.c","password":"pw"})"));
-    QCOMPARE(s.auth->state().status, AuthStatus::authenticated);
+    QCOMPARE(s.auth->state().status, AuthStatus::Authenticated);
     QCOMPARE(s.auth->userId(), QString("5"));
 
     // The view entry point treats an empty name the same way.
@@ -260,7 +260,7 @@ void TestAuthController::signUpFailureSkipsSignIn() {
               ScriptedResponse::json(R"({"detail":"Email taken"})", 409));
     Session s(server.baseUrl());
     test::await(s.auth->signUpAsync("a@b.c", std::nullopt, "pw"));
-    QCOMPARE(s.auth->state().status, AuthStatus::error);
+    QCOMPARE(s.auth->state().status, AuthStatus::Error);
     QCOMPARE(s.auth->errorMessage(), QString(R"(HTTP 409: {"detail":"Email taken"})"));
     QCOMPARE(server.requests().size(), 1);
 }
@@ -277,7 +277,7 @@ void TestAuthController::signOutRemovesAllKeys() {
 
     QVERIFY(s.store->values().isEmpty());
     const AuthStateData &state = s.auth->state();
-    QCOMPARE(state.status, AuthStatus::unauthenticated);
+    QCOMPARE(state.status, AuthStatus::Unauthenticated);
     QVERIFY(!state.accessToken && !state.refreshToken && !state.userEmail && !state.userId);
     QVERIFY(!state.errorMessage);
     QCOMPARE(changes.count(), 2); // loading, then signed out
@@ -286,7 +286,7 @@ void TestAuthController::signOutRemovesAllKeys() {
     // And from the view entry point, with every key stored.
     Session full(server.baseUrl(), storedSession(token("u1")));
     full.auth->signOut();
-    QTRY_COMPARE(full.auth->state().status, AuthStatus::unauthenticated);
+    QTRY_COMPARE(full.auth->state().status, AuthStatus::Unauthenticated);
     QVERIFY(full.store->values().isEmpty());
 }
 
@@ -295,7 +295,7 @@ void TestAuthController::signOutStoreFailure() {
     Session s(server.baseUrl(), storedSession(token("u1")));
     s.store->setFailing(true);
     test::await(s.auth->signOutAsync());
-    QCOMPARE(s.auth->state().status, AuthStatus::error);
+    QCOMPARE(s.auth->state().status, AuthStatus::Error);
     QCOMPARE(s.auth->errorMessage(), QString("Token store unavailable"));
 }
 
@@ -344,7 +344,7 @@ void TestAuthController::waitersOfFailedRefreshGetNothing() {
     QCOMPARE(test::await(std::move(first)), std::optional<QString>());
     QCOMPARE(test::await(std::move(second)), std::optional<QString>());
     QCOMPARE(server.requestsTo("/api/v1/auth/refresh").size(), 1);
-    QCOMPARE(s.auth->state().status, AuthStatus::unauthenticated);
+    QCOMPARE(s.auth->state().status, AuthStatus::Unauthenticated);
 }
 
 void TestAuthController::failedRefreshEndsSession() {
@@ -357,7 +357,7 @@ void TestAuthController::failedRefreshEndsSession() {
     QCOMPARE(test::await(s.auth->refreshIfPossible()), std::optional<QString>());
 
     const AuthStateData &state = s.auth->state();
-    QCOMPARE(state.status, AuthStatus::unauthenticated);
+    QCOMPARE(state.status, AuthStatus::Unauthenticated);
     QVERIFY(!state.accessToken);
     QVERIFY(!state.refreshToken);
     QCOMPARE(state.userEmail, opt("old@example.com"));
@@ -389,7 +389,7 @@ void TestAuthController::clearError() {
     s.auth->clearError();
     QCOMPARE(changes.count(), 1);
     QVERIFY(!s.auth->state().errorMessage);
-    QCOMPARE(s.auth->state().status, AuthStatus::error);
+    QCOMPARE(s.auth->state().status, AuthStatus::Error);
 }
 
 void TestAuthController::sharedClientRetriesWithRefreshedToken() {
@@ -469,7 +469,7 @@ void TestAuthController::sessionChangesOnlyOnSignInAndOut() {
     auto store = std::make_shared<MemoryTokenStore>();
     scope.setSessionOptions({store, server.baseUrl(), dir.filePath("settings.ini"), {}});
     AuthController *auth = scope.authController();
-    QTRY_COMPARE(auth->state().status, AuthStatus::unauthenticated);
+    QTRY_COMPARE(auth->state().status, AuthStatus::Unauthenticated);
     const auto client = scope.apiClient();
     QCOMPARE(client->accessToken(), std::optional<QString>());
     QSignalSpy sessions(&scope, &AppScope::sessionChanged);
@@ -479,7 +479,7 @@ void TestAuthController::sessionChangesOnlyOnSignInAndOut() {
     // loading and error change the status only.
     store->setFailing(true);
     test::await(auth->signOutAsync());
-    QCOMPARE(auth->state().status, AuthStatus::error);
+    QCOMPARE(auth->state().status, AuthStatus::Error);
     QCOMPARE(sessions.count(), 0);
 
     store->setFailing(false);

@@ -87,9 +87,9 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(capture);
         {
             AuthController auth(store, server.baseUrl());
-            QTRY_COMPARE(auth.state().status, AuthStatus::unauthenticated);
+            QTRY_COMPARE(auth.state().status, AuthStatus::Unauthenticated);
             test::await(auth.signInAsync("me@example.com", password));
-            QCOMPARE(auth.state().status, AuthStatus::authenticated);
+            QCOMPARE(auth.state().status, AuthStatus::Authenticated);
             QCOMPARE(test::await(auth.refreshIfPossible()), std::optional<QString>(fresh));
 
             // A shared-client call refused, refreshed (refused again), given up.
@@ -102,7 +102,7 @@ private slots:
             QCOMPARE(auth.errorMessage(), AuthController::kSessionExpired);
 
             test::await(auth.signOutAsync());
-            QCOMPARE(auth.state().status, AuthStatus::unauthenticated);
+            QCOMPARE(auth.state().status, AuthStatus::Unauthenticated);
         }
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());

@@ -1,10 +1,11 @@
-// The billing data source, its queries and the screen's controller over a real HTTP server:
-// the exact requests, answers of the wrong shape, errors as section state, the data source
-// following the transport, checkout through the URL opener, cancellation and refresh.
+// The billing data source, repository, queries and the screen's controller over a real HTTP
+// server: the exact requests, answers of the wrong shape, errors as section state, the data
+// source following the transport, checkout through the URL opener, cancellation and refresh.
 #include "app/app_scope.h"
 #include "core/errors/app_exception.h"
 #include "data/billing/billing_queries.h"
 #include "data/billing/billing_remote_data_source.h"
+#include "data/billing/billing_repository_impl.h"
 #include "data/dtos/json_read.h"
 #include "fixtures/await.h"
 #include "fixtures/recording_url_opener.h"
@@ -197,7 +198,7 @@ private slots:
 
     void dataSourceFollowsTheTransport() {
         serveAll();
-        QSignalSpy changed(scope.get(), &AppScope::billingDataSourceChanged);
+        QSignalSpy changed(scope.get(), &AppScope::billingRepositoryChanged);
         const auto first = scope->billingDataSource();
         QCOMPARE(scope->billingDataSource(), first);
         QCOMPARE(first->client(), scope->apiClient());
@@ -216,6 +217,9 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(server->requestsTo("/api/v1/billing/me").size(), 2);
         QVERIFY(scope->billingDataSource() != first);
+        QCOMPARE(std::dynamic_pointer_cast<BillingRepositoryImpl>(scope->billingRepository())
+                     ->dataSource(),
+                 scope->billingDataSource());
     }
 
     void checkoutOpensThePayPage_data() {
@@ -313,8 +317,9 @@ private slots:
         QTRY_VERIFY(!me.loading() && !plans.loading());
         BillingController controller;
 
+        // A refusal shows the service's reason, not the transport's text.
         test::await(controller._cancelSubscription());
-        QCOMPARE(controller.error(), QString(R"(HTTP 409: {"detail":"No active subscription"})"));
+        QCOMPARE(controller.error(), QString("No active subscription"));
         QTest::qWait(50);
         QCOMPARE(server->requestsTo("/api/v1/billing/me").size(), 1);
 

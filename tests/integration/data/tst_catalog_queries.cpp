@@ -1,7 +1,10 @@
 // AppScope's catalogue wiring and the query mechanism, over a real HTTP server.
 #include "app/app_scope.h"
+#include "app/env.h"
+#include "core/async/query_scope.h"
 #include "data/datasources/catalog_remote_data_source.h"
 #include "data/providers/catalog_queries.h"
+#include "data/utils/storage_path_resolver.h"
 #include "domain/repositories/catalog_repository.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
@@ -111,6 +114,20 @@ private slots:
     void queryWithoutParameterDoesNothing() {
         AlbumQuery query;
         QTest::qWait(50);
+        QCOMPARE(server->requests().size(), 0);
+    }
+
+    // The scope registers itself as what queries read; without one a query fails as state,
+    // and a scope that has gone is no longer read.
+    void queriesReadTheRegisteredScope() {
+        QCOMPARE(QueryScope::current(), scope.get());
+        QCOMPARE(StoragePathResolver::baseUrl(), Env::storageBaseUrl());
+        scope.reset();
+        QCOMPARE(QueryScope::current(), nullptr);
+        TrendingTracksQuery query;
+        QTRY_VERIFY(!query.loading());
+        QVERIFY(query.hasError());
+        QCOMPARE(query.error(), QStringLiteral("No scope: queries need the application's scope"));
         QCOMPARE(server->requests().size(), 0);
     }
 

@@ -520,19 +520,44 @@ private slots:
         QVERIFY(!server->requests().first().hasHeader("Authorization"));
     }
 
-    void multipartConnectionDropIsTheClientsError() {
+    // Uploads share the transport: a dropped connection is its "Network error".
+    void multipartConnectionDropIsANetworkError() {
         ScriptedResponse drop;
         drop.dropConnection = true;
         server->on("POST", "/api/v1/storage/upload", drop);
         auto ds = makeSource();
-        bool clientError = false;
-        try {
-            run(ds->uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1}));
-        } catch (const HttpClientError &) {
-            clientError = true;
-        } catch (...) {
-        }
-        QVERIFY(clientError);
+        QCOMPARE(errorOf([&] {
+                     run(ds->uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1}));
+                 }),
+                 QStringLiteral("Network error"));
+    }
+
+    // An upload sent with an expired access token is refreshed once and sent again.
+    void uploadWithAnExpiredTokenRefreshesOnce() {
+        server->on("POST", "/api/v1/storage/upload",
+                   ScriptedResponse::json(R"({"detail":"Token expired"})", 401));
+        server->on("POST", "/api/v1/storage/upload",
+                   ScriptedResponse::json(R"({"path":"artists/2024/new.png"})"));
+        int refreshes = 0;
+        auto client = std::make_shared<ApiClient>(
+            server->baseUrl(), [this] { return token; },
+            [this, &refreshes](std::optional<QString>) -> QCoro::Task<std::optional<QString>> {
+                ++refreshes;
+                token = QStringLiteral("fresh");
+                co_return token;
+            });
+        CatalogRemoteDataSource ds(client, [this] { return user; });
+        QCOMPARE(run(ds.uploadFile(UploadFileInput{"PNG", "a.png", "artists", 300, 400})),
+                 QStringLiteral("new.png"));
+        QCOMPARE(refreshes, 1);
+        const auto uploads = server->requestsTo("/api/v1/storage/upload");
+        QCOMPARE(uploads.size(), 2);
+        QCOMPARE(uploads.at(0).header("Authorization"), QByteArray("Bearer tok"));
+        QCOMPARE(uploads.at(1).header("Authorization"), QByteArray("Bearer fresh"));
+        QCOMPARE(partNames(uploads.at(1).body), QStringList{"file:a.png"});
+        QCOMPARE(partText(uploads.at(1).body, "file"), QStringLiteral("PNG"));
+        QCOMPARE(uploads.at(1).query,
+                 QStringLiteral("folder=artists&min_width=400&min_height=300"));
     }
 
     void trackCacheServesTwoUses() {

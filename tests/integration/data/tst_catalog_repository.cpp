@@ -183,13 +183,74 @@ private slots:
             QVERIFY(server->requests().isEmpty());
     }
 
-    void uploadConnectionDropIsUnknown() {
+    // Uploads share the transport: a dropped connection is a network failure like any other.
+    void uploadConnectionDropIsNetworkFailure() {
         ScriptedResponse drop;
         drop.dropConnection = true;
         server->on("POST", "/api/v1/storage/upload", drop);
         auto repo = makeRepository();
         QCOMPARE(failureOf(repo->uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1})),
-                 QStringLiteral("UnknownFailure"));
+                 QStringLiteral("NetworkFailure"));
+    }
+
+    // A request the service refuses is named as a refusal with the service's reason; the
+    // session, a missing resource, a passing condition and server errors stay network failures.
+    void refusalsAreNamed_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected"); // kind, ": ", text
+
+        const QByteArray detail = R"({"detail":"Name already taken"})";
+        const QString network = QStringLiteral("NetworkFailure: NetworkFailure");
+        QTest::newRow("400 with detail") << 400 << detail << "RefusedFailure: Name already taken";
+        QTest::newRow("409 with detail") << 409 << detail << "RefusedFailure: Name already taken";
+        QTest::newRow("413 text") << 413 << QByteArray("too large")
+                                  << "RefusedFailure: Upload too large (HTTP 413)";
+        QTest::newRow("413 with detail") << 413 << QByteArray(R"({"detail":"Max 50 MB"})")
+                                         << "RefusedFailure: Upload too large (HTTP 413)";
+        QTest::newRow("415 text") << 415 << QByteArray("unsupported")
+                                  << "RefusedFailure: Request refused (HTTP 415)";
+        QTest::newRow("422 detail list")
+            << 422 << QByteArray(R"({"detail":[{"msg":"field required"}]})")
+            << "RefusedFailure: Request refused (HTTP 422)";
+        QTest::newRow("422 blank detail") << 422 << QByteArray(R"({"detail":"  "})")
+                                          << "RefusedFailure: Request refused (HTTP 422)";
+        QTest::newRow("422 long detail clipped")
+            << 422 << QByteArray(R"({"detail":")" + QByteArray(400, 'w') + R"("})")
+            << "RefusedFailure: " + QString(300, u'w') + QChar(0x2026);
+        QTest::newRow("418") << 418 << QByteArray() << "RefusedFailure: Request refused (HTTP 418)";
+        for (int status : {401, 403, 404, 408, 429, 500, 502, 503})
+            QTest::addRow("%d stays a network failure", status) << status << detail << network;
+    }
+    void refusalsAreNamed() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        server->setFallback([&](const RecordedRequest &) {
+            return ScriptedResponse::text(body, "application/json", status);
+        });
+        auto repo = makeRepository();
+        const auto describe = [](std::function<void()> call) {
+            try {
+                call();
+            } catch (const Failure &f) {
+                return f.kind() + QStringLiteral(": ") + f.toString();
+            } catch (...) {
+                return QStringLiteral("other");
+            }
+            return QStringLiteral("ok");
+        };
+        // An upload and a plain JSON call are named alike.
+        QCOMPARE(describe([&] {
+                     test::await(repo->uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1}));
+                 }),
+                 expected);
+        QCOMPARE(describe([&] {
+                     ArtistProfileInput in;
+                     in.name = "Ada";
+                     test::await(repo->createArtistProfile(in));
+                 }),
+                 expected);
     }
 
     void signedOutCreatePlaylistIsNetworkFailure() {

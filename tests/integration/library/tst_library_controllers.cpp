@@ -1,13 +1,16 @@
 // The library controllers over a real HTTP server: optimistic toggles with exact rollback, the
-// id sets, and the liked list following sign-in and sign-out.
+// id sets, the liked list following sign-in and sign-out, the lists reaching views as row
+// edits, and membership watchers that hear only about their own id.
 #include "app/app_scope.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
 #include "presentation/library/followed_artists_controller.h"
+#include "presentation/library/library_membership.h"
 #include "presentation/library/library_playlists_controller.h"
 #include "presentation/library/liked_tracks_controller.h"
 #include "services/auth/memory_token_store.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,6 +54,35 @@ PlaylistSummary makePlaylist(const QString &id) {
     p.id = id;
     p.title = QStringLiteral("Playlist ") + id;
     return p;
+}
+
+// The row signals of a model, in order.
+QStringList *logRows(QAbstractItemModel *model, QObject *context) {
+    auto *lines = new QStringList;
+    QObject::connect(context, &QObject::destroyed, [lines] { delete lines; });
+    const auto range = [](int a, int b) {
+        return QString::number(a) + '-' + QString::number(b);
+    };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, context,
+                     [=](const QModelIndex &, int a, int b) { *lines << "insert " + range(a, b); });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, context,
+                     [=](const QModelIndex &, int a, int b) { *lines << "remove " + range(a, b); });
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, context,
+                     [=] { *lines << QStringLiteral("move"); });
+    QObject::connect(model, &QAbstractItemModel::modelReset, context,
+                     [=] { *lines << QStringLiteral("reset"); });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, context,
+                     [=](const QModelIndex &a, const QModelIndex &b) {
+                         *lines << "change " + range(a.row(), b.row());
+                     });
+    return lines;
+}
+
+QStringList rowIds(const GadgetListModelBase *model) {
+    QStringList ids;
+    for (int row = 0; row < model->rowCount(); ++row)
+        ids << model->data(model->index(row), GadgetListModelBase::IdRole).toString();
+    return ids;
 }
 
 } // namespace
@@ -330,6 +362,108 @@ private slots:
         QCOMPARE(follows->error(), error);
         QVERIFY(follows->followedArtistIds().isEmpty());
         QCOMPARE(changed.size(), 0);
+    }
+
+    void listEditsReachTheModelAsRows() {
+        serveCatalogue();
+        server->on("POST", "/api/v1/likes/tracks", ScriptedResponse::json("{}", 201));
+        ScriptedResponse refused = ScriptedResponse::json("{}", 500);
+        refused.delayMs = 200;
+        server->on("DELETE", "/api/v1/likes/tracks/t2", refused);
+        startScope();
+        LikedTracksController *liked = scope->likedTracks();
+        GadgetListModelBase *model = liked->entriesModel();
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTRY_VERIFY(liked->hasData());
+        QCOMPARE(rowIds(model), QStringList{"t1"});
+        QObject context;
+        QStringList *rows = logRows(model, &context);
+
+        liked->toggleLike(makeTrack("t2"));
+        QCOMPARE(*rows, QStringList{"insert 0-0"});
+        QCOMPARE(rowIds(model), (QStringList{"t2", "t1"}));
+        QCOMPARE(model->data(model->index(0), model->roleNames().key("track")).value<Track>().title,
+                 QString("Track t2"));
+        QVERIFY(server->waitForRequests(3));
+
+        // A refused unlike: the row goes at once and comes back where it was.
+        rows->clear();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to toggle like"));
+        liked->toggleLike(makeTrack("t2"));
+        QCOMPARE(*rows, QStringList{"remove 0-0"});
+        QTRY_COMPARE(*rows, (QStringList{"remove 0-0", "insert 0-0"}));
+        QCOMPARE(rowIds(model), (QStringList{"t2", "t1"}));
+
+        // A reload keeps the rows while it runs; the service's list then removes t2 alone.
+        rows->clear();
+        liked->refresh();
+        QVERIFY(liked->loading());
+        QCOMPARE(model->rowCount(), 2);
+        QTRY_VERIFY(liked->hasData());
+        QCOMPARE(*rows, QStringList{"remove 0-0"});
+        // The same answer again changes nothing.
+        rows->clear();
+        liked->refresh();
+        QTRY_VERIFY(liked->hasData());
+        QVERIFY(rows->isEmpty());
+
+        // Signing out empties the list row by row, not with a reset.
+        scope->authController()->signOut();
+        QTRY_VERIFY(!scope->authStatus());
+        QCOMPARE(*rows, QStringList{"remove 0-0"});
+        QCOMPARE(model->rowCount(), 0);
+    }
+
+    void membershipHearsOnlyItsOwnId() {
+        serveCatalogue();
+        server->on("POST", "/api/v1/likes/tracks", ScriptedResponse::json("{}", 201));
+        server->on("DELETE", "/api/v1/likes/tracks/t1", ScriptedResponse::json("{}", 200));
+        server->on("DELETE", "/api/v1/likes/tracks/t2", ScriptedResponse::json("{}", 200));
+        startScope();
+        LikedTracksController *liked = scope->likedTracks();
+        LibraryMembership one, two, three;
+        one.setItemId("t1");
+        one.setController(liked);
+        two.setController(liked);
+        two.setItemId("t2");
+        three.setController(liked);
+        three.setItemId("t3");
+        QSignalSpy oneChanged(&one, &LibraryMembership::memberChanged);
+        QSignalSpy twoChanged(&two, &LibraryMembership::memberChanged);
+        QSignalSpy threeChanged(&three, &LibraryMembership::memberChanged);
+        QTRY_VERIFY(liked->hasData());
+        QVERIFY(one.member());
+        QCOMPARE(oneChanged.size(), 1);
+        QVERIFY(!two.member() && !three.member());
+
+        liked->toggleLike(makeTrack("t2"));
+        QVERIFY(two.member());
+        QCOMPARE(twoChanged.size(), 1);
+        QCOMPARE(oneChanged.size(), 1);
+        QCOMPARE(threeChanged.size(), 0);
+
+        liked->toggleLike(makeTrack("t1"));
+        QVERIFY(!one.member());
+        QCOMPARE(oneChanged.size(), 2);
+        QCOMPARE(twoChanged.size(), 1);
+
+        // Following another id, and the controller going away first.
+        three.setItemId("t2");
+        QVERIFY(three.member());
+        {
+            LibraryMembership orphan;
+            orphan.setController(liked);
+            orphan.setItemId("t2");
+            QVERIFY(orphan.member());
+        }
+        liked->toggleLike(makeTrack("t2"));
+        QVERIFY(!two.member() && !three.member());
+        scope.reset();
+        QVERIFY(two.controller() == nullptr);
+        QVERIFY(!two.member());
+        two.setItemId("t1"); // nothing to watch: no crash, not a member
+        QVERIFY(!two.member());
     }
 
     void followToggleIsOptimisticWithRollback() {

@@ -275,6 +275,29 @@ private slots:
         expectClean();
     }
 
+    // Choosing a language with the mouse leaves the keyboard to the shell: Space afterwards is
+    // play/pause, not "open the language menu again".
+    void languageSelectorLeavesSpaceToThePlayer() {
+        open();
+        RecordingPlayer player;
+        shortcuts()->setProperty("player", QVariant::fromValue<QObject *>(&player));
+        QTRY_COMPARE(window_->activeFocusItem(), shell());
+        QQuickItem *button = find("localeSelectorButton");
+        QVERIFY(button);
+        QObject *selector = find("LocaleSelector");
+        const QPointF centre =
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
+        QTRY_VERIFY(selector->property("menuOpen").toBool());
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QTRY_VERIFY(!selector->property("menuOpen").toBool());
+
+        QTest::keyClick(window_, Qt::Key_Space);
+        QVERIFY(!selector->property("menuOpen").toBool());
+        QCOMPARE(player.calls, QStringList{"togglePlayPause"});
+        expectClean();
+    }
+
     void spaceInATextFieldTypesASpace() {
         open();
         RecordingPlayer player;

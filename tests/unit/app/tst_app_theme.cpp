@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPalette>
+#include <QQuickStyle>
 #include <QTest>
 
 using namespace orvane;
@@ -30,6 +32,21 @@ private slots:
         QVERIFY(QFontDatabase::writingSystems("Raleway").contains(QFontDatabase::Cyrillic));
         QVERIFY(AppTheme::applyDark()); // a second call loads nothing twice
         QCOMPARE(QFontDatabase::styles("Raleway").size(), styles.size());
+    }
+
+    // The same controls on every platform: a chosen style and a dark palette, so controls
+    // without a background of their own never follow a light OS theme.
+    void applyDarkChoosesTheControlsStyleAndADarkPalette() {
+        AppTheme::applyDark();
+        QCOMPARE(QQuickStyle::name(), QString("Fusion"));
+        const QPalette palette = QGuiApplication::palette();
+        for (QPalette::ColorRole surface : {QPalette::Window, QPalette::Base, QPalette::Button})
+            QVERIFY2(palette.color(surface).lightnessF() < 0.2,
+                     qPrintable(QString::number(surface)));
+        for (QPalette::ColorRole text :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            QCOMPARE(palette.color(text), QColor(Qt::white));
+        QCOMPARE(palette.color(QPalette::Highlight), QColor(0x1d, 0xb9, 0x54));
     }
 };
 

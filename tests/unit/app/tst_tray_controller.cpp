@@ -116,6 +116,16 @@ private slots:
         QCOMPARE(int(window.windowStates()), after);
     }
 
+    void windowGetsTheApplicationIcon() {
+        WindowManager manager;
+        manager.setIcon(QIcon(QString::fromLatin1(TrayController::kIconResource)));
+        QVERIFY(!manager.icon().isNull());
+        QWindow window;
+        manager.attach(&window);
+        QVERIFY(!window.icon().isNull());
+        QCOMPARE(window.icon().availableSizes(), manager.icon().availableSizes());
+    }
+
     void initTwiceCreatesOneIcon() {
         WindowManager manager;
         TrayController tray(&manager);

@@ -148,6 +148,37 @@ private slots:
         QCOMPARE(CheckoutResultDto::fromMap(json(kCheckout)).payUrl, QString("http://pay/o1"));
     }
 
+    // Every stored field reaches the domain record, in its own place.
+    void domainRecordsCarryEveryStoredField() {
+        const QDateTime expires(QDate(2026, 2, 5), QTime(10, 0), Qt::UTC);
+        const QDateTime created(QDate(2026, 3, 4), QTime(23, 30), Qt::UTC);
+
+        const BillingAccount me =
+            MeBillingDto::fromMap(json(R"({"plan_code":"pro","credits_balance":7,"subscription":)" +
+                                       kSubscription + "}"))
+                .toEntity();
+        QCOMPARE(me, (BillingAccount{"pro", UserSubscription{"active", expires, true}, 7}));
+        QCOMPARE(MeBillingDto::fromMap(json("{}")).toEntity(), BillingAccount{});
+
+        QCOMPARE(SubscriptionPlanDto::fromMap(json(kPlan)).toEntity(),
+                 (SubscriptionPlan{"pro", "Pro", QString("More"), 999, "EUR"}));
+        QCOMPARE(CreditPackDto::fromMap(json(kPack)).toEntity(),
+                 (CreditPack{"c100", "Starter", 499, "USD", 100, 20}));
+
+        const Payment payment{
+            "credits", "pending", "c100", qint64(120), 499, "USD", QString("http://pay/o1"),
+            true,      created};
+        QCOMPARE(PaymentDto::fromMap(json(kPayment)).toEntity(), payment);
+        const PaymentPage page =
+            PaymentListDto::fromMap(json(R"({"items":[)" + kPayment + "," + kPayment +
+                                         R"(],"total":2,"offset":0,"limit":20})"))
+                .toEntity();
+        QCOMPARE(page.items, (QList<Payment>{payment, payment}));
+
+        QCOMPARE(CheckoutResultDto::fromMap(json(kCheckout)).toEntity().payUrl,
+                 QString("http://pay/o1"));
+    }
+
     void optionalKeysTakeTheirDefaults() {
         const MeBillingDto me = MeBillingDto::fromMap(json("{}"));
         QCOMPARE(me.planCode, QString("free"));

@@ -13,10 +13,10 @@ class TestStoragePathResolver : public QObject {
     static QString base() { return StoragePathResolver::baseUrl(); }
 
 private slots:
-    void baseHasNoTrailingSlash() {
-        QVERIFY(!base().endsWith('/'));
-        QVERIFY(base().endsWith("/music-files"));
-    }
+    // The base is handed in (the application hands in its build setting); a trailing slash
+    // goes, so paths never get a double one.
+    void initTestCase() { StoragePathResolver::setBaseUrl("http://media.test/music-files//"); }
+    void baseHasNoTrailingSlash() { QCOMPARE(base(), QString("http://media.test/music-files")); }
 
     void absentOrEmptyGivesNothing_data() {
         QTest::addColumn<Resolve>("resolve");

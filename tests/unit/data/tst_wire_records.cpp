@@ -44,6 +44,9 @@ class TestWireRecords : public QObject {
     Q_OBJECT
 
 private slots:
+    // Media URLs are made while records are read; "~" stands for this base in the texts below.
+    void initTestCase() { StoragePathResolver::setBaseUrl("http://media.test/music-files"); }
+
     void reads_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<Reader>("read");

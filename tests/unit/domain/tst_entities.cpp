@@ -12,14 +12,14 @@ private slots:
     void moderationStatus_data() {
         QTest::addColumn<QVariant>("input"); // invalid = absent
         QTest::addColumn<int>("expected");
-        const auto approved = int(ModerationStatus::approved);
-        const auto pending = int(ModerationStatus::pending);
+        const auto approved = int(ModerationStatus::Approved);
+        const auto pending = int(ModerationStatus::Pending);
         QTest::newRow("APPROVED") << QVariant("APPROVED") << approved;
         QTest::newRow("Approved") << QVariant("Approved") << approved;
         QTest::newRow("published") << QVariant("published") << approved;
         QTest::newRow("PUBLISHED") << QVariant("PUBLISHED") << approved;
-        QTest::newRow("draft") << QVariant("Draft") << int(ModerationStatus::draft);
-        QTest::newRow("rejected") << QVariant("REJECTED") << int(ModerationStatus::rejected);
+        QTest::newRow("draft") << QVariant("Draft") << int(ModerationStatus::Draft);
+        QTest::newRow("rejected") << QVariant("REJECTED") << int(ModerationStatus::Rejected);
         QTest::newRow("PENDING") << QVariant("PENDING") << pending;
         QTest::newRow("other word") << QVariant("archived") << pending;
         QTest::newRow("empty") << QVariant("") << pending;

@@ -103,15 +103,15 @@ private slots:
         QFETCH(QString, setup);
         QFETCH(bool, holds);
         ReleaseWizard w;
-        w.setArtists({artist("ok", ModerationStatus::approved),
-                      artist("pending", ModerationStatus::pending)});
+        w.setArtists({artist("ok", ModerationStatus::Approved),
+                      artist("pending", ModerationStatus::Pending)});
         for (const QString &part : setup.split(',', Qt::SkipEmptyParts)) {
             const QString key = part.section('=', 0, 0);
             const QString value = part.section('=', 1);
             if (key == "artist")
                 w.setArtistId(value);
             else if (key == "refresh")
-                w.setArtists({artist("ok", ModerationStatus::rejected)});
+                w.setArtists({artist("ok", ModerationStatus::Rejected)});
             else if (key == "title")
                 w.setTitle(value);
             else if (key == "date")
@@ -140,7 +140,7 @@ private slots:
         ReleaseWizard w;
         w.next();
         QCOMPARE(w.step(), 0);
-        w.setArtists({artist("ok", ModerationStatus::approved)});
+        w.setArtists({artist("ok", ModerationStatus::Approved)});
         w.setArtistId("ok");
         QVERIFY(w.canGoNext());
         w.next();
@@ -224,7 +224,7 @@ private slots:
 
     void aSingleSendsTrimmedOptionalTextsAndTheDate() {
         ReleaseWizard w;
-        w.setArtists({artist("ok", ModerationStatus::approved)});
+        w.setArtists({artist("ok", ModerationStatus::Approved)});
         w.setArtistId("ok");
         w.setBandId("band-1");
         w.setTitle("  Song ");

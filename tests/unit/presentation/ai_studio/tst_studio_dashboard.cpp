@@ -1,10 +1,12 @@
 // The dashboard's derived state (filters, the release pages and their range text, figures,
-// badges) and the profile edit dialog's change set.
+// badges), its rows reaching the view as row edits, and the profile edit dialog's change set.
 #include "fixtures/scripted_file_picker.h"
 #include "presentation/ai_studio/entity_edit_form.h"
 #include "presentation/ai_studio/studio_dashboard.h"
 #include "presentation/ai_studio/studio_rules.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace orvane;
@@ -22,7 +24,7 @@ Track track(const QString &id, ModerationStatus status, bool media = true, qint6
     return t;
 }
 
-QList<Track> tracks(int n, ModerationStatus status = ModerationStatus::approved) {
+QList<Track> tracks(int n, ModerationStatus status = ModerationStatus::Approved) {
     QList<Track> out;
     for (int i = 0; i < n; ++i)
         out.append(track(QString::number(i), status));
@@ -75,7 +77,7 @@ private slots:
     void aFilterStartsOnTheFirstPageAndATabResetsTheFilter() {
         StudioDashboard d;
         QList<Track> list = tracks(20);
-        list.append(track("r1", ModerationStatus::rejected));
+        list.append(track("r1", ModerationStatus::Rejected));
         d.setTracks(list);
         d.setTab("tracks");
         d.pageForward();
@@ -90,8 +92,8 @@ private slots:
 
     void aProcessingTrackShowsOnlyUnderAll() {
         StudioDashboard d;
-        Track processing = track("p", ModerationStatus::pending, false);
-        d.setTracks({processing, track("q", ModerationStatus::pending)});
+        Track processing = track("p", ModerationStatus::Pending, false);
+        d.setTracks({processing, track("q", ModerationStatus::Pending)});
         QCOMPARE(studio::trackDisplayStatus(processing), QString("PROCESSING"));
         d.setFilter("PENDING");
         QCOMPARE(d.filteredTrackCount(), 1);
@@ -104,14 +106,14 @@ private slots:
         StudioDashboard d;
         ArtistSummary a;
         a.id = "a1";
-        a.moderationStatus = ModerationStatus::approved;
+        a.moderationStatus = ModerationStatus::Approved;
         BandSummary b;
         b.id = "b1";
         d.setArtists({a});
         d.setBands({b});
-        d.setTracks({track("1", ModerationStatus::approved, true, 600),
-                     track("2", ModerationStatus::pending, true, 400),
-                     track("3", ModerationStatus::approved, true, 0)});
+        d.setTracks({track("1", ModerationStatus::Approved, true, 600),
+                     track("2", ModerationStatus::Pending, true, 400),
+                     track("3", ModerationStatus::Approved, true, 0)});
         d.setEdits({{"ARTIST", "a1", "PENDING"}, {"TRACK", "2", "APPROVED"}});
         QCOMPARE(d.projects(), 2);
         QCOMPARE(d.published(), 2);
@@ -132,7 +134,7 @@ private slots:
         mine.id = "a1";
         mine.name = "Mine";
         d.setArtists({mine});
-        Track t = track("1", ModerationStatus::approved);
+        Track t = track("1", ModerationStatus::Approved);
         t.artistId = "a1";
         QCOMPARE(d.artistNameFor(t), QString("Mine"));
         ArtistSummary other;
@@ -143,6 +145,64 @@ private slots:
         QCOMPARE(d.artistNameFor(t), QString("Embedded"));
         t.artist.reset();
         QCOMPARE(d.artistNameFor(t), QString("—"));
+    }
+
+    void rowsFollowTheListsRowByRow() {
+        StudioDashboard d;
+        QAbstractItemModelTester profilesTester(
+            d.profilesModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester releasesTester(
+            d.pageTracksModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QList<ArtistSummary> artists;
+        for (const QString id : {"a1", "a2", "a3"}) {
+            ArtistSummary a;
+            a.id = id;
+            a.name = "Artist " + id;
+            a.moderationStatus = ModerationStatus::Approved;
+            artists.append(a);
+        }
+        artists[2].moderationStatus = ModerationStatus::Rejected;
+        d.setArtists(artists);
+        d.setTracks(tracks(20));
+        GadgetListModelBase *profiles = d.profilesModel();
+        const QHash<int, QByteArray> roles = profiles->roleNames();
+        QCOMPARE(profiles->rowCount(), 3);
+        QCOMPARE(profiles->data(profiles->index(1), roles.key("name")).toString(),
+                 QString("Artist a2"));
+        QCOMPARE(profiles->data(profiles->index(1), roles.key("editValues")).toMap().value("name"),
+                 QVariant("Artist a2"));
+
+        // A new pending edit changes that card's badge, nothing else.
+        QSignalSpy changed(profiles, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(profiles, &QAbstractItemModel::modelReset);
+        d.setEdits({{"ARTIST", "a2", "PENDING"}});
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
+        const auto changedRoles = changed.first().at(2).value<QList<int>>();
+        QVERIFY(changedRoles.contains(roles.key("pendingEdit")));
+        QVERIFY(!changedRoles.contains(roles.key("name")));
+        QVERIFY(profiles->data(profiles->index(1), roles.key("pendingEdit")).toBool());
+
+        // A filter takes rows out; the bands tab shows other records altogether.
+        QSignalSpy removed(profiles, &QAbstractItemModel::rowsRemoved);
+        d.setFilter("REJECTED");
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(profiles->rowCount(), 1);
+        QCOMPARE(profiles->data(profiles->index(0), GadgetListModelBase::IdRole).toString(),
+                 QString("a3"));
+        QCOMPARE(reset.size(), 0);
+        d.setTab("bands");
+        QCOMPARE(profiles->rowCount(), 0);
+
+        // Releases: the next page is other rows; a page's rows know their artist line.
+        d.setTab("tracks");
+        GadgetListModelBase *page = d.pageTracksModel();
+        QCOMPARE(page->rowCount(), 15);
+        const int artistName = page->roleNames().key("artistName");
+        QCOMPARE(page->data(page->index(0), artistName).toString(), QString("—"));
+        d.pageForward();
+        QCOMPARE(page->rowCount(), 5);
+        QCOMPARE(page->data(page->index(0), GadgetListModelBase::IdRole).toString(), QString("15"));
     }
 
     // --- the profile edit dialog ---

@@ -9,9 +9,9 @@ using namespace orvane;
 
 namespace {
 
-SubscriptionPlanDto plan(const QString &code, const QString &name, qint64 cents,
-                         std::optional<QString> description = std::nullopt) {
-    SubscriptionPlanDto p;
+SubscriptionPlan plan(const QString &code, const QString &name, qint64 cents,
+                      std::optional<QString> description = std::nullopt) {
+    SubscriptionPlan p;
     p.code = code;
     p.name = name;
     p.amountCents = cents;
@@ -19,30 +19,30 @@ SubscriptionPlanDto plan(const QString &code, const QString &name, qint64 cents,
     return p;
 }
 
-QList<SubscriptionPlanDto> threePlans() {
+QList<SubscriptionPlan> threePlans() {
     return {plan("free", "Free", 0, "Listen"), plan("pro", "Pro", 999),
             plan("ultra", "Ultra", 1999)};
 }
 
-MeBillingDto me(const QString &code, std::optional<UserSubscriptionDto> sub = std::nullopt,
-                qint64 credits = 0) {
-    MeBillingDto m;
+BillingAccount me(const QString &code, std::optional<UserSubscription> sub = std::nullopt,
+                  qint64 credits = 0) {
+    BillingAccount m;
     m.planCode = code;
     m.subscription = std::move(sub);
     m.creditsBalance = credits;
     return m;
 }
 
-UserSubscriptionDto subscription(const QString &status, bool autoRenew) {
-    UserSubscriptionDto s;
+UserSubscription subscription(const QString &status, bool autoRenew) {
+    UserSubscription s;
     s.status = status;
     s.autoRenew = autoRenew;
     s.expiresAt = QDateTime(QDate(2026, 2, 5), QTime(10, 0), Qt::UTC);
     return s;
 }
 
-PaymentDto payment(const QString &kind, const QString &status) {
-    PaymentDto p;
+Payment payment(const QString &kind, const QString &status) {
+    Payment p;
     p.kind = kind;
     p.status = status;
     p.targetCode = kind == "subscription" ? "pro" : "credits_100";
@@ -143,7 +143,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, line);
         QFETCH(bool, cancel);
-        std::optional<UserSubscriptionDto> sub;
+        std::optional<UserSubscription> sub;
         if (!status.isEmpty())
             sub = subscription(status, autoRenew);
         const BillingCurrentPlanView v = BillingView::currentPlan(me(code, sub, 120));
@@ -230,14 +230,14 @@ private slots:
         QFETCH(qint64, credits);
         QFETCH(qint64, bonus);
         QFETCH(QString, text);
-        CreditPackDto a;
+        CreditPack a;
         a.code = "a";
         a.name = "A";
         a.amountCents = 500;
         a.currency = "EUR";
         a.credits = credits;
         a.bonusCredits = bonus;
-        CreditPackDto b = a;
+        CreditPack b = a;
         b.code = "b";
         const auto idle = BillingView::packCards({a, b}, {});
         QCOMPARE(idle[0].creditsText, text);
@@ -295,7 +295,7 @@ private slots:
         QFETCH(QVariant, creditsAmount);
         QFETCH(QString, payUrl);
         QFETCH(bool, testMode);
-        PaymentDto p = payment(kind, status);
+        Payment p = payment(kind, status);
         if (creditsAmount.isValid())
             p.creditsAmount = creditsAmount.toLongLong();
         if (!payUrl.isEmpty())
@@ -314,8 +314,8 @@ private slots:
     }
 
     void paymentRowsKeepTheOrderReceived() {
-        PaymentDto a = payment("subscription", "paid");
-        PaymentDto b = payment("credits", "failed");
+        Payment a = payment("subscription", "paid");
+        Payment b = payment("credits", "failed");
         b.createdAt = a.createdAt.addDays(10); // newer, but second as received
         const auto rows = BillingView::paymentRows({a, b});
         QCOMPARE(rows[0].title, QString("Subscription: pro"));

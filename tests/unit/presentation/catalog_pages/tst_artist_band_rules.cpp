@@ -159,7 +159,7 @@ private slots:
         a.name = "Mira Bloom";
         a.isGroup = true;
         a.imageUrl = QStringLiteral("http://m/x.png");
-        a.moderationStatus = ModerationStatus::approved;
+        a.moderationStatus = ModerationStatus::Approved;
         a.genreName = QStringLiteral("Pop");
         a.popularTracks = tracksWithPlays({9, 8, 7, 6, 5, 4, 3});
         const QVariantList five = ArtistRules::popularFive(a);

@@ -1,9 +1,10 @@
 // The release feed's grouping: the "Out today" strip, the days in order with the undated
-// releases last, and a day's tracks by artist. Dates are built in local time unless a case is
-// about UTC.
+// releases last, a day's tracks by artist, and a refresh reaching the view day by day. Dates are
+// built in local time unless a case is about UTC.
 #include "presentation/releases/release_grouping.h"
 #include "presentation/releases/releases_queries.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 
@@ -164,6 +165,36 @@ private slots:
         QCOMPARE(groups[0].toMap().value("albumCount").toInt(), 3);
         QCOMPARE(groups[0].toMap().value("label").toString(), QString("March 11, 2026"));
         QCOMPARE(l.value("empty").toBool(), false);
+    }
+
+    void aRefreshChangesOnlyTheDaysThatChanged() {
+        ReleaseFeed feed;
+        feed.albums = {album("a1", at(1, 1))};
+        feed.newTracks = {track("t1", at(1, 2)), track("t2", at(2, 2), "a2"),
+                          track("t3", std::nullopt)};
+        GadgetListModel<ReleaseGroupRow> groups("group",
+                                                [](const ReleaseGroupRow &g) { return g.label; });
+        groups.setItems(ReleaseFeedQuery::groupRowsAt(feed, kNow, "en"));
+        QCOMPARE(groups.count(), 3);
+        const ReleaseGroupRow first = groups.at(0);
+        QCOMPARE(first.label, QString("March 11, 2026"));
+        QCOMPARE(first.albumCount, 1);
+        QCOMPARE(first.artistGroups.size(), 1);
+        const auto artist = first.artistGroups.first().value<ReleaseArtistRow>();
+        QCOMPARE(artist.name, QString("Artist a1"));
+        QCOMPARE(artist.tracks.size(), 1);
+
+        // Another track on the second day: that day's row alone reports a change.
+        feed.newTracks.append(track("t4", at(2, 5), "a3"));
+        QSignalSpy changed(&groups, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(&groups, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&groups, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&groups, &QAbstractItemModel::modelReset);
+        groups.setItems(ReleaseFeedQuery::groupRowsAt(feed, kNow, "en"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(inserted.size() + removed.size() + reset.size(), 0);
+        QCOMPARE(groups.at(1).artistGroups.size(), 2);
     }
 };
 

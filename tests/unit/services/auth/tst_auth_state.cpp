@@ -16,7 +16,7 @@ namespace {
 const QDateTime kNow = QDateTime::fromString("2026-03-01T12:00:00Z", Qt::ISODate);
 
 AuthStateData fullState() {
-    return AuthStateData{AuthStatus::authenticated, "access", "refresh", "a@b.c", "7", "boom"};
+    return AuthStateData{AuthStatus::Authenticated, "access", "refresh", "a@b.c", "7", "boom"};
 }
 
 } // namespace
@@ -29,11 +29,11 @@ private slots:
         const AuthStateData before = fullState();
         QCOMPARE(before.copyWith({}), before);
 
-        const AuthStateData after = before.copyWith({.status = AuthStatus::loading});
-        QCOMPARE(after.status, AuthStatus::loading);
+        const AuthStateData after = before.copyWith({.status = AuthStatus::Loading});
+        QCOMPARE(after.status, AuthStatus::Loading);
         QCOMPARE(after.accessToken, std::optional<QString>("access"));
         QCOMPARE(after.errorMessage, std::optional<QString>("boom"));
-        QCOMPARE(before.status, AuthStatus::authenticated); // the original is untouched
+        QCOMPARE(before.status, AuthStatus::Authenticated); // the original is untouched
     }
 
     void clearFlagsWinOverGivenValues() {
@@ -47,20 +47,20 @@ private slots:
         QVERIFY(!cleared.userEmail);
         QVERIFY(!cleared.userId);
         QVERIFY(!cleared.errorMessage);
-        QCOMPARE(cleared.status, AuthStatus::authenticated);
+        QCOMPARE(cleared.status, AuthStatus::Authenticated);
     }
 
     void signedInMeansNonEmptyAccessToken() {
         AuthStateData state;
-        QCOMPARE(state.status, AuthStatus::unknown);
+        QCOMPARE(state.status, AuthStatus::Unknown);
         QVERIFY(!state.isAuthenticated());
         QVERIFY(state.copyWith({.accessToken = "t"}).isAuthenticated());
         // An authenticated status with an empty token is not signed in.
-        QVERIFY(!state.copyWith({.status = AuthStatus::authenticated, .accessToken = ""})
+        QVERIFY(!state.copyWith({.status = AuthStatus::Authenticated, .accessToken = ""})
                      .isAuthenticated());
         // A token without the authenticated status still is (a refresh may be running).
         QVERIFY(
-            state.copyWith({.status = AuthStatus::error, .accessToken = "t"}).isAuthenticated());
+            state.copyWith({.status = AuthStatus::Error, .accessToken = "t"}).isAuthenticated());
     }
 
     void tokenPair_data() {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace orvane {
+
+class CatalogRepository;
+class BillingRepository;
+
+// What queries, view models and screen controllers need from the provider scope: the current
+// session's repositories, the signed-in user and reloading by key. The application's scope
+// implements it and registers itself once at start; queries, which QML creates with default
+// constructors, read it from here, so nothing below the application names the application.
+class QueryScope : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit QueryScope(QObject *parent = nullptr);
+    ~QueryScope() override;
+
+    // The registered scope, or nullptr before one registers (and after it has gone).
+    static QueryScope *current();
+    // Registers `scope`; nullptr clears. A registered scope clears itself when destroyed.
+    static void setCurrent(QueryScope *scope);
+    // The registered scope; throws std::logic_error without one.
+    static QueryScope &require();
+
+    // The catalogue repository of the current session: replaced, with repositoryChanged(),
+    // when the session changes. Holders keep the old one alive until their call ends.
+    virtual std::shared_ptr<CatalogRepository> catalogRepository() = 0;
+    // The billing repository of the current session; billingRepositoryChanged() when replaced.
+    virtual std::shared_ptr<BillingRepository> billingRepository() = 0;
+    // The signed-in user's id, empty when signed out.
+    virtual QString userId() = 0;
+
+    // Live queries of this key reload.
+    Q_INVOKABLE void invalidate(const QString &key);
+
+signals:
+    // The catalogue repository was replaced: every live catalogue query reloads.
+    void repositoryChanged();
+    void billingRepositoryChanged();
+    void invalidated(const QString &key);
+    void userIdChanged();
+};
+
+} // namespace orvane

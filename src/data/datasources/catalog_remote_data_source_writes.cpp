@@ -1,0 +1,341 @@
+// The catalogue data source's library writes (likes, follows, playlists, play reports and the
+// listening history) and the creator studio's calls, uploads included. Reading, with the caches
+// and their indexes, is in catalog_remote_data_source.cpp.
+#include "data/datasources/catalog_remote_data_source.h"
+
+#include "core/errors/app_exception.h"
+#include "core/errors/failure.h"
+#include "core/utils/path_segment.h"
+#include "data/dtos/json_read.h"
+#include "services/api/api_client.h"
+
+#include <stdexcept>
+#include <variant>
+
+namespace orvane {
+
+using namespace jsonread;
+
+namespace {
+
+// Identifiers go into paths as one segment: a stray "/", "?" or ".." cannot reach another
+// endpoint with the user's token.
+QString seg(const QString &id) {
+    return pathSegment(id);
+}
+
+// An id sent in a body names one resource as much as one in a path.
+JsonOut idValue(const QString &id) {
+    if (!isUsableId(id))
+        throw InvalidIdFailure(id);
+    return JsonOut(id.toStdString());
+}
+
+JsonOut str(const QString &s) {
+    return JsonOut(s.toStdString());
+}
+
+bool nonEmpty(const std::optional<QString> &s) {
+    return s && !s->isEmpty();
+}
+
+} // namespace
+
+// --- library writes ---
+
+QCoro::Task<> CatalogRemoteDataSource::likeTrack(QString trackId) {
+    JsonOut body = JsonOut::object();
+    body["track_id"] = idValue(trackId);
+    co_await client_->post(QStringLiteral("/api/v1/likes/tracks"), body);
+}
+
+QCoro::Task<> CatalogRemoteDataSource::unlikeTrack(QString trackId) {
+    co_await client_->del(QStringLiteral("/api/v1/likes/tracks/") + seg(trackId));
+}
+
+QCoro::Task<> CatalogRemoteDataSource::followArtist(QString artistId) {
+    JsonOut body = JsonOut::object();
+    body["artist_id"] = idValue(artistId);
+    co_await client_->post(QStringLiteral("/api/v1/follows/artists"), body);
+}
+
+QCoro::Task<> CatalogRemoteDataSource::unfollowArtist(QString artistId) {
+    co_await client_->del(QStringLiteral("/api/v1/follows/artists/") + seg(artistId));
+}
+
+QCoro::Task<> CatalogRemoteDataSource::savePlaylist(QString playlistId) {
+    JsonOut body = JsonOut::object();
+    body["playlist_id"] = idValue(playlistId);
+    co_await client_->post(QStringLiteral("/api/v1/likes/playlists"), body);
+}
+
+QCoro::Task<> CatalogRemoteDataSource::unsavePlaylist(QString playlistId) {
+    co_await client_->del(QStringLiteral("/api/v1/likes/playlists/") + seg(playlistId));
+}
+
+QCoro::Task<QString> CatalogRemoteDataSource::createPlaylist(QString title,
+                                                             std::optional<QString> description,
+                                                             bool isPublic) {
+    const QString userId = _requireUserId();
+    JsonOut body = JsonOut::object();
+    body["title"] = str(title);
+    body["description"] = description ? str(*description) : JsonOut(nullptr);
+    body["is_public"] = isPublic;
+    body["user_id"] = str(userId);
+    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/playlists/"), body);
+    co_return any(answer["id"]).value_or(QString());
+}
+
+QCoro::Task<> CatalogRemoteDataSource::addTrackToPlaylist(QString playlistId, QString trackId) {
+    JsonOut body = JsonOut::object();
+    body["playlist_id"] = idValue(playlistId);
+    body["track_id"] = idValue(trackId);
+    body["position"] = 0;
+    co_await client_->post(
+        QStringLiteral("/api/v1/playlists/") + seg(playlistId) + QStringLiteral("/tracks"), body);
+}
+
+QCoro::Task<> CatalogRemoteDataSource::removeTrackFromPlaylist(QString playlistId,
+                                                               QString trackId) {
+    co_await client_->del(QStringLiteral("/api/v1/playlists/") + seg(playlistId) +
+                          QStringLiteral("/tracks/") + seg(trackId));
+}
+
+QCoro::Task<> CatalogRemoteDataSource::reportPlay(QString trackId, int seconds) {
+    co_await client_->post(QStringLiteral("/api/v1/tracks/") + seg(trackId) +
+                           QStringLiteral("/play?duration=") + QString::number(seconds));
+}
+
+QCoro::Task<> CatalogRemoteDataSource::recordRecentlyPlayed(QString trackId) {
+    JsonOut body = JsonOut::object();
+    body["track_id"] = idValue(trackId);
+    co_await client_->post(QStringLiteral("/api/v1/recently-played/"), body);
+}
+
+// --- creator studio ---
+
+QCoro::Task<ArtistSummaryDto> CatalogRemoteDataSource::createArtistProfile(ArtistProfileInput in) {
+    JsonOut body = JsonOut::object();
+    body["name"] = str(in.name);
+    body["is_ai"] = in.isAi;
+    body["is_group"] = false;
+    body["moderation_status"] = "PENDING";
+    const QString bio = in.bio.value_or(QString()).trimmed();
+    if (!bio.isEmpty())
+        body["bio"] = str(bio);
+    if (nonEmpty(in.genreId))
+        body["genre_id"] = str(*in.genreId);
+    if (nonEmpty(in.imageUrl))
+        body["image_url"] = str(*in.imageUrl);
+    if (nonEmpty(in.coverUrl))
+        body["cover_url"] = str(*in.coverUrl);
+    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/artists/"), body);
+    co_return ArtistSummaryDto::fromMap(requireObject(answer, "artist"));
+}
+
+QCoro::Task<BandSummaryDto> CatalogRemoteDataSource::createBandProfile(BandProfileInput in) {
+    JsonOut body = JsonOut::object();
+    body["name"] = str(in.name);
+    const QString bio = in.bio.value_or(QString()).trimmed();
+    if (!bio.isEmpty())
+        body["bio"] = str(bio);
+    if (nonEmpty(in.genreId))
+        body["genre_id"] = str(*in.genreId);
+    if (nonEmpty(in.imageUrl))
+        body["image_url"] = str(*in.imageUrl);
+    if (nonEmpty(in.originCity))
+        body["origin_city"] = str(*in.originCity);
+    if (nonEmpty(in.originCountry))
+        body["origin_country"] = str(*in.originCountry);
+    if (in.activeFrom)
+        body["active_from"] = *in.activeFrom;
+    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/bands/"), body);
+    co_return BandSummaryDto::fromMap(requireObject(answer, "band"));
+}
+
+QCoro::Task<> CatalogRemoteDataSource::addBandMember(BandMemberInput in) {
+    JsonOut body = JsonOut::object();
+    body["artist_id"] = str(in.artistId);
+    if (nonEmpty(in.role))
+        body["role"] = str(*in.role);
+    co_await client_->post(
+        QStringLiteral("/api/v1/bands/") + seg(in.bandId) + QStringLiteral("/members"), body);
+}
+
+QCoro::Task<JsonValue> CatalogRemoteDataSource::createAlbum(AlbumInput in) {
+    JsonOut body = JsonOut::object();
+    body["title"] = str(in.title);
+    body["artist_id"] = str(in.artistId);
+    if (nonEmpty(in.genreId))
+        body["genre_id"] = str(*in.genreId);
+    if (in.releaseDate)
+        body["release_date"] = str(*in.releaseDate);
+    if (nonEmpty(in.bandId))
+        body["band_id"] = str(*in.bandId);
+    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/albums/"), body);
+    co_return requireObject(answer, "album");
+}
+
+QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::fetchMyArtists() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/artists/my"));
+    co_return readAll<ArtistSummaryDto>(requireListObjects(answer, "my artists"),
+                                        &ArtistSummaryDto::fromMap);
+}
+
+QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::fetchMyBands() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/bands/my"));
+    co_return readAll<BandSummaryDto>(requireListObjects(answer, "my bands"),
+                                      &BandSummaryDto::fromMap);
+}
+
+QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::fetchMyTracks() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/my"));
+    co_return readAll<TrackDto>(requireListObjects(answer, "my tracks"), &TrackDto::fromMap);
+}
+
+QCoro::Task<QList<PendingEditDto>> CatalogRemoteDataSource::fetchMyPendingEdits() {
+    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/pending-edits/my"));
+    co_return readAll<PendingEditDto>(requireListObjects(answer, "pending edits"),
+                                      &PendingEditDto::fromMap);
+}
+
+// --- multipart ---
+
+namespace {
+
+QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>> &headers,
+                       const QByteArray &name) {
+    for (const auto &[key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+} // namespace
+
+QCoro::Task<JsonValue> CatalogRemoteDataSource::_sendMultipart(QString path,
+                                                               std::optional<QueryParams> query,
+                                                               QList<MultipartPart> parts,
+                                                               QString failurePrefix) {
+    JsonValue answer;
+    try {
+        answer =
+            co_await client_->postMultipart(std::move(path), std::move(parts), std::move(query));
+    } catch (const AppException &e) {
+        if (e.statusCode() < 400)
+            throw;
+        // The same error, its message naming the operation; the answer stays its cause.
+        const auto &response = std::get<HttpResponseCause>(*e.cause());
+        const QString body =
+            ApiClient::decodeBody(response.body, headerValue(response.headers, "Content-Type"));
+        throw AppException(failurePrefix + QString::number(response.statusCode) +
+                               QStringLiteral(" — ") + clippedText(body),
+                           e.cause());
+    }
+    co_return requireObject(answer, "answer");
+}
+
+QCoro::Task<QString> CatalogRemoteDataSource::uploadFile(UploadFileInput in) {
+    QueryParams query;
+    query.append({QStringLiteral("folder"), in.folder});
+    query.append({QStringLiteral("min_width"), in.minWidth});
+    query.append({QStringLiteral("min_height"), in.minHeight});
+    QList<MultipartPart> parts;
+    parts.append(MultipartPart{QStringLiteral("file"), in.bytes, in.filename});
+    const JsonValue answer =
+        co_await _sendMultipart(QStringLiteral("/api/v1/storage/upload"), std::move(query),
+                                std::move(parts), QStringLiteral("Upload failed: HTTP "));
+    QString path = text(answer["path"], "path").value_or(QString());
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        path = path.mid(slash + 1);
+    co_return path;
+}
+
+QCoro::Task<TrackDto> CatalogRemoteDataSource::submitTrackRelease(TrackReleaseInput in) {
+    QList<MultipartPart> parts;
+    auto field = [&](const char *name, const QString &value) {
+        parts.append(MultipartPart{QString::fromLatin1(name), value.toUtf8(), std::nullopt});
+    };
+    field("title", in.title);
+    field("duration", QString::number(in.duration));
+    field("artist_id", in.artistId);
+    field("is_explicit", in.isExplicit ? QStringLiteral("true") : QStringLiteral("false"));
+    if (nonEmpty(in.genreId))
+        field("genre_id", *in.genreId);
+    if (in.releaseDate)
+        field("release_date", *in.releaseDate);
+    const QString lyrics = in.lyrics.value_or(QString()).trimmed();
+    if (!lyrics.isEmpty())
+        field("lyrics", lyrics);
+    if (nonEmpty(in.musicAuthor))
+        field("music_author", *in.musicAuthor);
+    if (nonEmpty(in.lyricsAuthor))
+        field("lyrics_author", *in.lyricsAuthor);
+    if (in.coverBytes && in.coverFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
+    parts.append(MultipartPart{QStringLiteral("audio_file"), in.audioBytes, in.audioFileName});
+    const JsonValue answer =
+        co_await _sendMultipart(QStringLiteral("/api/v1/tracks/submit"), std::nullopt,
+                                std::move(parts), QStringLiteral("Submit failed: HTTP "));
+    co_return TrackDto::fromMap(answer);
+}
+
+QCoro::Task<JsonValue> CatalogRemoteDataSource::submitAlbumTracks(AlbumTracksInput in) {
+    if (in.audioFileNames.size() < in.audioBytes.size())
+        throw std::invalid_argument("submitAlbumTracks: fewer file names than audio files");
+    QList<MultipartPart> parts;
+    parts.append(
+        MultipartPart{QStringLiteral("tracks_meta"), in.tracksMeta.toUtf8(), std::nullopt});
+    if (in.coverBytes && in.coverFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
+    for (qsizetype i = 0; i < in.audioBytes.size(); ++i)
+        parts.append(
+            MultipartPart{QStringLiteral("audio_files"), in.audioBytes[i], in.audioFileNames[i]});
+    co_return co_await _sendMultipart(
+        QStringLiteral("/api/v1/albums/") + seg(in.albumId) + QStringLiteral("/tracks"),
+        std::nullopt, std::move(parts), QStringLiteral("Album submit failed: HTTP "));
+}
+
+QCoro::Task<TrackDto> CatalogRemoteDataSource::resubmitTrack(TrackResubmitInput in) {
+    QList<MultipartPart> parts;
+    auto field = [&](const char *name, const QString &value) {
+        parts.append(MultipartPart{QString::fromLatin1(name), value.toUtf8(), std::nullopt});
+    };
+    field("title", in.title);
+    if (in.genreId)
+        field("genre_id", *in.genreId);
+    field("is_explicit", in.isExplicit ? QStringLiteral("true") : QStringLiteral("false"));
+    field("lyrics", in.lyrics);
+    if (in.coverBytes && in.coverFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
+    if (in.audioBytes && in.audioFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("audio_file"), *in.audioBytes, *in.audioFileName});
+    const JsonValue answer = co_await _sendMultipart(
+        QStringLiteral("/api/v1/tracks/") + seg(in.trackId) + QStringLiteral("/resubmit"),
+        std::nullopt, std::move(parts), QStringLiteral("Resubmit failed: HTTP "));
+    co_return TrackDto::fromMap(answer);
+}
+
+QCoro::Task<PendingEditDto> CatalogRemoteDataSource::createPendingEdit(PendingEditInput in) {
+    QList<MultipartPart> parts;
+    parts.append(
+        MultipartPart{QStringLiteral("entity_type"), in.entityType.toUtf8(), std::nullopt});
+    parts.append(MultipartPart{QStringLiteral("entity_id"), in.entityId.toUtf8(), std::nullopt});
+    parts.append(
+        MultipartPart{QStringLiteral("changes_json"), toJsonBytes(in.changes), std::nullopt});
+    if (in.imageBytes && in.imageFileName)
+        parts.append(
+            MultipartPart{QStringLiteral("image_file"), *in.imageBytes, *in.imageFileName});
+    const JsonValue answer = co_await _sendMultipart(
+        QStringLiteral("/api/v1/pending-edits/"), std::nullopt, std::move(parts),
+        QStringLiteral("Failed to create pending edit: HTTP "));
+    co_return PendingEditDto::fromMap(answer);
+}
+
+} // namespace orvane
