@@ -27,7 +27,6 @@ MenuItem {
             anchors.verticalCenter: parent.verticalCenter
             text: entry.text
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
     }

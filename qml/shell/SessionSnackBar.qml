@@ -39,7 +39,6 @@ Rectangle {
         anchors.margins: 12
         text: bar.message
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         wrapMode: Text.Wrap
         maximumLineCount: 4

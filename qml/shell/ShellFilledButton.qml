@@ -38,7 +38,6 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
                 color: AppTheme.onPrimary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
             }

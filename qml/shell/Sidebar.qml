@@ -171,7 +171,6 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Legal & About"
                     color: legal.hovered ? AppTheme.onSurface : AppTheme.textSecondary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 13
                 }
             }

@@ -30,7 +30,6 @@ Row {
         width: Math.max(0, Math.min(implicitWidth, mark.width - mark.logoSize - mark.spacing))
         text: qsTr("Music")
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 20
         font.weight: Font.Bold
         elide: Text.ElideRight

@@ -54,7 +54,6 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.label
                 color: item.selected ? AppTheme.onSurface : AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.weight: item.selected ? Font.DemiBold : Font.Medium
                 elide: Text.ElideRight

@@ -25,7 +25,6 @@ Rectangle {
             Layout.fillWidth: true
             text: qsTr("Sign in to sync your AI music experience.")
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
             wrapMode: Text.WordWrap
         }

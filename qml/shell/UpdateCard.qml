@@ -38,7 +38,6 @@ Rectangle {
                 Layout.fillWidth: true
                 text: "Update available " + (card.check ? card.check.version : "")
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.Bold
                 elide: Text.ElideRight
@@ -50,7 +49,6 @@ Rectangle {
                 visible: text !== ""
                 text: card.check ? card.check.notes : ""
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2

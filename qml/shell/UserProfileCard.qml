@@ -66,7 +66,6 @@ AbstractButton {
                 visible: card.displayName.trim() !== ""
                 text: card.displayName
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -78,7 +77,6 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: card.email
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
                 elide: Text.ElideRight
                 maximumLineCount: 1

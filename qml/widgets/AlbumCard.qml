@@ -58,7 +58,6 @@ Item {
             Layout.fillWidth: true
             text: card.album ? card.album.title : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap

@@ -49,7 +49,6 @@ Item {
             Layout.fillWidth: true
             text: card.artist ? card.artist.name : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -61,7 +60,6 @@ Item {
             visible: card.subtitleText !== ""
             text: card.subtitleText
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
             elide: Text.ElideRight
             maximumLineCount: 1

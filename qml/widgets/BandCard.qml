@@ -56,7 +56,6 @@ Item {
             Layout.fillWidth: true
             text: card.band ? card.band.name : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap

@@ -16,7 +16,6 @@ Item {
         anchors.margins: 16
         text: parent.error
         color: AppTheme.error
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         wrapMode: Text.Wrap
         // A long message is cut at the box's bottom edge.

@@ -80,7 +80,6 @@ Item {
                 Layout.fillWidth: true
                 text: tile.genre ? tile.genre.name : ""
                 color: "white"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 17
                 font.weight: Font.Bold
                 elide: Text.ElideRight
@@ -92,7 +91,6 @@ Item {
                 visible: tile.descriptionText !== ""
                 text: tile.descriptionText
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight

@@ -56,7 +56,6 @@ Item {
             Layout.fillWidth: true
             text: card.playlist ? card.playlist.title : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight

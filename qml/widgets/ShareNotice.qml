@@ -32,7 +32,6 @@ Rectangle {
             width: Math.min(implicitWidth, 440)
             text: notice.message
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             elide: Text.ElideRight
         }

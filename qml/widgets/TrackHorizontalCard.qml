@@ -104,7 +104,6 @@ Item {
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -119,7 +118,6 @@ Item {
                                      ? CatalogFormat.artistLine(card.track, qsTr("Unknown artist"))
                                      : CatalogFormat.releaseLine(card.track)
             color: card.released ? AppTheme.textSecondary : "#F59E0B"
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
             elide: Text.ElideRight
             maximumLineCount: 1

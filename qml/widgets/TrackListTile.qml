@@ -99,7 +99,6 @@ Item {
                 Layout.fillWidth: true
                 text: tile.track ? tile.track.title : ""
                 color: tile.playing ? "white" : AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -112,7 +111,6 @@ Item {
                 text: !tile.track ? "" : tile.released ? CatalogFormat.artistLine(tile.track)
                                                        : CatalogFormat.releaseLine(tile.track)
                 color: tile.released ? AppTheme.textSecondary : "#F59E0B"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -123,7 +121,6 @@ Item {
                 visible: tile.extraText !== ""
                 text: tile.extraText
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
                 elide: Text.ElideRight
                 maximumLineCount: 1

@@ -14,7 +14,6 @@ TabButton {
         textFormat: Text.PlainText
         text: tab.text
         color: tab.checked ? AppTheme.onSurface : AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: tab.pixelSize
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter

@@ -46,7 +46,6 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: tile.title
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -56,7 +55,6 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: tile.subtitle
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
                 elide: Text.ElideRight
             }

@@ -40,7 +40,6 @@ Item {
                     textFormat: Text.PlainText
                     text: "Profile"
                     color: AppTheme.onSurface
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 30
                     font.weight: Font.Bold
                 }
@@ -48,7 +47,6 @@ Item {
                     textFormat: Text.PlainText
                     text: "Manage your account and creator workspace."
                     color: AppTheme.textSecondary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                 }
             }
@@ -81,7 +79,6 @@ Item {
                             anchors.centerIn: parent
                             text: AccountView.avatarLetter(screen.userName)
                             color: AppTheme.onPrimary
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 30
                             font.weight: Font.Bold
                         }
@@ -95,7 +92,6 @@ Item {
                             Layout.fillWidth: true
                             text: screen.userName
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 26
                             font.weight: Font.Bold
                             elide: Text.ElideRight
@@ -106,7 +102,6 @@ Item {
                             Layout.fillWidth: true
                             text: screen.displayEmail
                             color: AppTheme.textSecondary
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 14
                             elide: Text.ElideRight
                         }
@@ -152,7 +147,6 @@ Item {
                             textFormat: Text.PlainText
                             text: "Account"
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 18
                             font.weight: Font.Bold
                         }
@@ -199,7 +193,6 @@ Item {
                             Layout.bottomMargin: 8
                             text: "Actions"
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 18
                             font.weight: Font.Bold
                         }

@@ -17,7 +17,6 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         text: row.label
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 12
         elide: Text.ElideRight
     }
@@ -27,7 +26,6 @@ RowLayout {
         Layout.fillWidth: true
         text: row.value
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         wrapMode: Text.WrapAnywhere
         maximumLineCount: 2

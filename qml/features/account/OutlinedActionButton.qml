@@ -37,7 +37,6 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
                 color: control.enabled ? control.tint : AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
             }

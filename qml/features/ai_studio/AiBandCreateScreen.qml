@@ -135,7 +135,6 @@ StudioFormPage {
             anchors.margins: 10
             text: qsTr("Create artists first to add them to the band")
             color: "#F5A623"
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
             wrapMode: Text.WordWrap
         }

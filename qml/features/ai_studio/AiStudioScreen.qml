@@ -41,7 +41,6 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Sign in required")
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 22
             font.weight: Font.Bold
         }
@@ -50,7 +49,6 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Sign in to access Launchpad and manage your releases")
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
         StudioButton {
@@ -137,7 +135,6 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     text: createView.current.label
                     color: AppTheme.onSurface
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 24
                     font.weight: Font.Bold
                 }
@@ -146,7 +143,6 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     text: "Choose what you want to create and continue to the dedicated flow."
                     color: AppTheme.textSecondary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                 }
                 StudioButton {
@@ -193,7 +189,6 @@ Item {
                                     textFormat: Text.PlainText
                                     text: "Launchpad"
                                     color: AppTheme.onSurface
-                                    font.family: AppTheme.fontFamily
                                     font.pixelSize: 28
                                     font.weight: Font.Bold
                                 }
@@ -209,7 +204,6 @@ Item {
                                         anchors.centerIn: parent
                                         text: "AI STUDIO"
                                         color: AppTheme.primary
-                                        font.family: AppTheme.fontFamily
                                         font.pixelSize: 10
                                         font.weight: Font.Bold
                                     }
@@ -219,7 +213,6 @@ Item {
                                 textFormat: Text.PlainText
                                 text: "Create, collaborate and release AI music."
                                 color: AppTheme.textSecondary
-                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 14
                             }
                         }
@@ -269,7 +262,6 @@ Item {
                                 Layout.fillWidth: true
                                 text: "Turn your ideas into AI music"
                                 color: "white"
-                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 26
                                 font.weight: Font.Bold
                                 wrapMode: Text.WordWrap
@@ -279,7 +271,6 @@ Item {
                                 Layout.fillWidth: true
                                 text: "Describe your sound, choose a style, and let AI bring it to life."
                                 color: Qt.rgba(1, 1, 1, 0.75)
-                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 14
                                 wrapMode: Text.WordWrap
                             }
@@ -449,7 +440,6 @@ Item {
                                                 horizontalAlignment: Text.AlignHCenter
                                                 text: card.name
                                                 color: AppTheme.onSurface
-                                                font.family: AppTheme.fontFamily
                                                 font.pixelSize: 14
                                                 font.weight: Font.DemiBold
                                                 elide: Text.ElideRight
@@ -506,9 +496,9 @@ Item {
                                     Layout.bottomMargin: 6
                                     spacing: 12
                                     Item { Layout.preferredWidth: 36 }
-                                    Text { textFormat: Text.PlainText; Layout.fillWidth: true; Layout.preferredWidth: 3; text: "Title"; color: AppTheme.textSecondary; font.family: AppTheme.fontFamily; font.pixelSize: 12 }
-                                    Text { textFormat: Text.PlainText; Layout.fillWidth: true; Layout.preferredWidth: 2; text: "Artist"; color: AppTheme.textSecondary; font.family: AppTheme.fontFamily; font.pixelSize: 12 }
-                                    Text { textFormat: Text.PlainText; Layout.preferredWidth: 100; text: "Status"; color: AppTheme.textSecondary; font.family: AppTheme.fontFamily; font.pixelSize: 12 }
+                                    Text { textFormat: Text.PlainText; Layout.fillWidth: true; Layout.preferredWidth: 3; text: "Title"; color: AppTheme.textSecondary; font.pixelSize: 12 }
+                                    Text { textFormat: Text.PlainText; Layout.fillWidth: true; Layout.preferredWidth: 2; text: "Artist"; color: AppTheme.textSecondary; font.pixelSize: 12 }
+                                    Text { textFormat: Text.PlainText; Layout.preferredWidth: 100; text: "Status"; color: AppTheme.textSecondary; font.pixelSize: 12 }
                                     Item { Layout.preferredWidth: 32 }
                                 }
                                 Rectangle { Layout.fillWidth: true; height: 1; color: Qt.rgba(1, 1, 1, 0.08) }
@@ -535,7 +525,6 @@ Item {
                                         textFormat: Text.PlainText
                                         text: studio.rangeText
                                         color: AppTheme.textSecondary
-                                        font.family: AppTheme.fontFamily
                                         font.pixelSize: 12
                                     }
                                     ToolButton {
@@ -611,7 +600,6 @@ Item {
                                                 Layout.fillWidth: true
                                                 text: parent.parent.modelData.title
                                                 color: AppTheme.onSurface
-                                                font.family: AppTheme.fontFamily
                                                 font.pixelSize: 13
                                                 elide: Text.ElideRight
                                                 maximumLineCount: 1
@@ -620,7 +608,6 @@ Item {
                                                 textFormat: Text.PlainText
                                                 text: parent.parent.modelData.statusLine
                                                 color: AppTheme.textSecondary
-                                                font.family: AppTheme.fontFamily
                                                 font.pixelSize: 11
                                             }
                                         }

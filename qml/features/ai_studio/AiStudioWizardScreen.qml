@@ -58,7 +58,6 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Sign in required")
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 20
             font.weight: Font.Bold
         }
@@ -218,7 +217,6 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 text: artistCard.modelData.name
                                 color: AppTheme.onSurface
-                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 13
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
@@ -231,7 +229,6 @@ Item {
                                       ? qsTr("Pending") : qsTr("Rejected")
                                 color: artistCard.modelData.moderationStatus === ModerationStatus.Pending
                                        ? "#F5A623" : "#E5484D"
-                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 11
                             }
                         }
@@ -367,7 +364,6 @@ Item {
                             Layout.fillWidth: true
                             text: wizardState.audioFileName
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 14
                             elide: Text.ElideMiddle
                         }
@@ -413,7 +409,6 @@ Item {
                             Layout.preferredWidth: 24
                             text: String(trackRow.number)
                             color: AppTheme.textSecondary
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 13
                         }
                         StudioTextField {
@@ -437,7 +432,6 @@ Item {
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 color: "white"
-                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 12
                                 font.weight: Font.Bold
                             }
@@ -476,7 +470,6 @@ Item {
                     anchors.margins: 10
                     text: qsTr("ISRC code will be assigned automatically after approval")
                     color: "#F5A623"
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 13
                     wrapMode: Text.WordWrap
                 }
@@ -559,7 +552,6 @@ Item {
                             visible: parent.isExplicit
                             text: "E"
                             color: "#E5484D"
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 11
                             font.weight: Font.Bold
                         }

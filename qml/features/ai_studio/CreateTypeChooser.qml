@@ -28,7 +28,6 @@ Dialog {
         topPadding: 20
         text: chooser.title
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 20
         font.weight: Font.Bold
     }
@@ -76,7 +75,6 @@ Dialog {
                             textFormat: Text.PlainText
                             text: option.modelData.title
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 15
                             font.weight: Font.DemiBold
                         }
@@ -85,7 +83,6 @@ Dialog {
                             Layout.fillWidth: true
                             text: option.modelData.text
                             color: AppTheme.textSecondary
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 12
                             wrapMode: Text.WordWrap
                         }

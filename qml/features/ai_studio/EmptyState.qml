@@ -20,7 +20,6 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         text: empty.title
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 16
         font.weight: Font.DemiBold
     }
@@ -29,7 +28,6 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
         text: empty.subtitle
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 13
     }
 }

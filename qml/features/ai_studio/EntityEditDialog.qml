@@ -52,7 +52,6 @@ Dialog {
         topPadding: 20
         text: dialog.form ? dialog.form.title : ""
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 20
         font.weight: Font.Bold
     }
@@ -77,7 +76,6 @@ Dialog {
                 textFormat: Text.PlainText
                 text: dialog.form ? dialog.form.imageTitle : ""
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
             }
             ImageBox {
@@ -93,7 +91,6 @@ Dialog {
                 visible: !!dialog.form && dialog.form.imageFileName !== ""
                 text: dialog.form ? dialog.form.imageFileName : ""
                 color: AppTheme.primary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
             }
             Text {
@@ -103,7 +100,6 @@ Dialog {
                 visible: !!dialog.form && dialog.form.message !== ""
                 text: dialog.form ? dialog.form.message : ""
                 color: "#E5484D"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
                 maximumLineCount: 4

@@ -6,7 +6,6 @@ Text {
     property bool error: false
     textFormat: Text.PlainText
     color: error ? "#E5484D" : AppTheme.textSecondary
-    font.family: AppTheme.fontFamily
     font.pixelSize: 12
     wrapMode: Text.Wrap
     maximumLineCount: 4

@@ -40,7 +40,6 @@ Rectangle {
             visible: box.prompt !== ""
             text: box.prompt
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
         }
     }

@@ -29,7 +29,6 @@ RowLayout {
             Layout.fillWidth: true
             text: tile.title
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -39,7 +38,6 @@ RowLayout {
             Layout.fillWidth: true
             text: tile.subtitle
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
             elide: Text.ElideRight
         }

@@ -26,7 +26,6 @@ Rectangle {
                 Layout.fillWidth: true
                 text: card.title
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.Bold
             }
@@ -35,7 +34,6 @@ Rectangle {
                 visible: card.trailing !== ""
                 text: card.trailing
                 color: AppTheme.primary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
             }
         }

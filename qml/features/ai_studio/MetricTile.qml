@@ -18,7 +18,6 @@ Rectangle {
             textFormat: Text.PlainText
             text: tile.value
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 22
             font.weight: Font.Bold
         }
@@ -26,7 +25,6 @@ Rectangle {
             textFormat: Text.PlainText
             text: tile.label
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
         }
     }

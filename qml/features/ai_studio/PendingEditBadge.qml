@@ -13,7 +13,6 @@ Rectangle {
         anchors.centerIn: parent
         text: "PENDING EDIT"
         color: "#F5A623"
-        font.family: AppTheme.fontFamily
         font.pixelSize: 10
         font.weight: Font.Bold
     }

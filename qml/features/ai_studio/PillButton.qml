@@ -19,7 +19,6 @@ AbstractButton {
                 textFormat: Text.PlainText
                 text: pill.text
                 color: pill.selected ? AppTheme.onPrimary : AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
             }
@@ -28,7 +27,6 @@ AbstractButton {
                 visible: pill.trailingText !== ""
                 text: pill.trailingText
                 color: pill.selected ? AppTheme.onPrimary : AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
             }
         }

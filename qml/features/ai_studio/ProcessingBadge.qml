@@ -15,7 +15,6 @@ Row {
         textFormat: Text.PlainText
         text: qsTr("Processing")
         color: "#7CC4FA"
-        font.family: AppTheme.fontFamily
         font.pixelSize: 12
         font.weight: Font.DemiBold
     }

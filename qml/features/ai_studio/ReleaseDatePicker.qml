@@ -53,7 +53,6 @@ Popup {
                 horizontalAlignment: Text.AlignHCenter
                 text: picker.wizard ? picker.wizard.monthTitle(picker.year, picker.month) : ""
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
             }
@@ -90,7 +89,6 @@ Popup {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         color: cell.enabled ? AppTheme.onSurface : Qt.rgba(1, 1, 1, 0.25)
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 13
                     }
                 }

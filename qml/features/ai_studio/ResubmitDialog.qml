@@ -50,7 +50,6 @@ Dialog {
         topPadding: 20
         text: qsTr("Edit & Resubmit")
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 20
         font.weight: Font.Bold
     }
@@ -83,7 +82,6 @@ Dialog {
                             textFormat: Text.PlainText
                             text: qsTr("Rejection reason")
                             color: "#E5484D"
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
                         }
@@ -93,7 +91,6 @@ Dialog {
                         Layout.fillWidth: true
                         text: dialog.form ? dialog.form.rejectionReason : ""
                         color: AppTheme.onSurface
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 13
                         wrapMode: Text.WordWrap
                     }
@@ -131,7 +128,6 @@ Dialog {
                 textFormat: Text.PlainText
                 text: qsTr("Cover art")
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
             }
             ImageBox {
@@ -147,7 +143,6 @@ Dialog {
                 visible: !!dialog.form && dialog.form.coverFileName !== ""
                 text: dialog.form ? dialog.form.coverFileName : ""
                 color: AppTheme.primary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
             }
             StudioButton {
@@ -166,7 +161,6 @@ Dialog {
                 visible: !!dialog.form && dialog.form.message !== ""
                 text: dialog.form ? dialog.form.message : ""
                 color: "#E5484D"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
                 maximumLineCount: 4

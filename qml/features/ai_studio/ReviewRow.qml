@@ -14,7 +14,6 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         text: row.label
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 13
     }
     Text {
@@ -22,7 +21,6 @@ RowLayout {
         Layout.fillWidth: true
         text: row.value !== "" ? row.value : "—"
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         wrapMode: Text.WordWrap
     }

@@ -33,7 +33,6 @@ AbstractButton {
                 textFormat: Text.PlainText
                 text: card.text
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
             }
@@ -41,7 +40,6 @@ AbstractButton {
                 textFormat: Text.PlainText
                 text: card.subtitle
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
             }
         }

@@ -23,7 +23,6 @@ Row {
             : badge.status === ModerationStatus.Pending ? qsTr("Pending")
             : badge.status === ModerationStatus.Rejected ? qsTr("Rejected") : qsTr("Draft")
         color: badge.tint
-        font.family: AppTheme.fontFamily
         font.pixelSize: 12
         font.weight: Font.DemiBold
     }

@@ -41,7 +41,6 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             color: control.foreground
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight

@@ -37,7 +37,6 @@ ColumnLayout {
         visible: box.label !== ""
         text: box.label
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 13
     }
 
@@ -50,7 +49,6 @@ ColumnLayout {
         valueRole: "id"
         currentIndex: box.indexOfId(box.currentId)
         displayText: currentIndex >= 0 ? currentText : box.placeholder
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         onActivated: (index) => box.chosen(box.entries[index].id)
         contentItem: Text {
@@ -69,7 +67,6 @@ ColumnLayout {
             required property int index
             width: ListView.view.width
             text: modelData.name
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: combo.currentIndex === index ? Font.DemiBold : Font.Normal
             highlighted: combo.highlightedIndex === index

@@ -36,7 +36,6 @@ Item {
             anchors.leftMargin: pageRoot.mobile ? 16 : 32
             text: pageRoot.title
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 22
             font.weight: Font.Bold
         }

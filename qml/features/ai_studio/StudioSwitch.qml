@@ -15,7 +15,6 @@ RowLayout {
         Layout.fillWidth: true
         text: row.label
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
     }
     Switch {

@@ -25,7 +25,6 @@ ColumnLayout {
         visible: field.label !== ""
         text: field.label
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 13
     }
 
@@ -39,7 +38,6 @@ ColumnLayout {
         inputMethodHints: field.numeric ? Qt.ImhDigitsOnly : Qt.ImhNone
         color: AppTheme.onSurface
         placeholderTextColor: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         onTextEdited: field.edited(text)
         background: Rectangle {
@@ -69,7 +67,6 @@ ColumnLayout {
             wrapMode: TextEdit.Wrap
             color: AppTheme.onSurface
             placeholderTextColor: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             onTextChanged: if (activeFocus || text !== field.text) field.edited(text)
             background: Rectangle {
@@ -87,7 +84,6 @@ ColumnLayout {
         visible: field.errorText !== ""
         text: field.errorText
         color: "#E5484D"
-        font.family: AppTheme.fontFamily
         font.pixelSize: 12
         wrapMode: Text.Wrap
         maximumLineCount: 4

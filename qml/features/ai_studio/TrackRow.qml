@@ -58,7 +58,6 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: row.track ? row.track.title : ""
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -73,7 +72,6 @@ ItemDelegate {
             Layout.preferredWidth: 2
             text: row.artistName
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
             elide: Text.ElideRight
         }

@@ -40,7 +40,6 @@ Row {
                     visible: index >= stepper.current
                     text: String(index + 1)
                     color: index === stepper.current ? AppTheme.onPrimary : AppTheme.textSecondary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 13
                     font.weight: Font.Bold
                 }

@@ -5,7 +5,6 @@ import Orvane
 Text {
     textFormat: Text.PlainText
     color: Qt.rgba(1, 1, 1, 0.5)
-    font.family: AppTheme.fontFamily
     font.pixelSize: 12
     font.weight: Font.DemiBold
 }

@@ -66,7 +66,6 @@ Rectangle {
                 visible: cover.status !== Image.Ready
                 text: CatalogFormat.initial(hero.album.title)
                 color: "#222222"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 64
                 font.weight: Font.Bold
             }
@@ -97,7 +96,6 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: hero.mobile ? 30 : 44
                 font.weight: Font.Bold
             }
@@ -106,7 +104,6 @@ Rectangle {
                 textFormat: Text.PlainText
                 text: hero.album.artist.name
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 font.underline: artistMouse.containsMouse
@@ -139,7 +136,6 @@ Rectangle {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
             Flow {

@@ -21,7 +21,6 @@ ColumnLayout {
             wrapMode: Text.Wrap
             text: AlbumRules.aboutText(sidebar.album)
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             lineHeight: 1.3
         }
@@ -72,7 +71,6 @@ ColumnLayout {
                             visible: avatar.status !== Image.Ready
                             text: tile.modelData.initial
                             color: "#222222"
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 16
                             font.weight: Font.Bold
                         }
@@ -94,7 +92,6 @@ ColumnLayout {
                             text: tile.modelData.name
                             elide: Text.ElideRight
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 14
                             font.weight: Font.DemiBold
                         }
@@ -102,7 +99,6 @@ ColumnLayout {
                             textFormat: Text.PlainText
                             text: tile.modelData.role
                             color: AppTheme.textSecondary
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 12
                         }
                     }

@@ -44,7 +44,6 @@ Rectangle {
             horizontalAlignment: Text.AlignRight
             text: row.position + 1
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
         ColumnLayout {
@@ -56,7 +55,6 @@ Rectangle {
                 text: row.track.title
                 elide: Text.ElideRight
                 color: row.current ? "#1DB954" : AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
             }
@@ -66,7 +64,6 @@ Rectangle {
                 text: row.track.artist ? row.track.artist.name : "Unknown artist"
                 elide: Text.ElideRight
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
             }
         }
@@ -76,7 +73,6 @@ Rectangle {
             horizontalAlignment: Text.AlignRight
             text: AlbumRules.formatTrackDuration(row.track.duration)
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
         }
         Item {

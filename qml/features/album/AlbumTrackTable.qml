@@ -32,7 +32,6 @@ ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
             text: "No tracks available yet"
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
     }

@@ -64,7 +64,6 @@ Item {
                 text: hero.artist.name
                 elide: Text.ElideRight
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: hero.mobile ? 36 : 56
                 font.weight: Font.Bold
             }
@@ -73,7 +72,6 @@ Item {
                 textFormat: Text.PlainText
                 text: ArtistRules.monthlyListenersText(hero.artist) + " monthly listeners"
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
             }
             Flow {

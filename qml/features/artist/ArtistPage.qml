@@ -77,7 +77,6 @@ Flickable {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "#" + ArtistRules.rank(page.artist)
                         color: "#0B0B0B"
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 34
                         font.weight: Font.Bold
                     }
@@ -86,7 +85,6 @@ Flickable {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "in the world"
                         color: "#0B0B0B"
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
                     }
@@ -170,7 +168,6 @@ Flickable {
                 visible: artistAlbums.count === 0
                 text: "No albums available yet"
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
             Flow {
@@ -199,7 +196,6 @@ Flickable {
                 wrapMode: Text.Wrap
                 text: ArtistRules.aboutText(page.artist)
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 lineHeight: 1.3
             }
@@ -214,7 +210,6 @@ Flickable {
                     wrapMode: Text.Wrap
                     text: page.artist.bio
                     color: AppTheme.textSecondary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                 }
                 Repeater {

@@ -32,7 +32,6 @@ Rectangle {
                     textFormat: Text.PlainText
                     text: modelData.label
                     color: Qt.rgba(1, 1, 1, 0.55)
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 12
                 }
                 Text {
@@ -41,7 +40,6 @@ Rectangle {
                     text: modelData.value
                     elide: Text.ElideRight
                     color: AppTheme.onSurface
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 20
                     font.weight: Font.Bold
                 }

@@ -38,7 +38,6 @@ Rectangle {
                     anchors.centerIn: parent
                     text: CatalogFormat.initial(row.track.title)
                     color: AppTheme.textSecondary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 16
                     font.weight: Font.Bold
                 }
@@ -67,7 +66,6 @@ Rectangle {
             text: row.track.title
             elide: Text.ElideRight
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 15
             font.weight: Font.DemiBold
         }
@@ -75,14 +73,12 @@ Rectangle {
             textFormat: Text.PlainText
             text: ArtistRules.upcomingDate(row.track.releaseDate)
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
         }
         Text {
             textFormat: Text.PlainText
             text: PageFormat.minutesSeconds(row.track.duration)
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
         }
     }

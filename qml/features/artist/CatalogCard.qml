@@ -36,7 +36,6 @@ Rectangle {
                 text: card.title
                 elide: Text.ElideRight
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 18
                 font.weight: Font.Bold
             }

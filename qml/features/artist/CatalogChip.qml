@@ -34,7 +34,6 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.text
             color: chip.textColor
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
             font.weight: Font.DemiBold
         }

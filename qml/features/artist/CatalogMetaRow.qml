@@ -18,7 +18,6 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         text: row.label
         color: Qt.rgba(1, 1, 1, 0.55)
-        font.family: AppTheme.fontFamily
         font.pixelSize: 13
     }
     Text {
@@ -27,7 +26,6 @@ RowLayout {
         text: row.value
         wrapMode: Text.Wrap
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 13
         font.weight: Font.Medium
     }

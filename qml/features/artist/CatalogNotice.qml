@@ -29,7 +29,6 @@ Rectangle {
         elide: Text.ElideRight
         text: notice.text
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
     }
     Timer {

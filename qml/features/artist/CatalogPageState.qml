@@ -42,7 +42,6 @@ Item {
         elide: Text.ElideRight
         text: state.error
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 15
     }
 }

@@ -40,7 +40,6 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             color: control.foreground
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
         }

@@ -39,7 +39,6 @@ Item {
                     anchors.centerIn: parent
                     text: tab.modelData
                     color: tab.isCurrent ? AppTheme.onSurface : Qt.rgba(1, 1, 1, 0.55)
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 15
                     font.weight: tab.isCurrent ? Font.DemiBold : Font.Medium
                 }

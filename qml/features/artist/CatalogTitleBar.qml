@@ -20,7 +20,6 @@ Item {
         text: bar.title
         elide: Text.ElideRight
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: AppTheme.titleSize
         font.weight: Font.Bold
     }

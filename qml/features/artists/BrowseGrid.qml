@@ -37,7 +37,6 @@ Item {
         elide: Text.ElideRight
         text: grid.query.hasError ? grid.query.error : grid.emptyText
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 15
     }
     GridView {

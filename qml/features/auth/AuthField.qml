@@ -22,7 +22,6 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: field.label
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 12
     }
     TextField {
@@ -30,7 +29,6 @@ ColumnLayout {
         objectName: field.objectName + "Input"
         Layout.fillWidth: true
         leftPadding: 40
-        font.family: AppTheme.fontFamily
         font.pixelSize: 15
         color: AppTheme.onSurface
         placeholderTextColor: AppTheme.textSecondary

@@ -51,7 +51,6 @@ Rectangle {
             Layout.fillWidth: true
             text: form.isSignUp ? "Create account" : "Sign in"
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }
@@ -85,7 +84,6 @@ Rectangle {
                 Layout.fillWidth: true
                 text: form.isSignUp ? "Join AI Music" : "Welcome back"
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 28
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
@@ -97,7 +95,6 @@ Rectangle {
                       ? "Create an account with email and password to sync likes, playlists, and listening history."
                       : "Sign in with email and password to access your library and playlists."
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -175,7 +172,6 @@ Rectangle {
                     textFormat: Text.StyledText
                     wrapMode: Text.WordWrap
                     color: AppTheme.textSecondary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 13
                     linkColor: AppTheme.primary
                     text: (form.isSignUp ? "By registering, you agree to the "

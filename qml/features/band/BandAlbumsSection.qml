@@ -61,7 +61,6 @@ Item {
                             visible: cover.status !== Image.Ready
                             text: CatalogFormat.initial(card.album.title)
                             color: AppTheme.textSecondary
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 32
                             font.weight: Font.Bold
                         }
@@ -80,7 +79,6 @@ Item {
                         text: card.album.title
                         elide: Text.ElideRight
                         color: AppTheme.onSurface
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 14
                         font.weight: Font.DemiBold
                     }
@@ -88,7 +86,6 @@ Item {
                         textFormat: Text.PlainText
                         text: "Album"
                         color: AppTheme.textSecondary
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 12
                     }
                 }

@@ -19,7 +19,6 @@ Item {
         wrapMode: Text.Wrap
         text: empty.text
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
     }
 }

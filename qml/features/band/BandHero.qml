@@ -65,7 +65,6 @@ Rectangle {
                 visible: bandImage.status !== Image.Ready
                 text: CatalogFormat.initial(hero.band.name)
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 64
                 font.weight: Font.Bold
             }
@@ -96,7 +95,6 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: hero.mobile ? 34 : 52
                 font.weight: Font.Bold
             }
@@ -120,7 +118,6 @@ Rectangle {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
             Flow {
@@ -138,7 +135,6 @@ Rectangle {
                             textFormat: Text.PlainText
                             text: modelData.value
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 20
                             font.weight: Font.Bold
                         }
@@ -146,7 +142,6 @@ Rectangle {
                             textFormat: Text.PlainText
                             text: modelData.label
                             color: Qt.rgba(1, 1, 1, 0.55)
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 12
                         }
                     }

@@ -53,7 +53,6 @@ ColumnLayout {
             wrapMode: Text.Wrap
             text: main.band.bio.trim() !== "" ? main.band.bio : "No bio yet."
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             lineHeight: 1.3
         }

@@ -51,7 +51,6 @@ ColumnLayout {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                         color: AppTheme.onSurface
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                     }
@@ -61,7 +60,6 @@ ColumnLayout {
                         text: sidebar.band.name
                         elide: Text.ElideRight
                         color: AppTheme.textSecondary
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 13
                     }
                 }
@@ -115,7 +113,6 @@ ColumnLayout {
                             visible: avatar.status !== Image.Ready
                             text: CatalogFormat.initial(tile.modelData.artist.name)
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 16
                             font.weight: Font.Bold
                         }
@@ -137,7 +134,6 @@ ColumnLayout {
                             text: tile.modelData.artist.name
                             elide: Text.ElideRight
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 14
                             font.weight: Font.DemiBold
                         }
@@ -147,7 +143,6 @@ ColumnLayout {
                             text: BandRules.memberRole(tile.modelData)
                             elide: Text.ElideRight
                             color: AppTheme.textSecondary
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 12
                         }
                     }

@@ -31,7 +31,6 @@ ListView {
             anchors.centerIn: parent
             text: tab.modelData
             color: tab.isCurrent ? AppTheme.onSurface : Qt.rgba(1, 1, 1, 0.55)
-            font.family: AppTheme.fontFamily
             font.pixelSize: 15
             font.weight: tab.isCurrent ? Font.Bold : Font.Medium
         }

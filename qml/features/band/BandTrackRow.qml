@@ -43,7 +43,6 @@ Rectangle {
             horizontalAlignment: Text.AlignRight
             text: row.position
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
         Rectangle {
@@ -58,7 +57,6 @@ Rectangle {
                 visible: image.status !== Image.Ready
                 text: CatalogFormat.initial(row.track.title)
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.Bold
             }
@@ -80,7 +78,6 @@ Rectangle {
                 text: row.track.title
                 elide: Text.ElideRight
                 color: row.current ? "#1DB954" : AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
             }
@@ -90,7 +87,6 @@ Rectangle {
                 text: BandRules.trackArtistLine(row.track, row.bandName)
                 elide: Text.ElideRight
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
             }
         }
@@ -98,7 +94,6 @@ Rectangle {
             textFormat: Text.PlainText
             text: PageFormat.minutesSeconds(row.track.duration)
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
         }
         PlayButton {

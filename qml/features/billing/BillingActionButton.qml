@@ -20,7 +20,6 @@ Button {
         verticalAlignment: Text.AlignVCenter
         color: control.muted ? AppTheme.textSecondary
                              : (control.enabled ? AppTheme.onPrimary : Qt.rgba(0, 0, 0, 0.6))
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         font.weight: Font.DemiBold
         elide: Text.ElideRight

@@ -40,7 +40,6 @@ Rectangle {
                 Layout.fillWidth: !currentPill.visible
                 text: card.plan.name || ""
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 20
                 font.weight: Font.Bold
                 elide: Text.ElideRight
@@ -59,7 +58,6 @@ Rectangle {
                     anchors.centerIn: parent
                     text: "Current"
                     color: AppTheme.primary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                 }
@@ -75,7 +73,6 @@ Rectangle {
             Layout.fillWidth: true
             text: card.plan.priceText || ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 28
             font.weight: Font.Bold
             elide: Text.ElideRight
@@ -87,7 +84,6 @@ Rectangle {
             visible: text !== ""
             text: card.plan.description || ""
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
             wrapMode: Text.Wrap
             elide: Text.ElideRight

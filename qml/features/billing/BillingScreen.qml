@@ -45,7 +45,6 @@ Item {
             Layout.fillWidth: true
             text: "Subscription & billing"
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 30
             font.weight: Font.Bold
             elide: Text.ElideRight
@@ -109,7 +108,6 @@ Item {
                     anchors.margins: 14
                     text: billing.error
                     color: "#FF8A80"
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                     wrapMode: Text.Wrap
                     maximumLineCount: 4

@@ -5,7 +5,6 @@ import Orvane
 Text {
     textFormat: Text.PlainText
     color: AppTheme.onSurface
-    font.family: AppTheme.fontFamily
     font.pixelSize: 20
     font.weight: Font.Bold
 }

@@ -41,7 +41,6 @@ Grid {
                         Layout.fillWidth: true
                         text: pack.modelData.name
                         color: AppTheme.onSurface
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 17
                         font.weight: Font.Bold
                         elide: Text.ElideRight
@@ -51,7 +50,6 @@ Grid {
                         textFormat: Text.PlainText
                         text: pack.modelData.priceText
                         color: AppTheme.onSurface
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 17
                         font.weight: Font.Bold
                     }
@@ -62,7 +60,6 @@ Grid {
                     Layout.fillWidth: true
                     text: pack.modelData.creditsText
                     color: AppTheme.primary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap

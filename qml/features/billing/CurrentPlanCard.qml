@@ -55,7 +55,6 @@ Rectangle {
                 Layout.fillWidth: true
                 text: card.view.title || ""
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 22
                 font.weight: Font.Bold
                 elide: Text.ElideRight
@@ -67,7 +66,6 @@ Rectangle {
                 visible: text !== ""
                 text: card.view.subscriptionLine || ""
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 elide: Text.ElideRight
             }
@@ -102,7 +100,6 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: card.view.creditsText || ""
                     color: AppTheme.onSurface
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
                 }

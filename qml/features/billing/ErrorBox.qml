@@ -22,7 +22,6 @@ Rectangle {
         anchors.margins: 14
         text: box.message
         color: "#FF8A80"
-        font.family: AppTheme.fontFamily
         font.pixelSize: 13
         wrapMode: Text.Wrap
         maximumLineCount: 4

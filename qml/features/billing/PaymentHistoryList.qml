@@ -29,7 +29,6 @@ Rectangle {
         anchors.leftMargin: 20
         text: "No payments yet."
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
     }
 
@@ -96,7 +95,6 @@ Rectangle {
                                 Layout.fillWidth: true
                                 text: entry.modelData.title
                                 color: AppTheme.onSurface
-                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 14
                                 font.weight: Font.DemiBold
                                 elide: Text.ElideRight
@@ -107,7 +105,6 @@ Rectangle {
                                 Layout.fillWidth: true
                                 text: entry.modelData.subtitle
                                 color: AppTheme.textSecondary
-                                font.family: AppTheme.fontFamily
                                 font.pixelSize: 12
                                 elide: Text.ElideRight
                             }
@@ -118,7 +115,6 @@ Rectangle {
                             Layout.rightMargin: 20
                             text: entry.modelData.amountText
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 15
                             font.weight: Font.Bold
                         }

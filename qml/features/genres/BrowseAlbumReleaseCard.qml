@@ -47,7 +47,6 @@ Rectangle {
                 text: card.release ? card.release.album.title : ""
                 elide: Text.ElideRight
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
             }
@@ -58,7 +57,6 @@ Rectangle {
                                                           : "Unknown artist"
                 elide: Text.ElideRight
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
             }
         }

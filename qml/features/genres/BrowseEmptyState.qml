@@ -24,7 +24,6 @@ Rectangle {
         elide: Text.ElideRight
         text: box.text
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
     }
 }

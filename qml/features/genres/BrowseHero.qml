@@ -47,7 +47,6 @@ Rectangle {
             wrapMode: Text.Wrap
             text: "Find your next AI soundtrack"
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: Window.width < 600 ? 26 : 34
             font.weight: Font.Bold
         }
@@ -60,7 +59,6 @@ Rectangle {
             elide: Text.ElideRight
             text: "Dive into genres, discover featured creators, and jump straight into the tracks shaping the platform right now."
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 15
         }
         Flow {

@@ -17,7 +17,6 @@ RowLayout {
         text: header.title
         elide: Text.ElideRight
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 20
         font.weight: Font.Bold
     }

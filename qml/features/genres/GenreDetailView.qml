@@ -63,7 +63,6 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: "This genre doesn't have any content yet."
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
             }
 

@@ -55,7 +55,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: header.genre ? header.genre.name : ""
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: AppTheme.titleSize
         font.weight: Font.Bold
     }
@@ -74,7 +73,6 @@ Item {
             text: header.genre ? header.genre.name : ""
             elide: Text.ElideRight
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: header.mobile ? 26 : 40
             font.weight: Font.Bold
         }
@@ -83,7 +81,6 @@ Item {
             textFormat: Text.PlainText
             text: GenreRules.curatedTracksText(header.trackCount)
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
         Text {
@@ -95,7 +92,6 @@ Item {
             maximumLineCount: 2
             elide: Text.ElideRight
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
         CatalogPillButton {

@@ -18,7 +18,6 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: section.title
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 20
         font.weight: Font.Bold
     }

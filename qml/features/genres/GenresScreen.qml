@@ -41,7 +41,6 @@ Flickable {
                 textFormat: Text.PlainText
                 text: "Browse"
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 32
                 font.weight: Font.Bold
             }
@@ -51,7 +50,6 @@ Flickable {
                 wrapMode: Text.Wrap
                 text: "Explore genres, featured artists, trending tracks and recent releases."
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
             }
         }

@@ -46,7 +46,6 @@ Item {
                 visible: !cover.loaded
                 text: CatalogFormat.initial(card.artist ? card.artist.name : "")
                 color: "white"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 32
                 font.weight: Font.Bold
             }
@@ -64,7 +63,6 @@ Item {
             Layout.fillWidth: true
             text: card.artist ? card.artist.name : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
@@ -77,7 +75,6 @@ Item {
             Layout.topMargin: -4
             text: card.artist && card.artist.isAi ? "AI Artist" : "Artist"
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
             horizontalAlignment: Text.AlignHCenter
         }

@@ -54,7 +54,6 @@ Item {
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -65,7 +64,6 @@ Item {
             Layout.topMargin: -4
             text: card.track && card.track.artist ? card.track.artist.name : "Unknown Artist"
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
             elide: Text.ElideRight
         }

@@ -53,7 +53,6 @@ Rectangle {
                     Layout.fillWidth: true
                     text: card.track ? card.track.title : ""
                     color: "white"
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
@@ -64,7 +63,6 @@ Rectangle {
                     text: card.track && card.track.artist ? card.track.artist.name
                                                           : "Unknown Artist"
                     color: AppTheme.textSecondary
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 12
                     elide: Text.ElideRight
                 }

@@ -68,7 +68,6 @@ Item {
                     anchors.centerIn: parent
                     text: "AI ARTIST"
                     color: "white"
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 11
                     font.weight: Font.Bold
                     font.letterSpacing: 1.2
@@ -80,7 +79,6 @@ Item {
                 Layout.fillWidth: true
                 text: slide.artist ? slide.artist.name : "Unknown Artist"
                 color: "white"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: slide.mobile ? 34 : 54
                 font.weight: Font.Bold
                 elide: Text.ElideRight
@@ -91,7 +89,6 @@ Item {
                 Layout.fillWidth: true
                 text: slide.track ? slide.track.title : ""
                 color: "white"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: slide.mobile ? 20 : 28
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
@@ -104,7 +101,6 @@ Item {
                 text: slide.track && slide.track.album ? slide.track.album.title
                                                        : "AI-crafted release"
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
@@ -119,7 +115,6 @@ Item {
                     objectName: "heroPlayNow"
                     text: "Play now"
                     focusPolicy: Qt.NoFocus
-                    font.family: AppTheme.fontFamily
                     font.weight: Font.Bold
                     leftPadding: 22
                     rightPadding: 22
@@ -143,7 +138,6 @@ Item {
                     objectName: "heroOpenArtist"
                     text: "Open artist"
                     focusPolicy: Qt.NoFocus
-                    font.family: AppTheme.fontFamily
                     font.weight: Font.DemiBold
                     leftPadding: 22
                     rightPadding: 22

@@ -15,7 +15,6 @@ Item {
         width: parent.width
         text: parent.text
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

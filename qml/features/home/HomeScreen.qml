@@ -76,7 +76,6 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Search for artists, songs, albums..."
                             color: AppTheme.textSecondary
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 14
                         }
                     }
@@ -116,7 +115,6 @@ Item {
                 visible: trending.hasError && !trending.loading
                 text: qsTr("Unable to load trending tracks")
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 horizontalAlignment: Text.AlignHCenter
             }

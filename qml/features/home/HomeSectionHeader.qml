@@ -19,7 +19,6 @@ RowLayout {
         Layout.fillWidth: true
         text: header.title
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: header.mobile ? 20 : 22
         font.weight: Font.Bold
         elide: Text.ElideRight
@@ -29,7 +28,6 @@ RowLayout {
         text: "View all"
         flat: true
         focusPolicy: Qt.NoFocus
-        font.family: AppTheme.fontFamily
         font.pixelSize: 13
         palette.buttonText: AppTheme.textSecondary
         onClicked: header.viewAll()

@@ -38,7 +38,6 @@ Item {
             Layout.preferredWidth: 18
             text: row.number
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignHCenter
@@ -54,7 +53,6 @@ Item {
                 visible: !cover.loaded
                 text: CatalogFormat.initial(row.track ? row.track.title : "")
                 color: "white"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 16
                 font.weight: Font.Bold
             }
@@ -75,7 +73,6 @@ Item {
                 Layout.fillWidth: true
                 text: row.track ? row.track.title : ""
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -85,7 +82,6 @@ Item {
                 Layout.fillWidth: true
                 text: row.track && row.track.artist ? row.track.artist.name : "Unknown Artist"
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
                 elide: Text.ElideRight
             }
@@ -94,7 +90,6 @@ Item {
             textFormat: Text.PlainText
             text: DurationFormat.clock((row.track ? row.track.duration : 0) * 1000)
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
         }
     }

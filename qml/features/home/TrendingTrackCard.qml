@@ -45,7 +45,6 @@ Item {
                 visible: !cover.loaded
                 text: CatalogFormat.initial(card.track ? card.track.title : "")
                 color: "white"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: parent.width * 0.36
                 font.weight: Font.Bold
             }
@@ -76,7 +75,6 @@ Item {
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -88,7 +86,6 @@ Item {
             Layout.topMargin: -4
             text: card.track && card.track.artist ? card.track.artist.name : "Unknown Artist"
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -48,7 +48,6 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: tile.link.title || ""
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -58,7 +57,6 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: tile.link.subtitle || ""
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 13
                 elide: Text.ElideRight
             }

@@ -28,7 +28,6 @@ Item {
                 textFormat: Text.PlainText
                 text: "Legal & About"
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 30
                 font.weight: Font.Bold
             }
@@ -37,7 +36,6 @@ Item {
                 Layout.bottomMargin: 12
                 text: "OrvaneAI Music"
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
             Repeater {

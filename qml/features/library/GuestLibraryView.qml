@@ -26,7 +26,6 @@ Item {
             Layout.fillWidth: true
             text: root.message
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 16
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -48,7 +48,6 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.text
                 color: control.contentColor
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
             }

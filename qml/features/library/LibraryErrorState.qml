@@ -25,7 +25,6 @@ ColumnLayout {
         Layout.maximumWidth: 480
         text: root.message
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 16
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

@@ -21,7 +21,6 @@ Item {
             Layout.fillWidth: true
             text: root.title
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 24
             font.weight: Font.Bold
             elide: Text.ElideRight

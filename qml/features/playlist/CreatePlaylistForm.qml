@@ -30,7 +30,6 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: "Title"
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 12
     }
     TextField {
@@ -47,7 +46,6 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: "Description (optional)"
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 12
     }
     ScrollView {
@@ -78,14 +76,12 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 text: "Public playlist"
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
             Text {
                 textFormat: Text.PlainText
                 text: "Anyone can search for and play this playlist"
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
             }
         }
@@ -106,7 +102,6 @@ ColumnLayout {
             anchors.margins: 12
             text: formModel.errorMessage
             color: AppTheme.error
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
             wrapMode: Text.Wrap
             maximumLineCount: 4

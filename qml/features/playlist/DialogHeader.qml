@@ -18,7 +18,6 @@ ColumnLayout {
             Layout.fillWidth: true
             text: root.title
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 20
             font.weight: Font.DemiBold
         }

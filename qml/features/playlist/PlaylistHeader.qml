@@ -60,7 +60,6 @@ RowLayout {
             Layout.fillWidth: true
             text: header.playlist ? header.playlist.title : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: header.mobile ? 24 : 32
             font.weight: Font.Bold
             wrapMode: Text.WordWrap
@@ -73,7 +72,6 @@ RowLayout {
                                         header.playlist.tracks.length,
                                         header.playlist.totalDuration) : ""
             color: Qt.rgba(1, 1, 1, 0.7)
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
         Text {
@@ -83,7 +81,6 @@ RowLayout {
             visible: header.playlist && header.playlist.ownerName !== ""
             text: header.playlist ? "Curated by " + header.playlist.ownerName : ""
             color: Qt.rgba(1, 1, 1, 0.54)
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
         }
         Text {
@@ -94,7 +91,6 @@ RowLayout {
             visible: header.playlist && header.playlist.description !== ""
             text: header.playlist ? header.playlist.description : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             wrapMode: Text.WordWrap
         }

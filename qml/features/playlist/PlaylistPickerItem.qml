@@ -55,7 +55,6 @@ Item {
             Layout.fillWidth: true
             text: row.playlist ? row.playlist.title : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 15
             elide: Text.ElideRight
         }

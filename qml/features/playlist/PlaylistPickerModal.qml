@@ -138,7 +138,6 @@ PlaylistDialogFrame {
                         Layout.alignment: Qt.AlignHCenter
                         text: "Failed to load playlists"
                         color: AppTheme.onSurface
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 15
                     }
                     Item { implicitHeight: 12 }
@@ -167,7 +166,6 @@ PlaylistDialogFrame {
                         text: picker.search !== "" ? "No playlists found"
                                                    : "No playlists yet"
                         color: AppTheme.onSurface
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 15
                     }
                     Item { implicitHeight: 8; visible: picker.search === "" }

@@ -87,7 +87,6 @@ Item {
                 visible: query.hasError
                 text: query.error
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -141,7 +140,6 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: "This playlist is empty"
                             color: AppTheme.onSurface
-                            font.family: AppTheme.fontFamily
                             font.pixelSize: 15
                         }
                     }

@@ -15,7 +15,6 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: "Sign in required"
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 18
         font.weight: Font.DemiBold
     }
@@ -25,7 +24,6 @@ ColumnLayout {
         Layout.fillWidth: true
         text: root.message
         color: Qt.rgba(1, 1, 1, 0.7)
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
         wrapMode: Text.WordWrap
     }

@@ -71,7 +71,6 @@ Item {
                         Layout.alignment: Qt.AlignHCenter
                         text: "Failed to load recent plays"
                         color: AppTheme.onSurface
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 16
                     }
                     Item { implicitHeight: 12 }

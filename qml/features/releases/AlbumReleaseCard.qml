@@ -49,7 +49,6 @@ Rectangle {
             Layout.fillWidth: true
             text: card.album ? card.album.title : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap
@@ -62,7 +61,6 @@ Rectangle {
             text: card.release && card.release.artist ? card.release.artist.name
                                                       : "Various artists"
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
             elide: Text.ElideRight
             maximumLineCount: 1

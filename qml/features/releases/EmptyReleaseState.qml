@@ -23,7 +23,6 @@ Item {
             Layout.fillWidth: true
             text: "No new releases yet"
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 18
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
@@ -33,7 +32,6 @@ Item {
             Layout.fillWidth: true
             text: "Check back soon for freshly generated AI albums and tracks."
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

@@ -26,7 +26,6 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: "Failed to load releases"
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 16
         }
         Button {

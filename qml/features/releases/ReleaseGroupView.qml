@@ -25,7 +25,6 @@ ColumnLayout {
         Layout.fillWidth: true
         text: view.label
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 22
         font.weight: Font.Bold
     }
@@ -38,7 +37,6 @@ ColumnLayout {
             Layout.fillWidth: true
             text: "Albums"
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 16
             font.weight: Font.DemiBold
         }
@@ -46,7 +44,6 @@ ColumnLayout {
             textFormat: Text.PlainText
             text: view.albumCount + " new"
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 13
         }
     }
@@ -98,7 +95,6 @@ ColumnLayout {
                     textFormat: Text.PlainText
                     text: artistGroup.name
                     color: AppTheme.onSurface
-                    font.family: AppTheme.fontFamily
                     font.pixelSize: 15
                     font.weight: Font.DemiBold
                 }

@@ -61,7 +61,6 @@ Rectangle {
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight
@@ -72,7 +71,6 @@ Rectangle {
             Layout.fillWidth: true
             text: card.track ? CatalogFormat.artistLine(card.track) : ""
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 12
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -94,7 +92,6 @@ Rectangle {
                 text: card.dated ? CatalogFormat.date(card.track.releaseDate, "yMMMd Hm") : "TBA"
                 color: card.highlighted ? "black" : card.released ? AppTheme.textSecondary
                                                                   : "#FCD34D"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 11
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight

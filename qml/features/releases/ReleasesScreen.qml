@@ -26,7 +26,6 @@ Item {
             Layout.bottomMargin: 4
             text: "New Releases"
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 26
             font.weight: Font.Bold
         }

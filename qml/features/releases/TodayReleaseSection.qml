@@ -16,7 +16,6 @@ ColumnLayout {
         textFormat: Text.PlainText
         text: "Out today"
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 22
         font.weight: Font.Bold
     }
@@ -25,7 +24,6 @@ ColumnLayout {
         Layout.bottomMargin: 8
         text: "Fresh drops are live now."
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 14
     }
     ReleaseStrip {

@@ -25,7 +25,6 @@ ColumnLayout {
         Layout.fillWidth: true
         text: section.title
         color: AppTheme.onSurface
-        font.family: AppTheme.fontFamily
         font.pixelSize: 20
         font.weight: Font.Bold
     }

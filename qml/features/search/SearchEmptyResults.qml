@@ -14,7 +14,6 @@ Item {
         anchors.centerIn: parent
         text: parent.text
         color: AppTheme.textSecondary
-        font.family: AppTheme.fontFamily
         font.pixelSize: 15
     }
 }

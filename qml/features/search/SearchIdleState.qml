@@ -20,7 +20,6 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: "Search for songs, artists, or playlists"
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 16
         }
     }

@@ -123,7 +123,6 @@ Item {
                 placeholderText: "Search for songs, artists, albums..."
                 placeholderTextColor: AppTheme.textSecondary
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 15
                 background: null
                 text: SearchState.appliedQuery

@@ -68,7 +68,6 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Music")
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: 28
             font.weight: Font.Bold
             font.letterSpacing: 1.2

@@ -61,7 +61,6 @@ Rectangle {
                 text: tile.performer.name
                 elide: Text.ElideRight
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
             }
@@ -72,7 +71,6 @@ Rectangle {
                 text: tile.performer.role
                 elide: Text.ElideRight
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
             }
         }

@@ -69,7 +69,6 @@ RowLayout {
                 anchors.centerIn: parent
                 text: "COMING SOON"
                 color: "#1A1200"
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 12
                 font.weight: Font.Bold
                 font.letterSpacing: 0.8
@@ -91,7 +90,6 @@ RowLayout {
             maximumLineCount: 2
             elide: Text.ElideRight
             color: AppTheme.onSurface
-            font.family: AppTheme.fontFamily
             font.pixelSize: header.mobile ? 28 : 40
             font.weight: Font.Bold
         }
@@ -122,7 +120,6 @@ RowLayout {
                         text: meta.modelData.text
                         color: meta.modelData.route !== "" && metaMouse.containsMouse
                                ? AppTheme.onSurface : AppTheme.textSecondary
-                        font.family: AppTheme.fontFamily
                         font.pixelSize: 14
                         font.underline: meta.modelData.route !== "" && metaMouse.containsMouse
                         MouseArea {

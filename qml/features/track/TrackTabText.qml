@@ -6,6 +6,5 @@ Text {
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     color: AppTheme.textSecondary
-    font.family: AppTheme.fontFamily
     font.pixelSize: 15
 }

@@ -44,7 +44,6 @@ Item {
                 wrapMode: Text.Wrap
                 text: TrackRules.upcomingDateTime(panel.track)
                 color: AppTheme.onSurface
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 22
                 font.weight: Font.Bold
             }
@@ -55,7 +54,6 @@ Item {
                 wrapMode: Text.Wrap
                 text: "This track will unlock on its release date."
                 color: AppTheme.textSecondary
-                font.family: AppTheme.fontFamily
                 font.pixelSize: 14
             }
         }

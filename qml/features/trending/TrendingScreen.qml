@@ -72,7 +72,6 @@ Rectangle {
             elide: Text.ElideRight
             text: trending.hasError ? trending.error : "No trending tracks yet"
             color: AppTheme.textSecondary
-            font.family: AppTheme.fontFamily
             font.pixelSize: 15
         }
         ListView {
