@@ -421,12 +421,7 @@ private:
                 .arg(QStringLiteral("min"), 8)
                 .arg(QStringLiteral("max"), 8)
                 .arg(QStringLiteral("runs"), 6));
-        for (const auto &[key, label] : kPoints) {
-            std::vector<double> values;
-            for (const Run &r : runs) {
-                if (const auto it = r.points.find(key); it != r.points.end())
-                    values.push_back(it->second);
-            }
+        const auto row = [&](const QString &label, const std::vector<double> &values) {
             const Spread s = spread(values);
             say(QStringLiteral("%1 %2 %3 %4 %5")
                     .arg(label, -32)
@@ -434,7 +429,26 @@ private:
                     .arg(s.min, 8, 'f', 1)
                     .arg(s.max, 8, 'f', 1)
                     .arg(QStringLiteral("%1/%2").arg(s.count).arg(runs.size()), 6));
+        };
+        for (const auto &[key, label] : kPoints) {
+            std::vector<double> values;
+            for (const Run &r : runs) {
+                if (const auto it = r.points.find(key); it != r.points.end())
+                    values.push_back(it->second);
+            }
+            row(label, values);
         }
+        // The client's own share of the way to the home page's data: the splash's fixed wait
+        // (from its first frame to its hand-over) taken out.
+        std::vector<double> ownTime;
+        for (const Run &r : runs) {
+            const auto frame = r.points.find("first-frame");
+            const auto handover = r.points.find("splash-end");
+            const auto data = r.points.find("home-data");
+            if (frame != r.points.end() && handover != r.points.end() && data != r.points.end())
+                ownTime.push_back(frame->second + (data->second - handover->second));
+        }
+        row(QStringLiteral("home data, splash wait excluded"), ownTime);
         std::vector<double> rss, dirty;
         for (const Run &r : runs) {
             if (r.memoryAt5s) {
@@ -444,15 +458,8 @@ private:
         }
         for (const auto &[label, values] :
              {std::pair{QStringLiteral("RSS at +5 s (MiB)"), rss},
-              std::pair{QStringLiteral("private dirty at +5 s (MiB)"), dirty}}) {
-            const Spread s = spread(values);
-            say(QStringLiteral("%1 %2 %3 %4 %5")
-                    .arg(label, -32)
-                    .arg(s.median, 8, 'f', 1)
-                    .arg(s.min, 8, 'f', 1)
-                    .arg(s.max, 8, 'f', 1)
-                    .arg(QStringLiteral("%1/%2").arg(s.count).arg(runs.size()), 6));
-        }
+              std::pair{QStringLiteral("private dirty at +5 s (MiB)"), dirty}})
+            row(label, values);
         QStringList sessions;
         for (const Run &r : runs) {
             for (const QString &line : r.otherLines) {

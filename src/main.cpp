@@ -1,12 +1,14 @@
 #include "app/app_scope.h"
 #include "app/bootstrap.h"
 #include "app/dev_walk.h"
+#include "app/routes/app_router.h"
 #include "app/startup_trace.h"
 #include "core/theme/app_theme.h"
 #include "services/audio/player_session.h"
 #include "services/localization/locale_controller.h"
 #include "services/media/media_controls.h"
 #include "services/network/cached_network_factory.h"
+#include "services/system/heap_trimmer.h"
 #include "services/window/tray_controller.h"
 #include "services/window/window_manager.h"
 
@@ -54,6 +56,10 @@ int main(int argc, char *argv[]) {
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     orvane::StartupTrace::mark("engine", "QML engine loaded the main view");
+    // What a page left behind goes back to the system once the user settles somewhere.
+    orvane::HeapTrimmer heapTrimmer;
+    QObject::connect(scope.router(), &orvane::AppRouter::locationChanged, &heapTrimmer,
+                     &orvane::HeapTrimmer::schedule);
     orvane::StartupTrace::watch(window, &scope);
     orvane::startDevWalk(window, &scope);
     windowManager.attach(window);

@@ -10,6 +10,7 @@
 #include "core/async/query_base.h"
 #include "core/utils/process_stats.h"
 #include "services/audio/player_controller.h"
+#include "services/system/heap_trimmer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,10 +20,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace orvane {
 
@@ -142,13 +139,10 @@ private:
             return true;
         }
         if (command == QLatin1String("trim")) {
-#if defined(__GLIBC__)
-            malloc_trim(0);
+            if (!HeapTrimmer::releaseFreeHeap())
+                return false;
             QTimer::singleShot(0, this, [this] { next(); });
             return true;
-#else
-            return false;
-#endif
         }
         if (command == QLatin1String("shot") && !rest.isEmpty()) {
             // A picture of the window as it is now (for checking a screen by eye).

@@ -33,7 +33,9 @@ Item {
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: true
-        sourceSize.width: 1600
+        // Decoded at its own size (covers are small) and scaled when drawn: asking for a wider
+        // decode only upscales into a much larger image.
+        smooth: true
     }
     Rectangle {
         anchors.fill: parent

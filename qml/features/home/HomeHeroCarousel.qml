@@ -51,6 +51,9 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: carousel.tracks
+        // The few slides stay built: the carousel turns every few seconds for as long as the
+        // page is open, and rebuilding a slide each time is work and heap churn for nothing.
+        cacheBuffer: Math.max(0, width * (count - 1))
         delegate: HeroSlide {
             required track
             width: slides.width

@@ -30,6 +30,11 @@ MpvHandle::MpvHandle() {
         setOption(handle_, "video", "no");
         setOption(handle_, "ytdl", "no");
         setOption(handle_, "load-scripts", "no");
+        // Nor its built-in scripts (statistics overlay, console, auto profiles): each starts a
+        // Lua interpreter on its own thread, and none of them has anything to do without video.
+        setOption(handle_, "load-stats-overlay", "no");
+        setOption(handle_, "load-osd-console", "no");
+        setOption(handle_, "load-auto-profiles", "no");
         setOption(handle_, "terminal", "no");
         setOption(handle_, "input-default-bindings", "no");
         setOption(handle_, "idle", "yes");

@@ -1,0 +1,36 @@
+#include "services/system/heap_trimmer.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#elif defined(Q_OS_WIN)
+#include <malloc.h>
+#endif
+
+namespace orvane {
+
+HeapTrimmer::HeapTrimmer(std::chrono::milliseconds delay, QObject *parent)
+    : QObject(parent) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(delay);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (releaseFreeHeap())
+            emit trimmed();
+    });
+}
+
+void HeapTrimmer::schedule() {
+    timer_.start();
+}
+
+bool HeapTrimmer::releaseFreeHeap() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+    return true;
+#elif defined(Q_OS_WIN)
+    return _heapmin() == 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace orvane
