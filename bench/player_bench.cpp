@@ -5,8 +5,12 @@
 //    next when a queue plays on by itself (20 changes; median, min and max as counters);
 //  - BM_PlayingCpuWithBar: CPU of the whole process (all threads) over 10 s of playback with
 //    the player bar on screen, in percent of one core.
+// The gap and Next take a second argument: 1 as the player runs (the next file queued in the
+// engine ahead of time), 0 with that prefetch switched off (each file opened alone when its
+// turn comes, as before), for the before/after comparison.
 // Run with QT_QPA_PLATFORM=offscreen ORVANE_AUDIO_OUTPUT=null (set here when unset).
 #include "app/app_scope.h"
+#include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
 #include "services/auth/memory_token_store.h"
 
@@ -152,6 +156,16 @@ bool waitFor(PlayerController *player, const std::function<bool()> &done, int ti
     return done();
 }
 
+// Turns the player's prefetch of the next file on or off; false when the player is not the
+// libmpv one.
+bool setPrefetch(PlayerController *player, bool enabled) {
+    auto *audio = qobject_cast<AudioPlayer *>(player->audioPlayer());
+    if (!audio)
+        return false;
+    audio->setPrefetchEnabled(enabled);
+    return true;
+}
+
 void idleFor(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -167,8 +181,7 @@ void BM_PlayTracksToPlaying(benchmark::State &state) {
         t.start();
         player->playTracks(tracks);
         if (!waitFor(
-                player, [player] { return player->statusName() == QLatin1String("playing"); },
-                10000)) {
+                player, [player] { return player->status() == PlaybackStatus::Playing; }, 10000)) {
             state.SkipWithError("never reached playing");
             break;
         }
@@ -187,9 +200,13 @@ void BM_NextToPlaying(benchmark::State &state) {
     PlayerController *player = g_rig->player;
     g_rig->server.latencyMs = int(state.range(0));
     player->clearQueue();
+    if (!setPrefetch(player, state.range(1) != 0)) {
+        state.SkipWithError("not the libmpv player");
+        return;
+    }
     player->playTracks(g_rig->tracks(2));
     if (!waitFor(
-            player, [player] { return player->statusName() == QLatin1String("playing"); }, 10000)) {
+            player, [player] { return player->status() == PlaybackStatus::Playing; }, 10000)) {
         state.SkipWithError("never reached playing");
         return;
     }
@@ -203,7 +220,7 @@ void BM_NextToPlaying(benchmark::State &state) {
                 player,
                 [player, expected] {
                     return player->currentIndex() == expected &&
-                           player->statusName() == QLatin1String("playing");
+                           player->status() == PlaybackStatus::Playing;
                 },
                 10000)) {
             state.SkipWithError("the next entry never played");
@@ -212,12 +229,16 @@ void BM_NextToPlaying(benchmark::State &state) {
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     }
     player->clearQueue();
+    setPrefetch(player, true);
     g_rig->server.latencyMs = 0;
 }
-// Arg: the server's answer latency in ms, as for the gap.
+// Args: the server's answer latency in ms, as for the gap; prefetch on (1) or off (0).
 BENCHMARK(BM_NextToPlaying)
-    ->Arg(0)
-    ->Arg(50)
+    ->ArgNames({"latency_ms", "prefetch"})
+    ->Args({0, 1})
+    ->Args({50, 1})
+    ->Args({0, 0})
+    ->Args({50, 0})
     ->Iterations(1)
     ->Repetitions(20)
     ->UseManualTime()
@@ -238,6 +259,10 @@ void BM_TrackChangeGap(benchmark::State &state) {
     auto *audio = player->audioPlayer();
     using Audio = std::remove_pointer_t<decltype(audio)>;
     g_rig->shortServer.latencyMs = int(state.range(0));
+    if (!setPrefetch(player, state.range(1) != 0)) {
+        state.SkipWithError("not the libmpv player");
+        return;
+    }
     for (auto _ : state) {
         player->clearQueue();
         QElapsedTimer clock;
@@ -254,7 +279,7 @@ void BM_TrackChangeGap(benchmark::State &state) {
             });
         player->playTracks(g_rig->tracks(kChanges + 1, true));
         const bool done = waitFor(
-            player, [player] { return player->statusName() == QLatin1String("completed"); },
+            player, [player] { return player->status() == PlaybackStatus::Completed; },
             (kChanges + 1) * int(kShortSeconds * 1000) + 30000);
         QObject::disconnect(c);
         if (!done) {
@@ -280,12 +305,17 @@ void BM_TrackChangeGap(benchmark::State &state) {
         state.counters["changes_measured"] = double(gaps.size());
     }
     player->clearQueue();
+    setPrefetch(player, true);
     g_rig->shortServer.latencyMs = 0;
 }
-// Arg: the server's answer latency in ms (0: loopback as it is; 50: a distant server).
+// Args: the server's answer latency in ms (0: loopback as it is; 50: a distant server);
+// prefetch on (1) or off (0).
 BENCHMARK(BM_TrackChangeGap)
-    ->Arg(0)
-    ->Arg(50)
+    ->ArgNames({"latency_ms", "prefetch"})
+    ->Args({0, 1})
+    ->Args({50, 1})
+    ->Args({0, 0})
+    ->Args({50, 0})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -325,8 +355,7 @@ Window {
     for (auto _ : state) {
         player->playTracks(QList<Track>{g_rig->track()});
         if (!waitFor(
-                player, [player] { return player->statusName() == QLatin1String("playing"); },
-                10000)) {
+                player, [player] { return player->status() == PlaybackStatus::Playing; }, 10000)) {
             state.SkipWithError("never reached playing");
             break;
         }
@@ -339,7 +368,7 @@ Window {
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
-        state.counters["still_playing"] = player->statusName() == QLatin1String("playing");
+        state.counters["still_playing"] = player->status() == PlaybackStatus::Playing;
     }
     player->clearQueue();
 }

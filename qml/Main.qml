@@ -64,4 +64,9 @@ ApplicationWindow {
             easing.type: Easing.InOutQuad
         }
     }
+
+    // The window's one snack bar, over shell and standalone pages alike.
+    NoticeHost {
+        bottomMargin: aiApp.shell ? aiApp.shell.noticeClearance : 24
+    }
 }

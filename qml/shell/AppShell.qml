@@ -16,7 +16,8 @@ FocusScope {
     readonly property alias shortcuts: shellShortcuts
     readonly property alias sidebar: sidebarView
     readonly property alias pageHost: pages
-    readonly property alias snackBar: snack
+    // Room the window's snack bar leaves below itself: it stands above the player bar.
+    readonly property real noticeClearance: playerBar.height + 24
     // Either may be missing (a scope without a session or without an audio engine).
     readonly property var auth: AppScope.authController ? AppScope.authController : null
     readonly property var player: AppScope.playerController ? AppScope.playerController : null
@@ -36,12 +37,23 @@ FocusScope {
     function go(path) { if (router) router.go(path) }
     function signOut() { if (auth) auth.signOut() }
 
+    // A failed sign-in or sign-out is shown once and cleared. An expired session is announced
+    // with a way to sign in; its message stays in the session so the sign-in screen can say why
+    // it is asking (that screen clears it).
+    property bool _expiryAnnounced: false
     function showSessionError() {
-        if (!auth || auth.status !== AuthStatus.Error || !auth.errorMessage)
+        if (!auth)
             return
-        snack.hide()
-        snack.show(auth.errorMessage)
-        auth.clearError()
+        if (auth.status === AuthStatus.Error && auth.errorMessage) {
+            Notices.show(auth.errorMessage)
+            auth.clearError()
+            return
+        }
+        const expired = auth.status === AuthStatus.Unauthenticated && auth.errorMessage !== ""
+        if (expired && !_expiryAnnounced)
+            Notices.show(auth.errorMessage, { actionText: "Sign in" },
+                         () => shell.go("/auth/sign-in"))
+        _expiryAnnounced = expired
     }
 
     focus: true
@@ -136,24 +148,13 @@ FocusScope {
                     router: shell.router
                     active: shell.router !== null && shell.router.inShell
                 }
-
-                SessionSnackBar {
-                    id: snack
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 16
-                    width: implicitWidth
-                    z: 10
-                }
             }
         }
 
-        Loader {
+        PlayerBar {
             id: playerBar
-            objectName: "playerBarSlot"
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.implicitHeight : 0
-            source: ShellRules.optionalModuleFile("features/player/PlayerBar.qml")
+            Layout.preferredHeight: implicitHeight
         }
     }
 }

@@ -73,30 +73,14 @@ Rectangle {
             }
         }
 
-        Loader {
+        LocaleSelector {
             id: localeSelector
-            objectName: "localeSelectorSlot"
             Layout.alignment: sidebar.collapsed ? Qt.AlignHCenter : Qt.AlignLeft
             Layout.fillWidth: !sidebar.collapsed
-            Layout.preferredHeight: item ? item.implicitHeight : 0
-            Layout.preferredWidth: item ? (sidebar.collapsed ? item.implicitWidth : -1) : 0
-            Component.onCompleted: {
-                const url = ShellRules.optionalModuleFile("widgets/LocaleSelector.qml")
-                if (url.toString() !== "")
-                    setSource(url, { collapsed: sidebar.collapsed, compact: sidebar.compact })
-            }
-            Binding {
-                target: localeSelector.item
-                when: localeSelector.item !== null
-                property: "collapsed"
-                value: sidebar.collapsed
-            }
-            Binding {
-                target: localeSelector.item
-                when: localeSelector.item !== null
-                property: "compact"
-                value: sidebar.compact
-            }
+            Layout.preferredHeight: implicitHeight
+            Layout.preferredWidth: sidebar.collapsed ? implicitWidth : -1
+            collapsed: sidebar.collapsed
+            compact: sidebar.compact
         }
 
         ListView {

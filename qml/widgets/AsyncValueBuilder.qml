@@ -4,8 +4,9 @@ import Orvane
 
 // Shows one of three views for a query: the content once it has a value, the loading view
 // while it loads, the error view when it failed. A reload caused by a changed parameter shows
-// the loading view; a reload asked for through refresh() keeps the previous content or error
-// until the new answer arrives.
+// the loading view; a reload asked for through refresh() (here or on the query, as a retry
+// button does) keeps the previous content or error until the new answer arrives, with a small
+// busy indicator over it.
 Item {
     id: builder
 
@@ -19,13 +20,19 @@ Item {
     // the error's text centred in red in a box 200 high.
     property Component error: null
 
-    readonly property bool refreshing: _refreshRequested && query !== null && query.loading
+    readonly property bool refreshing: query !== null && query.loading
+                                       && (query.refreshing === true || _refreshRequested)
+    // The error on screen: the query's, or while refreshing, the one being retried.
+    readonly property string errorText: !query ? ""
+                                       : query.hasError ? query.error
+                                       : refreshing && query.previousError ? query.previousError
+                                       : ""
     readonly property string state_: {
         if (!query)
             return "loading"
-        if (query.loading && !_refreshRequested)
+        if (query.loading && !refreshing)
             return "loading"
-        if (query.hasError)
+        if (errorText !== "" || query.hasError)
             return "error"
         if (query.hasValue)
             return "data"
@@ -77,7 +84,18 @@ Item {
             if (builder.state_ === "data" && ("value" in item))
                 item.value = Qt.binding(() => builder.query ? builder.query.value : undefined)
             else if (builder.state_ === "error" && ("error" in item))
-                item.error = Qt.binding(() => builder.query ? builder.query.error : "")
+                item.error = Qt.binding(() => builder.errorText)
         }
+    }
+
+    BusyIndicator {
+        objectName: "refreshIndicator"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 4
+        width: 28
+        height: 28
+        visible: builder.refreshing && builder.state_ !== "loading"
+        running: visible
     }
 }

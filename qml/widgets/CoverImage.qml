@@ -2,13 +2,20 @@ import QtQuick
 import Orvane
 
 // A cover or portrait from the network image cache: a flat grey box while it loads, the
-// placeholder icon when there is no image or it fails to load.
+// placeholder icon when there is no image or it fails to load. With a placeholder text (a
+// name's initial) the text stands in for the icon, from the start until the image is shown.
 Rectangle {
     id: cover
 
     property string source
     property string placeholderIcon: "widget_music_note"
     property int iconSize: Math.max(16, Math.round(Math.min(width, height) * 0.4))
+    property string placeholderText
+    property color placeholderTextColor: AppTheme.textSecondary
+    property int placeholderTextSize: Math.max(12, Math.round(Math.min(width, height) * 0.4))
+    // The box behind a missing image, and behind one that is loading.
+    property color placeholderColor: Qt.rgba(1, 1, 1, 0.06)
+    property color loadingColor: Qt.rgba(1, 1, 1, 0.08)
     // Some cards show nothing at all while loading or on failure.
     property bool showLoadingBox: true
     property bool showFailure: true
@@ -22,8 +29,8 @@ Rectangle {
         if (loaded)
             return "transparent"
         if (image.status === Image.Loading)
-            return showLoadingBox ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
-        return showFailure || source === "" ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+            return showLoadingBox ? loadingColor : "transparent"
+        return showFailure || source === "" ? placeholderColor : "transparent"
     }
     clip: true
 
@@ -46,10 +53,23 @@ Rectangle {
     }
 
     WidgetIcon {
+        objectName: "coverPlaceholderIcon"
         anchors.centerIn: parent
         name: cover.placeholderIcon
         size: cover.iconSize
         color: Qt.rgba(1, 1, 1, 0.45)
-        visible: cover.source === "" || (image.status === Image.Error && cover.showFailure)
+        visible: cover.placeholderText === ""
+                 && (cover.source === "" || (image.status === Image.Error && cover.showFailure))
+    }
+
+    Text {
+        objectName: "coverPlaceholderText"
+        anchors.centerIn: parent
+        textFormat: Text.PlainText
+        visible: cover.placeholderText !== "" && !cover.loaded
+        text: cover.placeholderText
+        color: cover.placeholderTextColor
+        font.pixelSize: cover.placeholderTextSize
+        font.weight: Font.Bold
     }
 }

@@ -89,7 +89,9 @@ namespace {
 // A free coroutine: its arguments live in its own frame, not in a lambda that may go first.
 QCoro::Task<std::optional<QString>> refreshThrough(QPointer<AuthController> auth,
                                                    std::optional<QString> refused) {
-    if (!auth)
+    // A request that went out with no session at all was not refused for an old token: a
+    // session that began since then is not refreshed for it, nor used for its retry.
+    if (!auth || !refused)
         co_return std::nullopt;
     co_return co_await auth->refreshIfPossible(std::move(refused));
 }
@@ -294,6 +296,7 @@ FollowedArtistsController *AppScope::followedArtists() {
     if (!followedArtists_) {
         ownedByScope(followedArtists_, std::make_unique<FollowedArtistsController>(
                                            [this] { return catalogRepository(); }));
+        followedArtists_->followSession(authController());
     }
     return followedArtists_.get();
 }
@@ -302,6 +305,7 @@ LibraryPlaylistsController *AppScope::libraryPlaylists() {
     if (!libraryPlaylists_) {
         ownedByScope(libraryPlaylists_, std::make_unique<LibraryPlaylistsController>(
                                             [this] { return catalogRepository(); }));
+        libraryPlaylists_->followSession(authController());
     }
     return libraryPlaylists_.get();
 }
@@ -310,6 +314,7 @@ RecentlyPlayedController *AppScope::recentlyPlayed() {
     if (!recentlyPlayed_) {
         ownedByScope(recentlyPlayed_, std::make_unique<RecentlyPlayedController>(
                                           [this] { return catalogRepository(); }));
+        recentlyPlayed_->followSession(authController());
     }
     return recentlyPlayed_.get();
 }

@@ -16,7 +16,7 @@ StudioFormPage {
             screen.showSnack(qsTr("Artist created and sent for moderation"))
             AppScope.router.go("/ai-studio")
         }
-        onFailed: (message) => screen.showSnack("Error: " + message)
+        onFailed: (message) => screen.showSnack(StudioRules.errorMessage(message))
     }
     // The creator's data loads only for a signed-in user.
     Instantiator { id: genresLoader; active: AppScope.authStatus; delegate: LaunchpadGenresQuery {} }

@@ -18,7 +18,7 @@ StudioFormPage {
             screen.showSnack(qsTr("Band created successfully"))
             AppScope.router.go("/ai-studio")
         }
-        onFailed: (message) => screen.showSnack("Error: " + message)
+        onFailed: (message) => screen.showSnack(StudioRules.errorMessage(message))
     }
     // The creator's data loads only for a signed-in user.
     Instantiator { id: genresLoader; active: AppScope.authStatus; delegate: LaunchpadGenresQuery {} }
@@ -119,7 +119,7 @@ StudioFormPage {
         Layout.fillWidth: true
         visible: !!screen.artistsQuery && screen.artistsQuery.hasError
         error: true
-        text: screen.artistsQuery ? "Error: " + screen.artistsQuery.error : ""
+        text: screen.artistsQuery ? StudioRules.errorMessage(screen.artistsQuery.error) : ""
     }
     Rectangle {
         objectName: "noApprovedArtists"
@@ -157,6 +157,7 @@ StudioFormPage {
                 StudioAvatar {
                     Layout.alignment: Qt.AlignBottom
                     size: 40
+                    surfaceColor: AppTheme.background
                     source: StudioRules.smallArtistImage(memberRow.imageUrl)
                 }
                 StudioComboBox {

@@ -17,13 +17,7 @@ Item {
                                        qsTr("Audio file"), qsTr("Credits"), qsTr("Review")]
 
     function showSnack(text) {
-        for (let p = screen.parent; p; p = p.parent) {
-            if (p.objectName === "AppShell") {
-                p.snackBar.hide()
-                p.snackBar.show(text)
-                return
-            }
-        }
+        Notices.show(text)
     }
 
     ReleaseWizard {
@@ -35,7 +29,7 @@ Item {
             screen.showSnack(qsTr("Release submitted for moderation!"))
             AppScope.router.go("/ai-studio")
         }
-        onFailed: (message) => screen.showSnack("Error: " + message)
+        onFailed: (message) => screen.showSnack(StudioRules.errorMessage(message))
     }
     // The creator's lists load only for a signed-in user.
     Instantiator { id: artistsQuery; active: screen.signedIn; delegate: MyArtistsQuery {} }
@@ -144,7 +138,7 @@ Item {
     ReleaseDatePicker {
         id: datePicker
         wizard: wizardState
-        onPicked: (day) => wizardState.releaseDate = day
+        onPicked: (dayKey) => wizardState.chooseReleaseDay(dayKey)
     }
 
     // --- steps ---
@@ -157,7 +151,7 @@ Item {
             Rectangle {
                 objectName: "noArtistsBox"
                 Layout.fillWidth: true
-                visible: wizardState.artists.length === 0
+                visible: wizardState.artistCount === 0
                 implicitHeight: 120
                 radius: 12
                 color: Qt.rgba(1, 1, 1, 0.04)
@@ -179,15 +173,18 @@ Item {
             }
             Flow {
                 Layout.fillWidth: true
-                visible: wizardState.artists.length > 0
+                visible: wizardState.artistCount > 0
                 spacing: 10
                 Repeater {
-                    model: wizardState.artists
+                    model: wizardState.artistCards
                     Rectangle {
                         id: artistCard
-                        required property var modelData
-                        readonly property bool approved: modelData.moderationStatus === ModerationStatus.Approved
-                        readonly property bool selected: wizardState.artistId === modelData.id
+                        required property string itemId
+                        required property string name
+                        required property string imageUrl
+                        required property int moderationStatus
+                        readonly property bool approved: moderationStatus === ModerationStatus.Approved
+                        readonly property bool selected: wizardState.artistId === itemId
                         objectName: "wizardArtistCard"
                         width: 140
                         height: 150
@@ -200,7 +197,7 @@ Item {
                             anchors.fill: parent
                             enabled: artistCard.approved
                             cursorShape: artistCard.approved ? Qt.PointingHandCursor : Qt.ArrowCursor
-                            onClicked: wizardState.artistId = artistCard.modelData.id
+                            onClicked: wizardState.artistId = artistCard.itemId
                         }
                         ColumnLayout {
                             anchors.fill: parent
@@ -209,13 +206,14 @@ Item {
                             StudioAvatar {
                                 Layout.alignment: Qt.AlignHCenter
                                 size: 64
-                                source: StudioRules.smallArtistImage(artistCard.modelData.imageUrl)
+                                surfaceColor: Qt.tint(AppTheme.surface, artistCard.color)
+                                source: StudioRules.smallArtistImage(artistCard.imageUrl)
                             }
                             Text {
                                 textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignHCenter
-                                text: artistCard.modelData.name
+                                text: artistCard.name
                                 color: AppTheme.onSurface
                                 font.pixelSize: 13
                                 elide: Text.ElideRight
@@ -225,9 +223,9 @@ Item {
                                 textFormat: Text.PlainText
                                 Layout.alignment: Qt.AlignHCenter
                                 visible: !artistCard.approved
-                                text: artistCard.modelData.moderationStatus === ModerationStatus.Pending
+                                text: artistCard.moderationStatus === ModerationStatus.Pending
                                       ? qsTr("Pending") : qsTr("Rejected")
-                                color: artistCard.modelData.moderationStatus === ModerationStatus.Pending
+                                color: artistCard.moderationStatus === ModerationStatus.Pending
                                        ? "#F5A623" : "#E5484D"
                                 font.pixelSize: 11
                             }
@@ -261,7 +259,7 @@ Item {
             StudioComboBox {
                 objectName: "bandChoice"
                 Layout.fillWidth: true
-                visible: wizardState.bands.length > 0
+                visible: wizardState.bandCount > 0
                 label: qsTr("Release as band")
                 noneText: qsTr("No band (solo artist)")
                 items: wizardState.bands
@@ -297,7 +295,7 @@ Item {
                     iconName: "calendar"
                     text: wizardState.releaseDateLabel !== "" ? wizardState.releaseDateLabel
                                                               : qsTr("Release date")
-                    onClicked: datePicker.openAt(wizardState.releaseDate)
+                    onClicked: datePicker.openOnChosenMonth()
                 }
                 ToolButton {
                     objectName: "clearReleaseDate"
@@ -309,6 +307,7 @@ Item {
             SectionLabel { text: qsTr("Cover art") }
             ImageBox {
                 objectName: "wizardCoverBox"
+                surfaceColor: AppTheme.surface
                 Layout.preferredWidth: 160
                 Layout.preferredHeight: 160
                 prompt: qsTr("Upload cover image (JPG/PNG)")
@@ -518,13 +517,14 @@ Item {
         ColumnLayout {
             spacing: 10
             SectionLabel { text: qsTr("Review") }
-            Image {
+            StudioImage {
+                objectName: "reviewCover"
                 visible: wizardState.coverUrl.toString() !== ""
                 Layout.preferredWidth: 120
                 Layout.preferredHeight: 120
-                source: wizardState.coverUrl
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
+                radius: 8
+                source: wizardState.coverUrl.toString()
+                surfaceColor: AppTheme.surface
             }
             ReviewRow { Layout.fillWidth: true; label: "Type"; value: wizardState.isAlbum ? "Album / EP" : "Single" }
             ReviewRow { Layout.fillWidth: true; label: "Title"; value: wizardState.title }

@@ -80,6 +80,7 @@ Dialog {
             }
             ImageBox {
                 objectName: "editImageBox"
+                surfaceColor: AppTheme.surface
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 100
                 source: dialog.form ? dialog.form.imageUrl : ""

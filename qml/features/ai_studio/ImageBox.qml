@@ -1,32 +1,33 @@
 import QtQuick
 import Orvane
 
-// A tappable box showing a chosen image, or an icon and a line of text to choose one.
+// A tappable box showing a chosen image, or an icon and a line of text to choose one. The
+// image's corners are painted over in the colour behind the box (StudioImage), so a round box
+// shows a round image: clipping an item only cuts it to its square bounds.
 Rectangle {
     id: box
     property url source
     property string iconName: "image"
     property string prompt
     property bool round: false
+    // The colour the box sits on (opaque).
+    property color surfaceColor: AppTheme.background
     signal clicked()
 
     radius: round ? width / 2 : 10
     color: Qt.rgba(1, 1, 1, 0.06)
-    border.width: 1
-    border.color: mouse.containsMouse && enabled ? AppTheme.primary : Qt.rgba(1, 1, 1, 0.12)
     clip: true
 
-    Image {
+    StudioImage {
         id: image
         anchors.fill: parent
-        source: box.source
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        visible: status === Image.Ready
+        radius: box.radius
+        source: box.source.toString()
+        surfaceColor: box.surfaceColor
     }
     Column {
         anchors.centerIn: parent
-        visible: image.status !== Image.Ready
+        visible: !image.loaded
         spacing: 6
         StudioIcon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -42,6 +43,14 @@ Rectangle {
             color: AppTheme.textSecondary
             font.pixelSize: 12
         }
+    }
+    // The outline, above the image's painted corners.
+    Rectangle {
+        anchors.fill: parent
+        radius: box.radius
+        color: "transparent"
+        border.width: 1
+        border.color: mouse.containsMouse && box.enabled ? AppTheme.primary : Qt.rgba(1, 1, 1, 0.12)
     }
     MouseArea {
         id: mouse

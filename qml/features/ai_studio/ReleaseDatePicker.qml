@@ -10,12 +10,14 @@ Popup {
     property ReleaseWizard wizard
     property int year: 2000
     property int month: 1
-    signal picked(date day)
+    // Days travel as their "yyyy-MM-dd" text: a JavaScript Date would carry a time zone.
+    signal picked(string dayKey)
 
-    function openAt(day) {
-        const d = day && !isNaN(day.getTime()) ? day : wizard.firstSelectableDate
-        year = d.getFullYear()
-        month = d.getMonth() + 1
+    // Opens on the month of the chosen day, or of the first selectable one.
+    function openOnChosenMonth() {
+        const parts = wizard.pickerStartKey().split("-")
+        year = Number(parts[0])
+        month = Number(parts[1])
         open()
     }
     function shift(delta) {
@@ -70,26 +72,33 @@ Popup {
                 AbstractButton {
                     id: cell
                     required property var modelData
+                    // The release date already chosen, shown filled.
+                    readonly property bool chosen: modelData.day > 0 && !!picker.wizard
+                                                   && modelData.key === picker.wizard.releaseDateKey
+                    objectName: modelData.day > 0 ? "dayCell_" + modelData.day : "blankCell"
                     Layout.preferredWidth: 36
                     Layout.preferredHeight: 32
                     enabled: modelData.day > 0 && modelData.selectable
                     hoverEnabled: true
                     onClicked: {
-                        picker.picked(modelData.date)
+                        picker.picked(modelData.key)
                         picker.close()
                     }
                     background: Rectangle {
                         radius: 6
-                        color: cell.hovered && cell.enabled ? Qt.rgba(0.11, 0.73, 0.33, 0.3)
-                                                            : "transparent"
+                        color: cell.chosen ? AppTheme.primary
+                             : cell.hovered && cell.enabled ? Qt.rgba(0.11, 0.73, 0.33, 0.3)
+                             : "transparent"
                     }
                     contentItem: Text {
                         textFormat: Text.PlainText
                         text: cell.modelData.day > 0 ? String(cell.modelData.day) : ""
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        color: cell.enabled ? AppTheme.onSurface : Qt.rgba(1, 1, 1, 0.25)
+                        color: cell.chosen ? "black"
+                             : cell.enabled ? AppTheme.onSurface : Qt.rgba(1, 1, 1, 0.25)
                         font.pixelSize: 13
+                        font.weight: cell.chosen ? Font.Bold : Font.Normal
                     }
                 }
             }

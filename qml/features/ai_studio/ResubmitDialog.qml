@@ -132,6 +132,7 @@ Dialog {
             }
             ImageBox {
                 objectName: "resubmitCoverBox"
+                surfaceColor: AppTheme.surface
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 100
                 source: dialog.form ? dialog.form.coverUrl : ""

@@ -13,13 +13,7 @@ Item {
     readonly property bool mobile: Responsive.isMobile(width)
 
     function showSnack(text) {
-        for (let p = pageRoot.parent; p; p = p.parent) {
-            if (p.objectName === "AppShell") {
-                p.snackBar.hide()
-                p.snackBar.show(text)
-                return
-            }
-        }
+        Notices.show(text)
     }
 
     Rectangle {

@@ -32,18 +32,17 @@ ItemDelegate {
             Layout.preferredHeight: 36
             radius: 4
             color: Qt.rgba(1, 1, 1, 0.08)
-            clip: true
-            Image {
+            StudioImage {
                 id: cover
                 anchors.fill: parent
+                radius: parent.radius
                 source: row.track ? StudioRules.smallTrackImage(row.track.imageUrl) : ""
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                visible: status === Image.Ready
+                surfaceColor: Qt.tint(AppTheme.background, row.background.color)
             }
+            // The note also while the image loads.
             StudioIcon {
                 anchors.centerIn: parent
-                visible: cover.status !== Image.Ready
+                visible: !cover.loaded
                 name: "music_note"
                 size: 18
                 color: AppTheme.textSecondary

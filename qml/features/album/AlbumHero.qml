@@ -52,31 +52,19 @@ Rectangle {
         anchors.margins: hero.mobile ? 18 : 28
         spacing: hero.mobile ? 16 : 28
 
-        Rectangle {
+        CoverImage {
             objectName: "albumCoverBox"
             Layout.preferredWidth: hero.mobile ? 150 : 190
             Layout.preferredHeight: Layout.preferredWidth
             Layout.alignment: Qt.AlignBottom
             radius: 16
-            color: Qt.rgba(1, 1, 1, 0.85)
-            clip: true
-            Text {
-                textFormat: Text.PlainText
-                anchors.centerIn: parent
-                visible: cover.status !== Image.Ready
-                text: CatalogFormat.initial(hero.album.title)
-                color: "#222222"
-                font.pixelSize: 64
-                font.weight: Font.Bold
-            }
-            Image {
-                id: cover
-                anchors.fill: parent
-                source: CatalogFormat.imageVariant(hero.album.imageUrl, "lg")
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                visible: status === Image.Ready
-            }
+            source: CatalogFormat.imageVariant(hero.album.imageUrl, "lg")
+            placeholderText: CatalogFormat.initial(hero.album.title)
+            placeholderTextColor: "#222222"
+            placeholderTextSize: 64
+            placeholderColor: Qt.rgba(1, 1, 1, 0.85)
+            loadingColor: placeholderColor
+            surfaceColor: "transparent" // over the hero's picture: no flat colour to round with
         }
 
         ColumnLayout {

@@ -59,29 +59,17 @@ ColumnLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 6
                     spacing: 12
-                    Rectangle {
+                    CoverImage {
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
                         radius: 20
-                        color: Qt.rgba(1, 1, 1, 0.8)
-                        clip: true
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.centerIn: parent
-                            visible: avatar.status !== Image.Ready
-                            text: tile.modelData.initial
-                            color: "#222222"
-                            font.pixelSize: 16
-                            font.weight: Font.Bold
-                        }
-                        Image {
-                            id: avatar
-                            anchors.fill: parent
-                            source: tile.modelData.imageUrl
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                            visible: status === Image.Ready
-                        }
+                        source: tile.modelData.imageUrl
+                        placeholderText: tile.modelData.initial
+                        placeholderTextColor: "#222222"
+                        placeholderTextSize: 16
+                        placeholderColor: Qt.rgba(1, 1, 1, 0.8)
+                        loadingColor: placeholderColor
+                        surfaceColor: "transparent"
                     }
                     ColumnLayout {
                         Layout.fillWidth: true

@@ -70,7 +70,8 @@ Item {
             Text {
                 objectName: "monthlyListeners"
                 textFormat: Text.PlainText
-                text: ArtistRules.monthlyListenersText(hero.artist) + " monthly listeners"
+                text: CatalogFormat.localized(() => ArtistRules.monthlyListenersText(hero.artist))
+                      + " monthly listeners"
                 color: AppTheme.textSecondary
                 font.pixelSize: 15
             }

@@ -103,7 +103,7 @@ Flickable {
                 Layout.preferredWidth: page.mobile ? -1 : 280
                 Layout.fillWidth: page.mobile
                 Layout.alignment: Qt.AlignTop
-                rows: ArtistRules.statsRows(page.artist)
+                rows: CatalogFormat.localized(() => ArtistRules.statsRows(page.artist))
             }
         }
     }

@@ -14,16 +14,11 @@ Rectangle {
     AuthForm {
         id: form
         onSignedIn: AppScope.router.go("/")
-        onMessage: text => {
-            snack.color = "#323232"
-            snack.show(text)
-        }
-        onFailed: text => {
-            snack.hide()
-            snack.color = AppTheme.error
-            snack.show(text)
-        }
+        onMessage: text => Notices.show(text, { displayMs: 4000 })
+        onFailed: text => Notices.show(text, { error: true })
     }
+    // Opened after the session expired: say why once.
+    Component.onCompleted: form.announcePending()
 
     function submit() {
         form.submit(emailField.text, passwordField.text, nameField.text)
@@ -228,13 +223,5 @@ Rectangle {
                 onClicked: AppScope.router.go("/")
             }
         }
-    }
-
-    SessionSnackBar {
-        id: snack
-        objectName: "authSnackBar"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
     }
 }

@@ -49,29 +49,16 @@ Item {
                     y: 10
                     width: card.width - 20
                     spacing: 8
-                    Rectangle {
+                    CoverImage {
                         width: parent.width
                         height: width
                         radius: 10
-                        color: Qt.rgba(1, 1, 1, 0.1)
-                        clip: true
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.centerIn: parent
-                            visible: cover.status !== Image.Ready
-                            text: CatalogFormat.initial(card.album.title)
-                            color: AppTheme.textSecondary
-                            font.pixelSize: 32
-                            font.weight: Font.Bold
-                        }
-                        Image {
-                            id: cover
-                            anchors.fill: parent
-                            source: CatalogFormat.imageVariant(card.album.imageUrl, "md")
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                            visible: status === Image.Ready
-                        }
+                        source: CatalogFormat.imageVariant(card.album.imageUrl, "md")
+                        placeholderText: CatalogFormat.initial(card.album.title)
+                        placeholderTextSize: 32
+                        placeholderColor: Qt.rgba(1, 1, 1, 0.1)
+                        loadingColor: placeholderColor
+                        surfaceColor: "transparent"
                     }
                     Text {
                         textFormat: Text.PlainText

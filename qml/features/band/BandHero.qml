@@ -51,31 +51,19 @@ Rectangle {
         anchors.margins: hero.mobile ? 18 : 32
         spacing: hero.mobile ? 18 : 32
 
-        Rectangle {
+        CoverImage {
             Layout.preferredWidth: hero.mobile ? 146 : 190
             Layout.preferredHeight: Layout.preferredWidth
             Layout.alignment: Qt.AlignVCenter
             visible: !hero.mobile || hero.width > 520
             radius: 20
-            color: Qt.rgba(1, 1, 1, 0.14)
-            clip: true
-            Text {
-                textFormat: Text.PlainText
-                anchors.centerIn: parent
-                visible: bandImage.status !== Image.Ready
-                text: CatalogFormat.initial(hero.band.name)
-                color: AppTheme.onSurface
-                font.pixelSize: 64
-                font.weight: Font.Bold
-            }
-            Image {
-                id: bandImage
-                anchors.fill: parent
-                source: CatalogFormat.imageVariant(hero.band.imageUrl, "lg")
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                visible: status === Image.Ready
-            }
+            source: CatalogFormat.imageVariant(hero.band.imageUrl, "lg")
+            placeholderText: CatalogFormat.initial(hero.band.name)
+            placeholderTextColor: AppTheme.onSurface
+            placeholderTextSize: 64
+            placeholderColor: Qt.rgba(1, 1, 1, 0.14)
+            loadingColor: placeholderColor
+            surfaceColor: "transparent" // over the hero's picture: no flat colour to round with
         }
 
         ColumnLayout {
@@ -125,7 +113,7 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: hero.mobile ? 16 : 28
                 Repeater {
-                    model: BandRules.heroStats(hero.band)
+                    model: CatalogFormat.localized(() => BandRules.heroStats(hero.band))
                     delegate: Column {
                         required property var modelData
                         objectName: "heroStat_" + modelData.label

@@ -70,21 +70,28 @@ ColumnLayout {
         }
     }
 
+    // Member rows that follow a reload of the band one by one.
+    BandMemberListModel {
+        id: memberModel
+        source: sidebar.band.members
+    }
+
     BandSectionCard {
         objectName: "membersCard"
         Layout.fillWidth: true
         title: "Members"
         BandEmptyState {
-            visible: sidebar.band.members.length === 0
+            visible: memberModel.count === 0
             Layout.fillWidth: true
             text: "No members listed"
         }
         Repeater {
-            model: sidebar.band.members
+            model: memberModel
             delegate: Rectangle {
                 id: tile
                 objectName: "BandMemberTile"
-                required property var modelData
+                required property var member
+                required property var artist
                 Layout.fillWidth: true
                 implicitHeight: 56
                 radius: 10
@@ -94,36 +101,25 @@ ColumnLayout {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: AppScope.router.go("/artist/" + tile.modelData.artist.id)
+                    onClicked: AppScope.router.go("/artist/" + tile.artist.id)
                 }
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 6
                     anchors.rightMargin: 6
                     spacing: 12
-                    Rectangle {
+                    CoverImage {
+                        objectName: "memberAvatar"
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
                         radius: 20
-                        color: Qt.rgba(1, 1, 1, 0.12)
-                        clip: true
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.centerIn: parent
-                            visible: avatar.status !== Image.Ready
-                            text: CatalogFormat.initial(tile.modelData.artist.name)
-                            color: AppTheme.onSurface
-                            font.pixelSize: 16
-                            font.weight: Font.Bold
-                        }
-                        Image {
-                            id: avatar
-                            anchors.fill: parent
-                            source: CatalogFormat.imageVariant(tile.modelData.artist.imageUrl, "sm")
-                            fillMode: Image.PreserveAspectCrop
-                            asynchronous: true
-                            visible: status === Image.Ready
-                        }
+                        source: CatalogFormat.imageVariant(tile.artist.imageUrl, "sm")
+                        placeholderText: CatalogFormat.initial(tile.artist.name)
+                        placeholderTextColor: AppTheme.onSurface
+                        placeholderTextSize: 16
+                        placeholderColor: Qt.rgba(1, 1, 1, 0.12)
+                        loadingColor: placeholderColor
+                        surfaceColor: "transparent"
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
@@ -131,7 +127,8 @@ ColumnLayout {
                         Text {
                             textFormat: Text.PlainText
                             Layout.fillWidth: true
-                            text: tile.modelData.artist.name
+                            objectName: "memberName"
+                            text: tile.artist.name
                             elide: Text.ElideRight
                             color: AppTheme.onSurface
                             font.pixelSize: 14
@@ -140,7 +137,7 @@ ColumnLayout {
                         Text {
                             textFormat: Text.PlainText
                             Layout.fillWidth: true
-                            text: BandRules.memberRole(tile.modelData)
+                            text: BandRules.memberRole(tile.member)
                             elide: Text.ElideRight
                             color: AppTheme.textSecondary
                             font.pixelSize: 12

@@ -45,29 +45,16 @@ Rectangle {
             color: AppTheme.textSecondary
             font.pixelSize: 14
         }
-        Rectangle {
+        CoverImage {
             Layout.preferredWidth: 44
             Layout.preferredHeight: 44
             radius: 6
-            color: Qt.rgba(1, 1, 1, 0.1)
-            clip: true
-            Text {
-                textFormat: Text.PlainText
-                anchors.centerIn: parent
-                visible: image.status !== Image.Ready
-                text: CatalogFormat.initial(row.track.title)
-                color: AppTheme.textSecondary
-                font.pixelSize: 16
-                font.weight: Font.Bold
-            }
-            Image {
-                id: image
-                anchors.fill: parent
-                source: CatalogFormat.imageVariant(row.track.imageUrl, "sm")
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                visible: status === Image.Ready
-            }
+            source: CatalogFormat.imageVariant(row.track.imageUrl, "sm")
+            placeholderText: CatalogFormat.initial(row.track.title)
+            placeholderTextSize: 16
+            placeholderColor: Qt.rgba(1, 1, 1, 0.1)
+            loadingColor: placeholderColor
+            surfaceColor: "transparent"
         }
         ColumnLayout {
             Layout.fillWidth: true

@@ -189,7 +189,7 @@ Item {
             PaymentHistoryList {
                 Layout.fillWidth: true
                 visible: !paymentsQuery.loading && !paymentsQuery.hasError && paymentsQuery.hasValue
-                rows: BillingView.paymentRowViews(paymentsQuery.value)
+                payments: paymentsQuery.value
                 onPaymentTapped: (payUrl) => billing.openPayment(payUrl)
             }
         }

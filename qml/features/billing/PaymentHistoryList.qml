@@ -10,20 +10,26 @@ Rectangle {
     id: list
     objectName: "PaymentHistoryList"
 
-    property var rows: []
+    // The history query's value; each reload reaches the rows as row edits.
+    property var payments
 
     signal paymentTapped(string payUrl)
 
-    implicitHeight: rows.length === 0 ? emptyText.implicitHeight + 40 : column.implicitHeight + 8
+    implicitHeight: rowModel.count === 0 ? emptyText.implicitHeight + 40 : column.implicitHeight + 8
     radius: 16
     color: Qt.rgba(1, 1, 1, 0.05)
     border.color: Qt.rgba(1, 1, 1, 0.08)
+
+    PaymentRowListModel {
+        id: rowModel
+        payments: list.payments
+    }
 
     Text {
         id: emptyText
         objectName: "noPayments"
         textFormat: Text.PlainText
-        visible: list.rows.length === 0
+        visible: rowModel.count === 0
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         anchors.leftMargin: 20
@@ -34,18 +40,24 @@ Rectangle {
 
     Column {
         id: column
-        visible: list.rows.length > 0
+        visible: rowModel.count > 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.topMargin: 4
 
         Repeater {
-            model: list.rows
+            model: rowModel
             Column {
                 id: entry
-                required property var modelData
                 required property int index
+                required property string icon
+                required property color iconColor
+                required property string title
+                required property string subtitle
+                required property string amountText
+                required property bool tappable
+                required property string payUrl
                 width: column.width
 
                 Rectangle {
@@ -60,10 +72,10 @@ Rectangle {
                     objectName: "paymentRow_" + entry.index
                     width: parent.width
                     implicitHeight: 64
-                    enabled: entry.modelData.tappable
+                    enabled: entry.tappable
                     hoverEnabled: true
                     focusPolicy: Qt.NoFocus
-                    onClicked: list.paymentTapped(entry.modelData.payUrl)
+                    onClicked: list.paymentTapped(entry.payUrl)
 
                     background: Rectangle {
                         radius: 12
@@ -76,14 +88,14 @@ Rectangle {
                             Layout.preferredWidth: 36
                             Layout.preferredHeight: 36
                             radius: 18
-                            color: Qt.rgba(entry.modelData.iconColor.r, entry.modelData.iconColor.g,
-                                           entry.modelData.iconColor.b, 0.15)
+                            color: Qt.rgba(entry.iconColor.r, entry.iconColor.g, entry.iconColor.b,
+                                           0.15)
                             IconImage {
                                 anchors.centerIn: parent
                                 source: "qrc:/qt/qml/Orvane/assets/icons/billing_"
-                                        + entry.modelData.icon + ".svg"
+                                        + entry.icon + ".svg"
                                 sourceSize: Qt.size(18, 18)
-                                color: entry.modelData.iconColor
+                                color: entry.iconColor
                             }
                         }
                         ColumnLayout {
@@ -93,7 +105,7 @@ Rectangle {
                                 objectName: "paymentTitle"
                                 textFormat: Text.PlainText
                                 Layout.fillWidth: true
-                                text: entry.modelData.title
+                                text: entry.title
                                 color: AppTheme.onSurface
                                 font.pixelSize: 14
                                 font.weight: Font.DemiBold
@@ -103,7 +115,7 @@ Rectangle {
                                 objectName: "paymentSubtitle"
                                 textFormat: Text.PlainText
                                 Layout.fillWidth: true
-                                text: entry.modelData.subtitle
+                                text: entry.subtitle
                                 color: AppTheme.textSecondary
                                 font.pixelSize: 12
                                 elide: Text.ElideRight
@@ -113,7 +125,7 @@ Rectangle {
                             objectName: "paymentAmount"
                             textFormat: Text.PlainText
                             Layout.rightMargin: 20
-                            text: entry.modelData.amountText
+                            text: entry.amountText
                             color: AppTheme.onSurface
                             font.pixelSize: 15
                             font.weight: Font.Bold

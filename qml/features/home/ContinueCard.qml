@@ -5,6 +5,7 @@ import Orvane
 // A recently played track: cover (or a gradient), title and artist.
 Item {
     id: card
+    objectName: "ContinueCard"
 
     property var track
 

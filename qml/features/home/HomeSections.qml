@@ -155,8 +155,14 @@ ColumnLayout {
             mobile: sections.mobile
             onViewAll: sections.navigate("/recent")
 
+            ContinueListeningInvite {
+                Layout.fillWidth: true
+                visible: !AppScope.authStatus
+                onSignInRequested: sections.navigate("/auth/sign-in")
+            }
             AsyncValueBuilder {
                 Layout.fillWidth: true
+                visible: AppScope.authStatus
                 query: continueListening
                 error: Component { HomeEmptyPlaceholder { text: "Failed to load recent plays" } }
                 content: Component {

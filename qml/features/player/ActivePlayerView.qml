@@ -9,11 +9,11 @@ Item {
 
     property var controller: null
     property var track: controller ? controller.currentTrack : undefined
-    property string status: controller ? controller.status : "idle"
+    property int status: controller ? controller.status : PlaybackStatus.Idle
     property real positionMs: controller ? controller.position : 0
     property real durationMs: controller ? controller.duration : 0
     property bool shuffleEnabled: controller ? controller.shuffleEnabled : false
-    property string loopMode: controller ? controller.loopMode : "off"
+    property int loopMode: controller ? controller.loopMode : LoopMode.Off
     property real volume: controller ? controller.volume : 1
     property string errorText: controller ? controller.error : ""
     property bool liked: false
@@ -124,13 +124,13 @@ Item {
                 focusPolicy: Qt.NoFocus
                 hoverEnabled: true
                 enabled: true
-                ToolTip.visible: hovered && root.status !== "loading"
+                ToolTip.visible: hovered && root.status !== PlaybackStatus.Loading
                 ToolTip.delay: 500
-                ToolTip.text: root.status === "playing" ? "Pause" : "Play"
+                ToolTip.text: root.status === PlaybackStatus.Playing ? "Pause" : "Play"
                 onClicked: root.controller && root.controller.togglePlayPause()
                 background: Rectangle {
                     radius: width / 2
-                    color: root.status === "playing" ? AppTheme.primary : "white"
+                    color: root.status === PlaybackStatus.Playing ? AppTheme.primary : "white"
                 }
                 contentItem: Item {
                     BusyIndicator {
@@ -138,21 +138,22 @@ Item {
                         width: 24
                         height: 24
                         visible: running
-                        running: root.status === "loading"
+                        running: root.status === PlaybackStatus.Loading
                     }
                     PlayingIndicator {
                         objectName: "playingIndicator"
                         anchors.centerIn: parent
                         size: 18
                         color: "white"
-                        visible: root.status === "playing"
+                        visible: root.status === PlaybackStatus.Playing
                     }
                     PlayerIcon {
                         anchors.centerIn: parent
                         iconName: "play"
                         size: 26
                         color: "#121212"
-                        visible: root.status !== "loading" && root.status !== "playing"
+                        visible: root.status !== PlaybackStatus.Loading
+                                 && root.status !== PlaybackStatus.Playing
                     }
                 }
             }
@@ -166,9 +167,9 @@ Item {
             PlayerIconButton {
                 objectName: "repeatButton"
                 anchors.verticalCenter: parent.verticalCenter
-                iconName: root.loopMode === "one" ? "repeat_one" : "repeat"
+                iconName: root.loopMode === LoopMode.One ? "repeat_one" : "repeat"
                 tip: "Repeat"
-                iconColor: root.loopMode !== "off" ? AppTheme.primary : AppTheme.onSurface
+                iconColor: root.loopMode !== LoopMode.Off ? AppTheme.primary : AppTheme.onSurface
                 onClicked: root.controller && root.controller.cycleLoopMode()
             }
         }

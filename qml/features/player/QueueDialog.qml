@@ -101,14 +101,13 @@ Popup {
             width: parent.width
             clip: true
             visible: dialog.queueLength > 0
-            model: dialog.controller ? dialog.controller.queue : []
+            model: dialog.controller ? dialog.controller.queue : null
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
             delegate: QueueItem {
-                required property int index
-                required property var modelData
+                id: entry
+                objectName: "queueItem"
                 width: list.width
-                track: modelData
                 current: dialog.controller !== null && index === dialog.controller.currentIndex
                 onRemoveRequested: i => dialog.controller.removeFromQueue(i)
 
@@ -117,7 +116,7 @@ Popup {
                     width: parent.width
                     height: 1
                     color: Qt.rgba(1, 1, 1, 0.05)
-                    visible: parent.index < dialog.queueLength - 1
+                    visible: entry.index < dialog.queueLength - 1
                 }
             }
         }

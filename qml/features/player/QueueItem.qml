@@ -6,14 +6,14 @@ import Orvane
 Item {
     id: root
 
-    property int index: 0
-    property var track
+    // Roles of the player's queue rows.
+    required property int index
+    required property string title
+    required property var artist
+    required property var band
     property bool current: false
 
     signal removeRequested(int index)
-
-    readonly property var artist: track && track.artist !== undefined ? track.artist : null
-    readonly property var band: track && track.band !== undefined ? track.band : null
 
     implicitHeight: 56
 
@@ -41,7 +41,7 @@ Item {
             objectName: "queueItemTitle"
             textFormat: Text.PlainText
             width: parent.width
-            text: root.track ? root.track.title : ""
+            text: root.title
             color: AppTheme.onSurface
             font.pixelSize: 14
             font.weight: root.current ? Font.Bold : Font.Medium

@@ -4,32 +4,26 @@ import QtQuick.Layouts
 import Orvane
 
 // One playlist of the picker: cover, title and the add control (a check once the track is in).
+// The picker decides; the row shows its state and asks to add.
 Item {
     id: row
     objectName: "PlaylistPickerItem"
 
-    property var playlist
-    property string trackId
-    readonly property alias model: itemModel
+    property string playlistId
+    property string title
+    property string imageUrl
+    property bool alreadyAdded: false
+    property bool adding: false
 
-    signal added(string playlistId)
-    signal message(string text)
+    signal addRequested()
 
     implicitHeight: 72
-
-    PlaylistPickerItemModel {
-        id: itemModel
-        playlistId: row.playlist ? row.playlist.id : ""
-        trackId: row.trackId
-        onAdded: newId => row.added(newId)
-        onMessage: text => row.message(text)
-    }
 
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: itemModel.alreadyAdded ? Qt.ArrowCursor : Qt.PointingHandCursor
-        onClicked: itemModel.add()
+        cursorShape: row.alreadyAdded ? Qt.ArrowCursor : Qt.PointingHandCursor
+        onClicked: row.addRequested()
         Rectangle {
             anchors.fill: parent
             radius: 8
@@ -47,13 +41,14 @@ Item {
             Layout.preferredWidth: 56
             Layout.preferredHeight: 56
             radius: 8
-            source: row.playlist ? row.playlist.imageUrl : ""
+            source: row.imageUrl
             placeholderIcon: "library_queue_music"
         }
         Text {
             textFormat: Text.PlainText
             Layout.fillWidth: true
-            text: row.playlist ? row.playlist.title : ""
+            objectName: "pickerItemTitle"
+            text: row.title
             color: AppTheme.onSurface
             font.pixelSize: 15
             elide: Text.ElideRight
@@ -64,7 +59,7 @@ Item {
             WidgetIcon {
                 objectName: "addedIcon"
                 anchors.centerIn: parent
-                visible: itemModel.alreadyAdded
+                visible: row.alreadyAdded
                 name: "library_check_circle"
                 color: "#1DB954"
             }
@@ -72,16 +67,16 @@ Item {
                 anchors.centerIn: parent
                 width: 20
                 height: 20
-                visible: itemModel.adding
-                running: itemModel.adding
+                visible: row.adding
+                running: row.adding
             }
             LibraryIconButton {
                 objectName: "addButton"
                 anchors.centerIn: parent
-                visible: !itemModel.alreadyAdded && !itemModel.adding
+                visible: !row.alreadyAdded && !row.adding
                 iconName: "library_add_circle_outline"
                 tip: "Add to playlist"
-                onClicked: itemModel.add()
+                onClicked: row.addRequested()
             }
         }
     }

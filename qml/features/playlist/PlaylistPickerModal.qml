@@ -20,6 +20,9 @@ PlaylistDialogFrame {
         dialog.added(playlistId)
     }
 
+    // Each showing looks at the playlists again.
+    onAboutToShow: picker.restart()
+
     SessionSnackBar {
         id: snack
         objectName: "pickerSnackBar"
@@ -34,6 +37,7 @@ PlaylistDialogFrame {
         id: picker
         trackId: dialog.trackId
         onMessage: text => snack.show(text)
+        onAdded: playlistId => { if (dialog.visible) dialog.finish(playlistId) }
         onFinished: newId => { if (dialog.visible) dialog.finish(newId) }
     }
 
@@ -151,7 +155,7 @@ PlaylistDialogFrame {
                 ColumnLayout {
                     objectName: "pickerEmpty"
                     anchors.centerIn: parent
-                    visible: library.hasData && picker.entries.length === 0
+                    visible: library.hasData && picker.rows.count === 0
                     spacing: 0
                     WidgetIcon {
                         Layout.alignment: Qt.AlignHCenter
@@ -184,16 +188,21 @@ PlaylistDialogFrame {
                     objectName: "pickerList"
                     anchors.fill: parent
                     anchors.margins: 16
-                    visible: library.hasData && picker.entries.length > 0
+                    visible: library.hasData && picker.rows.count > 0
                     clip: true
-                    model: picker.entries
+                    model: picker.rows
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
                     delegate: Column {
                         id: entry
-                        required property var modelData
                         required property int index
+                        required property string itemId
+                        required property string title
+                        required property string imageUrl
+                        required property bool alreadyAdded
+                        required property bool adding
                         width: list.width
+                        Component.onCompleted: picker.check(itemId)
                         Rectangle {
                             width: parent.width
                             height: entry.index > 0 ? 1 : 0
@@ -201,10 +210,12 @@ PlaylistDialogFrame {
                         }
                         PlaylistPickerItem {
                             width: parent.width
-                            playlist: entry.modelData.playlist
-                            trackId: dialog.trackId
-                            onAdded: newId => dialog.finish(newId)
-                            onMessage: text => snack.show(text)
+                            playlistId: entry.itemId
+                            title: entry.title
+                            imageUrl: entry.imageUrl
+                            alreadyAdded: entry.alreadyAdded
+                            adding: entry.adding
+                            onAddRequested: picker.add(entry.itemId)
                         }
                     }
                 }

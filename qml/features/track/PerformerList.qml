@@ -11,10 +11,9 @@ ColumnLayout {
     property var track
 
     readonly property bool needsBand: TrackRules.needsBandMembers(track)
-    readonly property var performers: TrackRules.performers(
-        track, needsBand && bandQuery.hasValue && !bandQuery.hasError ? bandQuery.detail : undefined)
+    readonly property alias performers: performerModel
 
-    visible: performers.length > 0
+    visible: performerModel.count > 0
     spacing: 4
 
     // Only a band track without a solo artist asks for the band's members.
@@ -23,13 +22,27 @@ ColumnLayout {
         bandId: list.needsBand && list.track.band ? list.track.band.id : ""
     }
 
+    // Rows that follow the list one by one: the lead member joins without a rebuild.
+    TrackPerformerListModel {
+        id: performerModel
+        source: TrackRules.performers(
+            list.track, list.needsBand && bandQuery.hasValue && !bandQuery.hasError
+                        ? bandQuery.detail : undefined)
+    }
+
     Repeater {
-        model: list.performers
+        model: performerModel
         delegate: PerformerTile {
-            required property var modelData
+            required property string name
+            required property string role
+            required property string imageUrl
+            required property string route
             Layout.fillWidth: true
             Layout.maximumWidth: 420
-            performer: modelData
+            performerName: name
+            performerRole: role
+            performerImageUrl: imageUrl
+            performerRoute: route
         }
     }
 }

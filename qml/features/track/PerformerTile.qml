@@ -8,7 +8,10 @@ Rectangle {
     id: tile
     objectName: "PerformerTile"
 
-    property var performer
+    property string performerName
+    property string performerRole
+    property string performerImageUrl
+    property string performerRoute
 
     implicitHeight: 56
     radius: 12
@@ -20,7 +23,7 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: AppScope.router.go(tile.performer.route)
+        onClicked: AppScope.router.go(tile.performerRoute)
     }
 
     RowLayout {
@@ -29,27 +32,15 @@ Rectangle {
         anchors.rightMargin: 8
         spacing: 12
 
-        Rectangle {
+        CoverImage {
+            objectName: "performerAvatar"
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
             radius: 20
-            color: Qt.rgba(1, 1, 1, 0.12)
-            clip: true
-            WidgetIcon {
-                anchors.centerIn: parent
-                visible: avatar.status !== Image.Ready
-                name: "widget_person"
-                size: 20
-                color: AppTheme.textSecondary
-            }
-            Image {
-                id: avatar
-                anchors.fill: parent
-                source: CatalogFormat.imageVariant(tile.performer.imageUrl, "sm")
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                visible: status === Image.Ready
-            }
+            source: CatalogFormat.imageVariant(tile.performerImageUrl, "sm")
+            placeholderIcon: "widget_person"
+            iconSize: 20
+            surfaceColor: "transparent"
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -58,7 +49,7 @@ Rectangle {
                 objectName: "performerName"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: tile.performer.name
+                text: tile.performerName
                 elide: Text.ElideRight
                 color: AppTheme.onSurface
                 font.pixelSize: 14
@@ -68,7 +59,7 @@ Rectangle {
                 objectName: "performerRole"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
-                text: tile.performer.role
+                text: tile.performerRole
                 elide: Text.ElideRight
                 color: AppTheme.textSecondary
                 font.pixelSize: 12

@@ -28,31 +28,17 @@ RowLayout {
 
     spacing: mobile ? 16 : 28
 
-    Rectangle {
+    CoverImage {
         id: coverBox
         objectName: "trackCover"
         Layout.preferredWidth: header.mobile ? 160 : 250
         Layout.preferredHeight: Layout.preferredWidth
         Layout.alignment: Qt.AlignTop
         radius: 16
-        color: Qt.rgba(1, 1, 1, 0.06)
-        clip: true
+        source: header.track.imageUrl
+        placeholderIcon: "widget_music_note"
+        surfaceColor: "transparent"
 
-        WidgetIcon {
-            anchors.centerIn: parent
-            visible: cover.status !== Image.Ready
-            name: "widget_music_note"
-            size: coverBox.width * 0.4
-            color: Qt.rgba(1, 1, 1, 0.35)
-        }
-        Image {
-            id: cover
-            anchors.fill: parent
-            source: header.track.imageUrl
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-            visible: status === Image.Ready
-        }
         Rectangle {
             objectName: "comingSoonBadge"
             visible: !header.released
@@ -99,7 +85,7 @@ RowLayout {
             Layout.fillWidth: true
             spacing: 16
             Repeater {
-                model: TrackRules.metaItems(header.track)
+                model: CatalogFormat.localized(() => TrackRules.metaItems(header.track))
                 delegate: Row {
                     id: meta
                     required property var modelData

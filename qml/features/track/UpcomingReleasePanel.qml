@@ -42,7 +42,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: TrackRules.upcomingDateTime(panel.track)
+                text: CatalogFormat.localized(() => TrackRules.upcomingDateTime(panel.track))
                 color: AppTheme.onSurface
                 font.pixelSize: 22
                 font.weight: Font.Bold

@@ -27,10 +27,11 @@ QString textOf(std::exception_ptr e) {
 QueryBase::QueryBase(QObject *parent)
     : QObject(parent) {
     if (QueryScope *scope = QueryScope::current()) {
-        connect(scope, &QueryScope::repositoryChanged, this, &QueryBase::refresh);
+        // Something the query watches changed: a reload, not a refresh on request.
+        connect(scope, &QueryScope::repositoryChanged, this, [this] { reload(false); });
         connect(scope, &QueryScope::invalidated, this, [this](const QString &k) {
             if (k == key())
-                refresh();
+                reload(false);
         });
     }
     // Created from C++: load once the creator has set the parameters (next event loop turn).
@@ -41,6 +42,10 @@ QueryBase::~QueryBase() = default;
 
 QString QueryBase::error() const {
     return state_.hasError() ? textOf(state_.errorObject()) : QString();
+}
+
+QString QueryBase::previousError() const {
+    return refreshing_ && previousError_ ? textOf(previousError_) : QString();
 }
 
 void QueryBase::classBegin() {
@@ -65,15 +70,24 @@ void QueryBase::scheduleLoad() {
         [this] {
             loadQueued_ = false;
             if (!inQmlSetup_)
-                refresh();
+                reload(false);
         },
         Qt::QueuedConnection);
 }
 
 void QueryBase::refresh() {
+    reload(true);
+}
+
+void QueryBase::reload(bool onRequest) {
     if (inQmlSetup_ || !ready())
         return;
     const quint64 generation = ++generation_;
+    if (!onRequest)
+        previousError_ = nullptr;
+    else if (state_.hasError())
+        previousError_ = state_.errorObject();
+    refreshing_ = onRequest;
     state_ = state_.reloading();
     emit changed();
     run(generation); // fire and forget: run() turns every outcome into state
@@ -91,6 +105,8 @@ QCoro::Task<> QueryBase::run(quint64 generation) {
     // The page may have gone, or a newer load may have started, while this one ran.
     if (!self || generation != generation_)
         co_return;
+    refreshing_ = false;
+    previousError_ = nullptr;
     state_ = std::move(outcome);
     emit changed();
 }

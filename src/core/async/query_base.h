@@ -24,6 +24,11 @@ class QueryBase : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
     Q_PROPERTY(QVariant value READ value NOTIFY changed)
+    // A reload asked for through refresh() is running. Views keep what they showed, the last
+    // value or the last error, until its answer arrives; other reloads show loading.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY changed)
+    // While refreshing after a failure: that failure's text, still on screen. Empty otherwise.
+    Q_PROPERTY(QString previousError READ previousError NOTIFY changed)
 
 public:
     explicit QueryBase(QObject *parent = nullptr);
@@ -36,10 +41,13 @@ public:
     bool hasValue() const { return state_.hasValue(); }
     QVariant value() const { return state_.value().value_or(QVariant()); }
     const AsyncValue<QVariant> &state() const { return state_; }
+    bool refreshing() const { return refreshing_; }
+    QString previousError() const;
 
     // The key QueryScope::invalidate() uses for this query.
     virtual QString key() const = 0;
 
+    // A reload on request (a retry button, pull to refresh).
     Q_INVOKABLE void refresh();
 
     void classBegin() override;
@@ -57,6 +65,7 @@ protected:
     void parametersChanged();
 
 private:
+    void reload(bool onRequest);
     QCoro::Task<> run(quint64 generation);
     void scheduleLoad();
 
@@ -64,6 +73,8 @@ private:
     quint64 generation_ = 0;
     bool inQmlSetup_ = false;
     bool loadQueued_ = false;
+    bool refreshing_ = false;
+    std::exception_ptr previousError_;
 };
 
 } // namespace orvane

@@ -29,7 +29,7 @@ EntityEditForm::EntityEditForm(QObject *parent)
         connect(c, &StudioController::stateChanged, this, &EntityEditForm::busyChanged);
         connect(c, &StudioController::succeeded, this, &EntityEditForm::succeeded);
         connect(c, &StudioController::failed, this, [this](const QString &text) {
-            message_ = QStringLiteral("Error: ") + text;
+            message_ = studio::errorMessage(text);
             emit changed();
         });
     }

@@ -164,6 +164,7 @@ void ReleaseWizard::setIsExplicit(bool v) {
 
 void ReleaseWizard::setArtists(const QList<ArtistSummary> &artists) {
     artists_ = artists;
+    artistCards_.setItems(artists_);
     emit changed();
 }
 void ReleaseWizard::setBands(const QList<BandSummary> &bands) {
@@ -220,6 +221,10 @@ QString ReleaseWizard::genreName() const {
 
 QString ReleaseWizard::releaseDateLabel() const {
     return releaseDate_.isValid() ? studio::mediumDate(releaseDate_) : QString();
+}
+
+QString ReleaseWizard::dayKey(const QDate &day) {
+    return day.isValid() ? day.toString(Qt::ISODate) : QString();
 }
 
 QString ReleaseWizard::audioFileName() const {
@@ -302,9 +307,20 @@ QVariantList ReleaseWizard::monthCells(int year, int month) const {
         const QDate date(year, month, d);
         cells.append(QVariantMap{{QStringLiteral("day"), d},
                                  {QStringLiteral("date"), date},
+                                 {QStringLiteral("key"), dayKey(date)},
                                  {QStringLiteral("selectable"), date >= from && date <= to}});
     }
     return cells;
+}
+
+void ReleaseWizard::chooseReleaseDay(const QString &dayKey) {
+    const QDate day = QDate::fromString(dayKey, Qt::ISODate);
+    if (day.isValid() && day >= firstSelectableDate() && day <= lastSelectableDate())
+        setReleaseDate(day);
+}
+
+QString ReleaseWizard::pickerStartKey() const {
+    return dayKey(releaseDate_.isValid() ? releaseDate_ : firstSelectableDate());
 }
 
 QString ReleaseWizard::monthTitle(int year, int month) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/gadget_list_model.h"
 #include "domain/entities/artist_summary.h"
 #include "domain/entities/band_summary.h"
 #include "domain/entities/genre.h"
@@ -63,6 +64,8 @@ class ReleaseWizard : public QObject {
     Q_PROPERTY(QString genreId READ genreId WRITE setGenreId NOTIFY changed)
     Q_PROPERTY(QDate releaseDate READ releaseDate WRITE setReleaseDate NOTIFY changed)
     Q_PROPERTY(QString releaseDateLabel READ releaseDateLabel NOTIFY changed)
+    // The chosen day as the picker's cells name theirs ("" without one).
+    Q_PROPERTY(QString releaseDateKey READ releaseDateKey NOTIFY changed)
     Q_PROPERTY(QUrl coverUrl READ coverUrl NOTIFY changed)
     Q_PROPERTY(QString coverError READ coverError NOTIFY changed)
     Q_PROPERTY(bool hasAudio READ hasAudio NOTIFY changed)
@@ -81,6 +84,10 @@ class ReleaseWizard : public QObject {
     Q_PROPERTY(QVariantList artists READ artistsVariant WRITE setArtistsVariant NOTIFY changed)
     Q_PROPERTY(QVariantList bands READ bandsVariant WRITE setBandsVariant NOTIFY changed)
     Q_PROPERTY(QVariantList genres READ genresVariant WRITE setGenresVariant NOTIFY changed)
+    // The artist cards of step 0, following the artist list row by row ("artist").
+    Q_PROPERTY(orvane::GadgetListModelBase *artistCards READ artistCards CONSTANT)
+    Q_PROPERTY(int artistCount READ artistCount NOTIFY changed)
+    Q_PROPERTY(int bandCount READ bandCount NOTIFY changed)
     // Review texts ("—" when missing).
     Q_PROPERTY(QString artistName READ artistName NOTIFY changed)
     Q_PROPERTY(QString bandName READ bandName NOTIFY changed)
@@ -106,6 +113,8 @@ public:
     QDate releaseDate() const { return releaseDate_; }
     void setReleaseDate(const QDate &date);
     QString releaseDateLabel() const;
+    QString releaseDateKey() const { return dayKey(releaseDate_); }
+    static QString dayKey(const QDate &day);
     QUrl coverUrl() const { return studio::previewUrl(cover_); }
     QString coverError() const { return coverError_; }
     bool hasAudio() const { return audio_.has_value(); }
@@ -133,6 +142,9 @@ public:
     void setBandsVariant(const QVariantList &v);
     QVariantList genresVariant() const { return qmlview::list(genres_); }
     void setGenresVariant(const QVariantList &v);
+    GadgetListModelBase *artistCards() { return &artistCards_; }
+    int artistCount() const { return int(artists_.size()); }
+    int bandCount() const { return int(bands_.size()); }
     QString artistName() const;
     QString bandName() const;
     QString genreName() const;
@@ -146,11 +158,15 @@ public:
     // Date picker bounds: 7 and 365 days from now.
     QDate firstSelectableDate() const;
     QDate lastSelectableDate() const;
-    // One month of the picker: leading blanks (null dates) for the weekday offset, then one
-    // entry per day {day, date, selectable}.
+    // One month of the picker: leading blanks (day 0) for the weekday offset, then one entry
+    // per day {day, date, key, selectable}; `key` equals releaseDateKey on the chosen day.
     Q_INVOKABLE QVariantList monthCells(int year, int month) const;
     Q_INVOKABLE QString monthTitle(int year, int month) const;
     Q_INVOKABLE void clearReleaseDate() { setReleaseDate(QDate()); }
+    // The picker's choice, by its cell's key; a key that names no selectable day changes nothing.
+    Q_INVOKABLE void chooseReleaseDay(const QString &dayKey);
+    // The day whose month the picker opens on: the chosen one, else the first selectable one.
+    Q_INVOKABLE QString pickerStartKey() const;
 
     Q_INVOKABLE void pickCover();
     void offerCover(const PickedFile &file);
@@ -193,6 +209,7 @@ private:
     QString musicAuthor_, lyricsAuthor_, lyrics_;
     bool isExplicit_ = false;
     QList<ArtistSummary> artists_;
+    GadgetListModel<ArtistSummary> artistCards_{"artist", {}, this};
     QList<BandSummary> bands_;
     QList<Genre> genres_;
 };

@@ -21,7 +21,7 @@ ResubmitForm::ResubmitForm(QObject *parent)
         connect(c, &StudioController::stateChanged, this, &ResubmitForm::busyChanged);
         connect(c, &StudioController::succeeded, this, &ResubmitForm::succeeded);
         connect(c, &StudioController::failed, this, [this](const QString &text) {
-            message_ = QStringLiteral("Error: ") + text;
+            message_ = studio::errorMessage(text);
             emit changed();
         });
     }

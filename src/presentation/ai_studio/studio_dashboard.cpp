@@ -3,6 +3,8 @@
 #include "data/utils/storage_path_resolver.h"
 #include "presentation/ai_studio/studio_rules.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 namespace {
@@ -22,10 +24,12 @@ StudioDashboard::StudioDashboard(QObject *parent)
     : QObject(parent)
     , profiles_("profile", {}, this)
     , pageTracks_(
-          "row", [](const StudioReleaseRow &r) { return r.track.id; }, this) {
+          "row", [](const StudioReleaseRow &r) { return r.track.id; }, this)
+    , recent_("activity", {}, this) {
     connect(this, &StudioDashboard::changed, this, [this] {
         profiles_.setItems(profileRows());
         pageTracks_.setItems(releaseRows());
+        recent_.setItems(recentActivity());
     });
 }
 
@@ -97,7 +101,13 @@ void StudioDashboard::setBands(const QList<BandSummary> &v) {
 }
 void StudioDashboard::setTracks(const QList<Track> &v) {
     tracks_ = v;
+    clampPage();
     emit changed();
+}
+
+void StudioDashboard::clampPage() {
+    // A resubmitted track can leave the filtered list: stay on its last page, never past it.
+    page_ = std::clamp(page_, 0, std::max(0, pageCount() - 1));
 }
 void StudioDashboard::setEdits(const QList<PendingEdit> &v) {
     edits_ = v;
@@ -194,17 +204,15 @@ int StudioDashboard::pendingEditCount() const {
     return n;
 }
 
-QVariantList StudioDashboard::recentActivity() const {
-    QVariantList out;
+QList<StudioActivityRow> StudioDashboard::recentActivity() const {
+    QList<StudioActivityRow> out;
     for (qsizetype i = 0; i < std::min<qsizetype>(4, tracks_.size()); ++i) {
         const Track &t = tracks_[i];
         const QString line = t.moderationStatus == ModerationStatus::Approved
                                  ? QStringLiteral("Published")
                                  : studio::statusText(t.moderationStatus);
-        out.append(QVariantMap{{QStringLiteral("title"), t.title},
-                               {QStringLiteral("imageUrl"),
-                                urlOr(StoragePathResolver::trackImage(t.imageUrl, ImageSize::sm))},
-                               {QStringLiteral("statusLine"), line}});
+        out.append({t.id, t.title,
+                    urlOr(StoragePathResolver::trackImage(t.imageUrl, ImageSize::sm)), line});
     }
     return out;
 }

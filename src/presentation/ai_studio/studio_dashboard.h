@@ -48,6 +48,21 @@ public:
     QVariantMap editValues;
 };
 
+// One line of the recent activity panel.
+struct StudioActivityRow {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString imageUrl MEMBER imageUrl CONSTANT)
+    Q_PROPERTY(QString statusLine MEMBER statusLine CONSTANT)
+
+public:
+    QString id;
+    QString title;
+    QString imageUrl;
+    QString statusLine;
+};
+
 // The dashboard's screen state (tab, status filter, create view, release page) and everything
 // it derives from the creator's lists: filtered lists, the release page and its range text,
 // the overview figures and the recent activity.
@@ -66,6 +81,12 @@ class StudioDashboard : public QObject {
     Q_PROPERTY(orvane::GadgetListModelBase *profiles READ profilesModel CONSTANT)
     // The release page, as rows ("row").
     Q_PROPERTY(orvane::GadgetListModelBase *pageTracks READ pageTracksModel CONSTANT)
+    // The first four releases in the service's order, as rows ("activity").
+    Q_PROPERTY(orvane::GadgetListModelBase *recentActivity READ recentActivityModel CONSTANT)
+    // The toolbar's counts, whatever the filter.
+    Q_PROPERTY(int artistCount READ artistCount NOTIFY changed)
+    Q_PROPERTY(int bandCount READ bandCount NOTIFY changed)
+    Q_PROPERTY(int trackCount READ trackCount NOTIFY changed)
     Q_PROPERTY(int filteredTrackCount READ filteredTrackCount NOTIFY changed)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)
     Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed)
@@ -75,7 +96,6 @@ class StudioDashboard : public QObject {
     Q_PROPERTY(int published READ published NOTIFY changed)
     Q_PROPERTY(QString totalPlays READ totalPlays NOTIFY changed)
     Q_PROPERTY(int pendingEditCount READ pendingEditCount NOTIFY changed)
-    Q_PROPERTY(QVariantList recentActivity READ recentActivity NOTIFY changed)
 
 public:
     static constexpr int kPageSize = 15;
@@ -86,7 +106,7 @@ public:
     // A tab resets the filter to "all" and the page to 0.
     void setTab(const QString &tab);
     QString filter() const { return filter_; }
-    // A filter resets the page to 0.
+    // A filter resets the page to 0. A shorter list keeps the page only while it still exists.
     void setFilter(const QString &filter);
     int page() const { return page_; }
     bool createView() const { return createView_; }
@@ -116,6 +136,10 @@ public:
     QList<StudioReleaseRow> releaseRows() const;
     GadgetListModelBase *profilesModel() { return &profiles_; }
     GadgetListModelBase *pageTracksModel() { return &pageTracks_; }
+    GadgetListModelBase *recentActivityModel() { return &recent_; }
+    int artistCount() const { return int(artists_.size()); }
+    int bandCount() const { return int(bands_.size()); }
+    int trackCount() const { return int(tracks_.size()); }
     int filteredTrackCount() const { return int(filteredTracks().size()); }
     int pageCount() const;
     QString rangeText() const;
@@ -126,8 +150,8 @@ public:
     int published() const;
     QString totalPlays() const;
     int pendingEditCount() const;
-    // Up to four tracks in the service's order: {title, imageUrl, statusLine}.
-    QVariantList recentActivity() const;
+    // Up to four tracks in the service's order.
+    QList<StudioActivityRow> recentActivity() const;
 
     Q_INVOKABLE bool hasPendingEdit(const QString &entityType, const QString &id) const;
     Q_INVOKABLE QString artistNameFor(const orvane::Track &track) const;
@@ -140,6 +164,8 @@ signals:
     void changed();
 
 private:
+    void clampPage();
+
     QString tab_ = QStringLiteral("artists");
     QString filter_ = QStringLiteral("all");
     int page_ = 0;
@@ -151,6 +177,7 @@ private:
     // Follow every change row by row, so a new pending edit changes one card.
     GadgetListModel<StudioProfileRow> profiles_;
     GadgetListModel<StudioReleaseRow> pageTracks_;
+    GadgetListModel<StudioActivityRow> recent_;
 };
 
 } // namespace orvane

@@ -28,6 +28,14 @@ QString minutesSeconds(int seconds) {
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString errorMessage(const QString &errorText) {
+    static const QLatin1String prefix("error:");
+    QString text = errorText.trimmed();
+    while (text.startsWith(prefix, Qt::CaseInsensitive))
+        text = text.mid(prefix.size()).trimmed();
+    return QStringLiteral("Error: ") + text;
+}
+
 QString compactCount(qint64 n) {
     const QLocale c = QLocale::c();
     if (n >= 1000000)

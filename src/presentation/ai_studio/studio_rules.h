@@ -36,6 +36,10 @@ QString trackDisplayStatus(const Track &track);
 QString sizeRefusal(const QString &lead, int minWidth, int minHeight, int width, int height,
                     const QString &times = QStringLiteral("\u00d7"));
 
+// A failure as the studio shows it: "Error: " and the error's text. A text that already starts
+// with "error:" (a service's reason often does) keeps only the one prefix.
+QString errorMessage(const QString &errorText);
+
 struct AlbumTrackMeta {
     QString title;
     int durationSeconds = 0;
@@ -61,6 +65,9 @@ public:
     }
     Q_INVOKABLE static QString trackStatus(const orvane::Track &track) {
         return studio::trackDisplayStatus(track);
+    }
+    Q_INVOKABLE static QString errorMessage(const QString &errorText) {
+        return studio::errorMessage(errorText);
     }
     // Small image URLs of the studio's lists (an absent image gives "").
     Q_INVOKABLE static QString smallArtistImage(const QString &url);

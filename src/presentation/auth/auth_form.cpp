@@ -81,6 +81,14 @@ bool AuthForm::openLink(const QUrl &url) {
     return QDesktopServices::openUrl(url);
 }
 
+void AuthForm::announcePending() {
+    if (!session_ || !session_->state().hasExpiryNotice())
+        return;
+    const QString text = *session_->state().errorMessage;
+    emit message(text);
+    session_->clearError();
+}
+
 void AuthForm::onSessionChanged() {
     const AuthStateData &state = session_->state();
     const bool hadToken = lastAccessToken_ && !lastAccessToken_->isEmpty();
@@ -93,6 +101,8 @@ void AuthForm::onSessionChanged() {
         emit failed(text);
         if (session_)
             session_->clearError();
+    } else if (state.hasExpiryNotice()) {
+        announcePending();
     }
 }
 

@@ -50,6 +50,9 @@ public:
                             const QString &displayName = QString());
     // Opens a legal page in the browser when the system can.
     Q_INVOKABLE bool openLink(const QUrl &url);
+    // The screen has just opened: a session that expired says so once (message()), and the
+    // session forgets it.
+    Q_INVOKABLE void announcePending();
 
 signals:
     void sessionChanged();

@@ -122,6 +122,8 @@ QList<BillingPaymentRowView> BillingView::paymentRows(const QList<Payment> &paym
     out.reserve(payments.size());
     for (const Payment &p : payments) {
         BillingPaymentRowView v;
+        v.id = p.createdAt.toString(Qt::ISODateWithMs) + QLatin1Char('|') + p.kind +
+               QLatin1Char('|') + p.targetCode;
         const bool subscription = p.kind == QLatin1String("subscription");
         v.icon = subscription ? QStringLiteral("calendar") : QStringLiteral("bolt");
         if (p.status == QLatin1String("paid"))
@@ -177,10 +179,6 @@ QVariantList BillingView::planCardViews(const QVariant &plans, const QVariant &m
 
 QVariantList BillingView::packCardViews(const QVariant &packs, const QString &busyCode) {
     return qmlview::list(packCards(packs.value<QList<CreditPack>>(), busyCode));
-}
-
-QVariantList BillingView::paymentRowViews(const QVariant &payments) {
-    return qmlview::list(paymentRows(payments.value<PaymentPage>().items));
 }
 
 } // namespace orvane

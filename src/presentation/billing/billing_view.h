@@ -86,6 +86,7 @@ public:
 struct BillingPaymentRowView {
     Q_GADGET
     QML_VALUE_TYPE(billingPaymentRowView)
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
     Q_PROPERTY(QColor iconColor MEMBER iconColor CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
@@ -95,6 +96,9 @@ struct BillingPaymentRowView {
     Q_PROPERTY(QString payUrl MEMBER payUrl CONSTANT)
 
 public:
+    // Names the payment across reloads: its creation time, kind and target (the records carry
+    // no id of their own).
+    QString id;
     QString icon; // "calendar" or "bolt"
     QColor iconColor;
     QString title;
@@ -102,6 +106,8 @@ public:
     QString amountText;
     bool tappable = false; // a pending payment with a pay address
     QString payUrl;
+
+    bool operator==(const BillingPaymentRowView &) const = default;
 };
 
 // The billing screen's texts and rules, kept out of QML so they are tested here. The C++
@@ -143,7 +149,6 @@ public:
     Q_INVOKABLE static QVariantList planCardViews(const QVariant &plans, const QVariant &me,
                                                   const QString &busyCode);
     Q_INVOKABLE static QVariantList packCardViews(const QVariant &packs, const QString &busyCode);
-    Q_INVOKABLE static QVariantList paymentRowViews(const QVariant &payments);
 };
 
 } // namespace orvane

@@ -9,9 +9,10 @@
 
 namespace orvane {
 
-// The artists the user follows. Loads at creation and on refresh() only (it does not follow
-// the session). Toggles change the list at once when it is loaded and put the previous list back
-// when the service refuses; while loading or failed only the request is sent.
+// The artists the user follows. Loads at creation and on refresh(), and follows the session once
+// told to (followSession: a new user reloads, a sign-out empties). Toggles change the list at once
+// when it is loaded and put the previous list back when the service refuses; while loading or
+// failed only the request is sent.
 class FollowedArtistsController : public LibraryListController<FollowedArtistEntry> {
     Q_OBJECT
     QML_ELEMENT

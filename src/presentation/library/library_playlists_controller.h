@@ -10,8 +10,9 @@
 namespace orvane {
 
 // The user's own playlists and the playlists of others saved to the library. Loads at creation
-// and on refresh() only. Only playlists of others count as saved: an own playlist is never in
-// savedPlaylistIds, and unsaving leaves an own entry of the same playlist in place.
+// and on refresh(), and follows the session once told to (followSession). Only playlists of others
+// count as saved: an own playlist is never in savedPlaylistIds, and unsaving leaves an own entry of
+// the same playlist in place.
 class LibraryPlaylistsController : public LibraryListController<LibraryPlaylistEntry> {
     Q_OBJECT
     QML_ELEMENT

@@ -2,6 +2,7 @@
 
 #include "presentation/library/library_log.h"
 #include "presentation/library/library_membership.h"
+#include "services/auth/auth_controller.h"
 
 #include <QSet>
 #include <stdexcept>
@@ -26,6 +27,31 @@ std::shared_ptr<CatalogRepository> LibraryStateController::repository() const {
     if (!repo)
         throw std::logic_error("No catalogue repository");
     return repo;
+}
+
+void LibraryStateController::followSession(AuthController *session) {
+    disconnect(sessionConnection_);
+    session_ = session;
+    user_ = currentUser();
+    if (session_) {
+        sessionConnection_ = connect(session_, &AuthController::stateChanged, this,
+                                     &LibraryStateController::onSessionChanged);
+    }
+}
+
+LibraryStateController::SessionUser LibraryStateController::currentUser() const {
+    if (!session_ || !session_->isAuthenticated())
+        return {};
+    const AuthStateData &state = session_->state();
+    return {true, state.userId, state.userEmail};
+}
+
+void LibraryStateController::onSessionChanged() {
+    const SessionUser next = currentUser();
+    if (next == user_)
+        return;
+    user_ = next;
+    switchUser(next.signedIn);
 }
 
 void LibraryStateController::syncMembers() {

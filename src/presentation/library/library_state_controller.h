@@ -15,9 +15,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvane {
 
+class AuthController;
 class CatalogRepository;
 class LibraryMembership;
 
@@ -60,6 +62,11 @@ public:
 
     Q_INVOKABLE virtual void refresh() = 0;
 
+    // Follows the session (null: stops): a sign-in, or another account signing in, reloads the
+    // list for that user and a sign-out empties it at once; a token refresh changes nothing.
+    // Nothing under way for the previous user (a load, a toggle's rollback) lands afterwards.
+    void followSession(AuthController *session);
+
 signals:
     void stateChanged();
 
@@ -72,6 +79,10 @@ protected:
     // Recomputes the id set after the state changed and tells the watchers of each id whose
     // membership changed, and no other.
     void syncMembers();
+
+    // Another user (or none) holds the session: drop the list of the previous one, then load
+    // the new user's when `signedIn`.
+    virtual void switchUser(bool signedIn) = 0;
 
     template <typename T>
     static Status statusOf(const AsyncValue<T> &v) {
@@ -101,6 +112,20 @@ private:
     void watch(LibraryMembership *watcher, const QString &id);
     void unwatch(LibraryMembership *watcher, const QString &id);
 
+    // Who the list belongs to: nobody when signed out; else the user's id and e-mail (a token
+    // refresh keeps both, another account changes at least one).
+    struct SessionUser {
+        bool signedIn = false;
+        std::optional<QString> userId;
+        std::optional<QString> userEmail;
+        bool operator==(const SessionUser &) const = default;
+    };
+    SessionUser currentUser() const;
+    void onSessionChanged();
+
+    QPointer<AuthController> session_;
+    QMetaObject::Connection sessionConnection_;
+    SessionUser user_;
     RepositoryGetter repository_;
     QHash<QString, int> members_; // id -> entries holding it
     QMultiHash<QString, LibraryMembership *> watchers_;
@@ -160,6 +185,20 @@ protected:
               std::function<QCoro::Task<>(CatalogRepository &)> request, State previous,
               const char *failure) {
         sendTask(std::move(repository), std::move(request), std::move(previous), failure, settled_);
+    }
+
+    void switchUser(bool signedIn) override {
+        ++settled_; // a toggle of the previous user no longer rolls back
+        if (signedIn) {
+            // Not one row of the previous user while the new one's list loads.
+            model_.setItems({});
+            refresh();
+            return;
+        }
+        ++loadGeneration_;
+        if (hasData() && state_.value()->isEmpty())
+            return;
+        setState(State::data({}));
     }
 
     State state_;

@@ -2,29 +2,15 @@
 
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/library/library_log.h"
-#include "services/auth/auth_controller.h"
 
 namespace orvane {
-
-namespace {
-
-bool hasToken(const std::optional<QString> &token) {
-    return token && !token->isEmpty();
-}
-
-} // namespace
 
 LikedTracksController::LikedTracksController(RepositoryGetter repository, AuthController *session,
                                              QObject *parent)
     : LibraryListController(
           std::move(repository), QByteArrayLiteral("entry"),
-          [](const LikedTrackEntry &e) { return e.track.id; }, parent)
-    , session_(session) {
-    if (session_) {
-        lastAccessToken_ = session_->state().accessToken;
-        connect(session_, &AuthController::stateChanged, this,
-                &LikedTracksController::onSessionChanged);
-    }
+          [](const LikedTrackEntry &e) { return e.track.id; }, parent) {
+    followSession(session);
     refresh();
 }
 
@@ -79,23 +65,6 @@ void LikedTracksController::toggleLike(const Track &track) {
             return wasLiked ? r.unlikeTrack(id) : r.likeTrack(id);
         },
         std::move(previous), "Failed to toggle like: ");
-}
-
-void LikedTracksController::onSessionChanged() {
-    const std::optional<QString> next = session_->state().accessToken;
-    const bool wasSignedIn = hasToken(lastAccessToken_);
-    lastAccessToken_ = next;
-    if (hasToken(next)) {
-        if (!wasSignedIn)
-            refresh();
-        return;
-    }
-    // Signed out: nothing liked, and no load of the old session may land afterwards.
-    ++loadGeneration_;
-    ++settled_;
-    if (hasData() && state_.value()->isEmpty())
-        return;
-    setState(State::data({}));
 }
 
 } // namespace orvane

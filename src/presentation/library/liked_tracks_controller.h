@@ -7,16 +7,15 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
-#include <optional>
 
 namespace orvane {
 
 class AuthController;
 
 // The signed-in user's liked tracks, shared by every row, card, page and the player bar.
-// Loads at creation; reloads on sign-in and empties on sign-out (a token refresh changes
-// nothing). Toggles change the list at once and put the previous list back when the service
-// refuses.
+// Loads at creation; follows the session (a new user reloads, a sign-out empties, a token
+// refresh changes nothing). Toggles change the list at once and put the previous list back when the
+// service refuses.
 class LikedTracksController : public LibraryListController<LikedTrackEntry> {
     Q_OBJECT
     QML_ELEMENT
@@ -26,7 +25,7 @@ class LikedTracksController : public LibraryListController<LikedTrackEntry> {
     Q_PROPERTY(QVariantList tracks READ tracksVariant NOTIFY stateChanged)
 
 public:
-    // `session` may be null (no sign-in listening). Starts loading at once.
+    // `session` may be null (the list then follows no session). Starts loading at once.
     LikedTracksController(RepositoryGetter repository, AuthController *session,
                           QObject *parent = nullptr);
 
@@ -42,10 +41,6 @@ protected:
 
 private:
     QCoro::Task<QList<LikedTrackEntry>> fetch(CatalogRepository &repository) override;
-    void onSessionChanged();
-
-    QPointer<AuthController> session_;
-    std::optional<QString> lastAccessToken_;
 };
 
 } // namespace orvane

@@ -6,8 +6,6 @@
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/library/library_playlists_controller.h"
 
-#include <stdexcept>
-
 namespace orvane {
 
 namespace {
@@ -19,12 +17,14 @@ QString failedToAdd(const QString &error) {
 } // namespace
 
 PlaylistPicker::PlaylistPicker(QObject *parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , rows_("row") {
+    rows_.setParent(this);
     if (AppScope *scope = AppScope::instance()) {
         library_ = scope->libraryPlaylists();
-        connect(library_, &LibraryStateController::stateChanged, this,
-                &PlaylistPicker::entriesChanged);
+        connect(library_, &LibraryStateController::stateChanged, this, &PlaylistPicker::rebuild);
     }
+    rebuild();
 }
 
 void PlaylistPicker::setTrackId(const QString &id) {
@@ -32,6 +32,7 @@ void PlaylistPicker::setTrackId(const QString &id) {
         return;
     trackId_ = id;
     emit trackIdChanged();
+    restart();
 }
 
 void PlaylistPicker::setSearch(const QString &text) {
@@ -40,25 +41,97 @@ void PlaylistPicker::setSearch(const QString &text) {
         return;
     search_ = lowered;
     emit searchChanged();
-    emit entriesChanged();
+    rebuild();
 }
 
-QVariantList PlaylistPicker::entries() const {
-    QVariantList out;
-    if (!library_ || !library_->hasData())
-        return out;
-    for (const LibraryPlaylistEntry &e : *library_->state().value()) {
-        if (search_.isEmpty() || e.playlist.title.toLower().contains(search_))
-            out.append(QVariant::fromValue(e));
+void PlaylistPicker::restart() {
+    ++generation_;
+    checked_.clear();
+    present_.clear();
+    adding_.clear();
+    rebuild();
+}
+
+void PlaylistPicker::rebuild() {
+    QList<PlaylistPickerRow> next;
+    // The library's model keeps the last list while a reload runs, so the rows stay.
+    if (library_) {
+        for (const LibraryPlaylistEntry &e : library_->entries().all()) {
+            if (!search_.isEmpty() && !e.playlist.title.toLower().contains(search_))
+                continue;
+            PlaylistPickerRow row;
+            row.id = e.playlist.id;
+            row.title = e.playlist.title;
+            row.imageUrl = e.playlist.qmlImageUrl();
+            row.alreadyAdded = present_.contains(row.id);
+            row.adding = adding_.contains(row.id);
+            next.append(row);
+        }
     }
-    return out;
+    rows_.setItems(std::move(next));
+}
+
+void PlaylistPicker::check(const QString &playlistId) {
+    if (playlistId.isEmpty() || trackId_.isEmpty() || checked_.contains(playlistId))
+        return;
+    checked_.insert(playlistId);
+    load(playlistId, trackId_, generation_);
+}
+
+QCoro::Task<> PlaylistPicker::load(QString playlistId, QString trackId, int generation) {
+    QPointer<PlaylistPicker> self(this);
+    bool present = false;
+    try {
+        auto repository = currentRepository();
+        const PlaylistDetail playlist = co_await repository->fetchPlaylist(playlistId);
+        for (const Track &t : playlist.tracks)
+            present = present || t.id == trackId;
+    } catch (...) {
+        // Unknown: the row stays addable.
+    }
+    if (!self || !present || generation != generation_)
+        co_return;
+    present_.insert(playlistId);
+    rebuild();
+}
+
+bool PlaylistPicker::add(const QString &playlistId) {
+    if (playlistId.isEmpty() || trackId_.isEmpty() || adding_.contains(playlistId) ||
+        present_.contains(playlistId))
+        return false;
+    adding_.insert(playlistId);
+    rebuild();
+    send(playlistId, trackId_, generation_);
+    return true;
+}
+
+QCoro::Task<> PlaylistPicker::send(QString playlistId, QString trackId, int generation) {
+    QPointer<PlaylistPicker> self(this);
+    QString failure;
+    try {
+        auto repository = currentRepository();
+        co_await repository->addTrackToPlaylist(playlistId, trackId);
+    } catch (...) {
+        failure = errorText(std::current_exception());
+    }
+    if (!self || generation != generation_)
+        co_return;
+    adding_.remove(playlistId);
+    if (!failure.isEmpty()) {
+        rebuild();
+        emit message(failedToAdd(failure));
+        co_return;
+    }
+    present_.insert(playlistId);
+    rebuild();
+    emit added(playlistId);
 }
 
 void PlaylistPicker::addToNewPlaylist(const QString &playlistId) {
-    add(playlistId, trackId_);
+    addNew(playlistId, trackId_);
 }
 
-QCoro::Task<> PlaylistPicker::add(QString playlistId, QString trackId) {
+QCoro::Task<> PlaylistPicker::addNew(QString playlistId, QString trackId) {
     QPointer<PlaylistPicker> self(this);
     QString failure;
     try {
@@ -71,89 +144,9 @@ QCoro::Task<> PlaylistPicker::add(QString playlistId, QString trackId) {
         co_return;
     if (!failure.isEmpty())
         emit message(failedToAdd(failure));
+    else
+        present_.insert(playlistId);
     emit finished(playlistId);
-}
-
-PlaylistPickerItemModel::PlaylistPickerItemModel(QObject *parent)
-    : QObject(parent) {}
-
-void PlaylistPickerItemModel::setPlaylistId(const QString &id) {
-    if (id == playlistId_)
-        return;
-    playlistId_ = id;
-    emit changed();
-    scheduleCheck();
-}
-
-void PlaylistPickerItemModel::setTrackId(const QString &id) {
-    if (id == trackId_)
-        return;
-    trackId_ = id;
-    emit changed();
-    scheduleCheck();
-}
-
-void PlaylistPickerItemModel::scheduleCheck() {
-    // Once both ids are set (QML sets them one by one).
-    if (checkQueued_)
-        return;
-    checkQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            checkQueued_ = false;
-            if (!playlistId_.isEmpty() && !trackId_.isEmpty())
-                check(playlistId_, trackId_);
-        },
-        Qt::QueuedConnection);
-}
-
-QCoro::Task<> PlaylistPickerItemModel::check(QString playlistId, QString trackId) {
-    QPointer<PlaylistPickerItemModel> self(this);
-    bool present = false;
-    try {
-        auto repository = currentRepository();
-        const PlaylistDetail playlist = co_await repository->fetchPlaylist(playlistId);
-        for (const Track &t : playlist.tracks)
-            present = present || t.id == trackId;
-    } catch (...) {
-        // Unknown: the row stays addable.
-    }
-    if (!self || !present || playlistId != playlistId_ || trackId != trackId_)
-        co_return;
-    alreadyAdded_ = true;
-    emit changed();
-}
-
-bool PlaylistPickerItemModel::add() {
-    if (adding_ || alreadyAdded_ || playlistId_.isEmpty() || trackId_.isEmpty())
-        return false;
-    adding_ = true;
-    emit changed();
-    send(playlistId_, trackId_);
-    return true;
-}
-
-QCoro::Task<> PlaylistPickerItemModel::send(QString playlistId, QString trackId) {
-    QPointer<PlaylistPickerItemModel> self(this);
-    QString failure;
-    try {
-        auto repository = currentRepository();
-        co_await repository->addTrackToPlaylist(playlistId, trackId);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self)
-        co_return;
-    adding_ = false;
-    if (!failure.isEmpty()) {
-        emit changed();
-        emit message(failedToAdd(failure));
-        co_return;
-    }
-    alreadyAdded_ = true;
-    emit changed();
-    emit added(playlistId);
 }
 
 } // namespace orvane

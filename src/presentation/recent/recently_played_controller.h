@@ -8,8 +8,8 @@
 
 namespace orvane {
 
-// The listening history shown by the recent page: loaded at creation and on refresh() only,
-// newest first. It is not told about new plays or sessions.
+// The listening history shown by the recent page: loaded at creation and on refresh(), newest
+// first. It is not told about new plays; AppScope has it follow the session (followSession).
 class RecentlyPlayedController : public LibraryListController<RecentlyPlayedEntry> {
     Q_OBJECT
     QML_ELEMENT

@@ -1,7 +1,5 @@
 #include "presentation/shell/shell_rules.h"
 
-#include <QFile>
-
 namespace orvane {
 
 QStringList ShellRules::navigationPaths() {
@@ -32,12 +30,6 @@ int ShellRules::sidebarWidth(bool forceCollapsed, bool userCollapsed) {
 
 bool ShellRules::showsSignedIn(const QString &email) {
     return !email.isEmpty();
-}
-
-QUrl ShellRules::optionalModuleFile(const QString &relativePath) {
-    if (!QFile::exists(QStringLiteral(":/qt/qml/Orvane/") + relativePath))
-        return {};
-    return QUrl(QStringLiteral("qrc:/qt/qml/Orvane/") + relativePath);
 }
 
 } // namespace orvane

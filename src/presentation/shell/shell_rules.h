@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace orvane {
@@ -29,9 +28,6 @@ public:
     Q_INVOKABLE static int sidebarWidth(bool forceCollapsed, bool userCollapsed);
     // A signed-in user is shown as such only with an e-mail.
     Q_INVOKABLE static bool showsSignedIn(const QString &email);
-    // The module URL of a QML file when it is part of the build, else an empty URL: lets the
-    // shell host parts that are built separately (player bar, language selector).
-    Q_INVOKABLE static QUrl optionalModuleFile(const QString &relativePath);
 };
 
 } // namespace orvane

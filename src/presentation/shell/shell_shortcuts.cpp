@@ -64,6 +64,18 @@ std::optional<ShellShortcuts::Action> ShellShortcuts::actionForKey(int key) {
         return Action::CycleLoopMode;
     case Qt::Key_M:
         return Action::ToggleMute;
+    case Qt::Key_MediaTogglePlayPause:
+        return Action::TogglePlayPause;
+    case Qt::Key_MediaPlay:
+        return Action::Play;
+    case Qt::Key_MediaPause:
+        return Action::Pause;
+    case Qt::Key_MediaStop:
+        return Action::Stop;
+    case Qt::Key_MediaNext:
+        return Action::Next;
+    case Qt::Key_MediaPrevious:
+        return Action::Previous;
     default:
         return std::nullopt;
     }
@@ -94,8 +106,22 @@ bool ShellShortcuts::isInTextField(const QQuickItem *item) {
     return false;
 }
 
+bool ShellShortcuts::isMediaKey(int key) {
+    switch (key) {
+    case Qt::Key_MediaTogglePlayPause:
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaPause:
+    case Qt::Key_MediaStop:
+    case Qt::Key_MediaNext:
+    case Qt::Key_MediaPrevious:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ShellShortcuts::handleKeyPress(int key, bool autoRepeat, QQuickItem *focusItem) {
-    if (autoRepeat || isInTextField(focusItem))
+    if (autoRepeat || (!isMediaKey(key) && isInTextField(focusItem)))
         return false;
     const std::optional<Action> action = actionForKey(key);
     if (!action)
@@ -137,6 +163,16 @@ bool ShellShortcuts::perform(Action action) {
         return invoke(p, "cycleLoopMode");
     case Action::ToggleMute:
         return invoke(p, "setVolume", mutedVolume(volume()));
+    case Action::Play:
+        return invoke(p, "play");
+    case Action::Pause:
+        return invoke(p, "pause");
+    case Action::Stop:
+        return invoke(p, "stop");
+    case Action::Next:
+        return invoke(p, "skipToNext");
+    case Action::Previous:
+        return invoke(p, "skipToPrevious");
     }
     return false;
 }

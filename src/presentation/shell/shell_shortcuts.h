@@ -13,7 +13,8 @@ namespace orvane {
 // The shell's playback keyboard shortcuts. The player is any object offering the player
 // controller's members: properties position and duration (milliseconds, duration <= 0 when
 // unknown) and volume (0..1); methods togglePlayPause(), seek(ms), setVolume(v),
-// toggleShuffle(), cycleLoopMode().
+// toggleShuffle(), cycleLoopMode(), and for the keyboard's media keys play(), pause(), stop(),
+// skipToNext(), skipToPrevious().
 class ShellShortcuts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +32,12 @@ public:
         ToggleShuffle,
         CycleLoopMode,
         ToggleMute,
+        // The keyboard's media keys.
+        Play,
+        Pause,
+        Stop,
+        Next,
+        Previous,
     };
     Q_ENUM(Action)
 
@@ -51,8 +58,11 @@ public:
     // True when the item is a text field or lies inside one.
     static bool isInTextField(const QQuickItem *item);
 
+    // A media key: it types nothing, so it acts from a text field too.
+    static bool isMediaKey(int key);
+
     // A key press that reached the shell's focus node. Answers whether it was handled; keys
-    // typed into text fields, repeats and unknown keys are left to others.
+    // typed into text fields (media keys excepted), repeats and unknown keys are left to others.
     Q_INVOKABLE bool handleKeyPress(int key, bool autoRepeat, QQuickItem *focusItem);
     // Runs an action on the player; false when there is no player to run it on.
     bool perform(Action action);

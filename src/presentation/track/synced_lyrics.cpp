@@ -65,8 +65,8 @@ void SyncedLyrics::update() {
         const std::optional<Track> current = state.currentTrack();
         following =
             current && current->id == trackId_ &&
-            (state.status == PlaybackStatus::playing || state.status == PlaybackStatus::paused ||
-             state.status == PlaybackStatus::loading);
+            (state.status == PlaybackStatus::Playing || state.status == PlaybackStatus::Paused ||
+             state.status == PlaybackStatus::Loading);
         if (following)
             line = lineAt(sorted_, state.position.count());
     }

@@ -25,17 +25,17 @@ public:
             return;
         ids_.insert(idKey);
         names_.insert(nameKey);
-        list_.append(QVariantMap{{QStringLiteral("id"), id},
-                                 {QStringLiteral("name"), name},
-                                 {QStringLiteral("role"), role},
-                                 {QStringLiteral("imageUrl"), imageUrl.value_or(QString())},
-                                 {QStringLiteral("route"), route + id}});
+        list_.append(TrackPerformer{.id = id,
+                                    .name = name,
+                                    .role = role,
+                                    .imageUrl = imageUrl.value_or(QString()),
+                                    .route = route + id});
     }
-    QVariantList list() const { return list_; }
+    QList<TrackPerformer> list() const { return list_; }
 
 private:
     QSet<QString> ids_, names_;
-    QVariantList list_;
+    QList<TrackPerformer> list_;
 };
 
 QVariantMap item(const QString &icon, const QString &text, const QString &route = {}) {
@@ -68,7 +68,8 @@ bool TrackRules::needsBandMembers(const Track &track) {
     return !soloArtist && track.band.has_value();
 }
 
-QVariantList TrackRules::performers(const Track &track, const std::optional<BandDetail> &band) {
+QList<TrackPerformer> TrackRules::performers(const Track &track,
+                                             const std::optional<BandDetail> &band) {
     PerformerSet set;
     const QString artistRoute = QStringLiteral("/artist/");
     if (track.band) {
@@ -98,7 +99,7 @@ QVariantList TrackRules::performers(const Track &track, const QVariant &band) {
     std::optional<BandDetail> detail;
     if (band.canConvert<BandDetail>() && band.metaType() == QMetaType::fromType<BandDetail>())
         detail = band.value<BandDetail>();
-    return performers(track, detail);
+    return qmlview::list(performers(track, detail));
 }
 
 QVariantList TrackRules::metaItems(const Track &track) {

@@ -10,6 +10,26 @@
 
 namespace orvane {
 
+// One performer of the track page.
+struct TrackPerformer {
+    Q_GADGET
+    QML_VALUE_TYPE(trackPerformer)
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString role MEMBER role CONSTANT)
+    Q_PROPERTY(QString imageUrl MEMBER imageUrl CONSTANT)
+    Q_PROPERTY(QString route MEMBER route CONSTANT)
+
+public:
+    QString id;
+    QString name;
+    QString role;
+    QString imageUrl; // empty without one
+    QString route;    // the performer's page
+
+    bool operator==(const TrackPerformer &) const = default;
+};
+
 // The track page's rules: who performs the track, the meta line, the lyrics to show, the
 // upcoming-release texts, and the header's play queue.
 class TrackRules : public QObject {
@@ -23,9 +43,10 @@ public:
     // Whether the performer list needs the band's members: the track has a band and no solo
     // artist.
     Q_INVOKABLE static bool needsBandMembers(const orvane::Track &track);
-    // The performers, without duplicates by id or by name ({id, name, role, imageUrl, route}).
-    // `band` is the band's detail once loaded (anything else while it loads or failed).
-    static QVariantList performers(const Track &track, const std::optional<BandDetail> &band);
+    // The performers, without duplicates by id or by name. `band` is the band's detail once
+    // loaded (anything else while it loads or failed).
+    static QList<TrackPerformer> performers(const Track &track,
+                                            const std::optional<BandDetail> &band);
     Q_INVOKABLE static QVariantList performers(const orvane::Track &track,
                                                const QVariant &band = QVariant());
 

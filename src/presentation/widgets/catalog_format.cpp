@@ -4,6 +4,7 @@
 #include "data/utils/storage_path_resolver.h"
 #include "services/localization/locale_controller.h"
 
+#include <QJSEngine>
 #include <QLocale>
 #include <cmath>
 
@@ -31,6 +32,29 @@ QString layoutFor(const QString &pattern, bool russian) {
 }
 
 } // namespace
+
+CatalogFormat::CatalogFormat(QObject *parent)
+    : QObject(parent) {
+    if (AppScope *scope = AppScope::instance()) {
+        if (LocaleController *locale = scope->localeController())
+            connect(locale, &LocaleController::localeChanged, this,
+                    &CatalogFormat::languageChanged);
+    }
+}
+
+QJSValue CatalogFormat::method(const char *name) const {
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return {};
+    return engine->toScriptValue(const_cast<CatalogFormat *>(this))
+        .property(QString::fromLatin1(name));
+}
+
+QJSValue CatalogFormat::localize(const QJSValue &function) const {
+    if (!function.isCallable())
+        return function;
+    return QJSValue(function).call();
+}
 
 QString CatalogFormat::currentLanguage() {
     AppScope *scope = AppScope::instance();

@@ -2,14 +2,13 @@
 
 #include "app/env.h"
 
+#include "presentation/shell/notices.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
+#include <QUrl>
 
 namespace orvane {
 
@@ -50,30 +49,14 @@ QString ShareUtils::share(QQuickItem *context, const QString &prefix, const QStr
 }
 
 void ShareUtils::showNotice(QQuickItem *context, const QString &text) {
-    QQuickWindow *window = context ? context->window() : nullptr;
-    QQmlEngine *engine = context ? qmlEngine(context) : nullptr;
-    if (!window || !engine)
-        return;
-    QQuickItem *host = window->contentItem();
-    // One notice per window: the next one replaces it.
-    for (QQuickItem *child : host->childItems()) {
-        if (child->objectName() == QLatin1String(kNoticeName))
-            child->deleteLater();
-    }
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Orvane/widgets/"
-                                                        "ShareNotice.qml")));
-    QObject *created = component.beginCreate(engine->rootContext());
-    auto *notice = qobject_cast<QQuickItem *>(created);
-    if (!notice) {
-        qCWarning(lcShare) << "Share notice could not be created:" << component.errorString();
-        delete created;
+    Notices *notices = Notices::of(context);
+    if (!notices) {
+        qCWarning(lcShare) << "Share: no notices for this view";
         return;
     }
-    notice->setObjectName(QLatin1String(kNoticeName));
-    notice->setProperty("message", text);
-    notice->setParentItem(host);
-    notice->setParent(host);
-    component.completeCreate();
+    // Persistent: it stays until "OK" or the next notice.
+    notices->post(
+        {.text = text, .displayMs = 2000, .persistent = true, .actionText = QStringLiteral("OK")});
 }
 
 } // namespace orvane

@@ -9,8 +9,8 @@ class QQuickItem;
 namespace orvane {
 
 // Sharing a catalogue page: the public link goes to the clipboard and a notice confirms it.
-// The notice ("Link copied: " + the title) replaces any notice shown before it in the same
-// window and stays until its "OK" is pressed or the next notice comes.
+// The notice ("Link copied: " + the title) goes to the window's Notices: it replaces any notice
+// shown before it and stays until its "OK" is pressed or the next notice comes.
 class ShareUtils : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,8 +31,6 @@ public:
                                            const QString &name);
     Q_INVOKABLE static QString shareBand(QQuickItem *context, const QString &id,
                                          const QString &name);
-
-    static constexpr const char *kNoticeName = "ShareNotice";
 
 private:
     static QString share(QQuickItem *context, const QString &prefix, const QString &id,

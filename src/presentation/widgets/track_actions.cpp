@@ -72,8 +72,8 @@ void TrackActions::addToQueue(const Track &track) {
 }
 
 bool TrackActions::isPlaying(const QString &trackId, const QVariant &currentTrack,
-                             const QString &status) {
-    return isCurrent(trackId, currentTrack) && status == QLatin1String("playing");
+                             PlaybackStatus status) {
+    return isCurrent(trackId, currentTrack) && status == PlaybackStatus::Playing;
 }
 
 bool TrackActions::isCurrent(const QString &trackId, const QVariant &currentTrack) {

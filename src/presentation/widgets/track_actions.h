@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/entities/track.h"
+#include "services/audio/player_state.h"
 
 #include <QObject>
 #include <QString>
@@ -41,7 +42,7 @@ public:
     // Current track of the player with this id, playing (paused is not playing). QML passes
     // the player's currentTrack and status so bindings follow them.
     Q_INVOKABLE static bool isPlaying(const QString &trackId, const QVariant &currentTrack,
-                                      const QString &status);
+                                      orvane::playback::Status status);
     Q_INVOKABLE static bool isCurrent(const QString &trackId, const QVariant &currentTrack);
     Q_INVOKABLE static bool isLiked(const QString &trackId, const QStringList &likedIds);
     // The like toggle on the library's liked-tracks controller (nothing until it exists).

@@ -321,7 +321,20 @@ void AudioPlayer::unload() {
     setState(ProcessingState::Idle);
 }
 
+void AudioPlayer::setPrefetchEnabled(bool enabled) {
+    if (prefetch_ == enabled)
+        return;
+    prefetch_ = enabled;
+    // The engine's own read-ahead of the next playlist entry goes with it.
+    mpv_set_property_string(mpv_->get(), "prefetch-playlist", enabled ? "yes" : "no");
+    syncQueued();
+}
+
 void AudioPlayer::syncQueued() {
+    if (!prefetch_) {
+        clearQueued();
+        return;
+    }
     if (entryId_ == 0 || !loaded_) {
         if (entryId_ == 0)
             clearQueued();

@@ -59,6 +59,12 @@ public:
     bool shuffleModeEnabled() const override { return shuffle_; }
     void shuffle() override;
 
+    // On by default. Off, every entry is opened alone when its turn comes (replacing the
+    // finished one), as the player did before it queued the next file: only the playback
+    // benchmark turns it off, to measure what the queued file saves.
+    void setPrefetchEnabled(bool enabled);
+    bool prefetchEnabled() const { return prefetch_; }
+
     ProcessingState processingState() const override { return state_; }
     bool playing() const override { return playing_; }
     qint64 position() const override { return positionMs_; }
@@ -108,6 +114,7 @@ private:
     ProcessingState state_ = ProcessingState::Idle;
     bool playing_ = false;
     bool shuffle_ = false;
+    bool prefetch_ = true;
     LoopMode loopMode_ = LoopMode::Off;
     double volume_ = 1.0;
     qint64 positionMs_ = 0;

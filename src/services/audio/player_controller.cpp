@@ -52,22 +52,22 @@ QString errorOf(const std::exception &e) {
 LoopMode fromPlayer(AudioBackend::LoopMode mode) {
     switch (mode) {
     case AudioBackend::LoopMode::All:
-        return LoopMode::all;
+        return LoopMode::All;
     case AudioBackend::LoopMode::One:
-        return LoopMode::one;
+        return LoopMode::One;
     case AudioBackend::LoopMode::Off:
         break;
     }
-    return LoopMode::off;
+    return LoopMode::Off;
 }
 
 AudioBackend::LoopMode toPlayer(LoopMode mode) {
     switch (mode) {
-    case LoopMode::all:
+    case LoopMode::All:
         return AudioBackend::LoopMode::All;
-    case LoopMode::one:
+    case LoopMode::One:
         return AudioBackend::LoopMode::One;
-    case LoopMode::off:
+    case LoopMode::Off:
         break;
     }
     return AudioBackend::LoopMode::Off;
@@ -142,7 +142,11 @@ void PlayerController::setState(PlayerState next) {
     const bool sessionChanged =
         queueChanged || next.currentIndex != state_.currentIndex || next.volume != state_.volume ||
         next.shuffleEnabled != state_.shuffleEnabled || next.loopMode != state_.loopMode;
+    const bool newList = !next.queue.isSharedWith(state_.queue);
     state_ = std::move(next);
+    // Rows first, so views see the new entries when they read the new current index.
+    if (newList)
+        _queueModel.setItems(state_.queue);
     emit stateChanged();
     if (queueChanged)
         emit this->queueChanged();
@@ -153,7 +157,7 @@ void PlayerController::_noteSessionChange(bool changed) {
     if (sessionFile_.isEmpty() || _restoring || _sessionTimer.isActive())
         return;
     const qint64 position = state_.position.count();
-    if (!changed && position != _savedPositionMs && state_.status == PlaybackStatus::playing &&
+    if (!changed && position != _savedPositionMs && state_.status == PlaybackStatus::Playing &&
         _sinceSessionSave.isValid() && _sinceSessionSave.elapsed() < kPlayingPositionSaveMs)
         return;
     if (changed || position != _savedPositionMs)
@@ -169,7 +173,7 @@ void PlayerController::saveSession() {
     const int n = int(_queue.size());
     session.currentIndex = n == 0 ? -1 : std::clamp(state_.currentIndex, 0, n - 1);
     // A finished queue comes back at the start of its last track.
-    session.positionMs = n == 0 || state_.status == PlaybackStatus::completed
+    session.positionMs = n == 0 || state_.status == PlaybackStatus::Completed
                              ? 0
                              : std::max<qint64>(0, state_.position.count());
     session.volume = std::clamp(state_.volume, 0.0, 1.0);
@@ -213,7 +217,7 @@ void PlayerController::_restoreSession() {
         _queue = session->queue;
         setState(state_.copyWith({.queue = _queue,
                                   .currentIndex = session->currentIndex,
-                                  .status = PlaybackStatus::loading,
+                                  .status = PlaybackStatus::Loading,
                                   .position = Ms(session->positionMs)}));
         try {
             _audioPlayer->pause();
@@ -222,7 +226,7 @@ void PlayerController::_restoreSession() {
             _audioPlayer->setShuffleOrder(session->shuffleOrder);
         } catch (const std::exception &e) {
             qCWarning(lcPlayer).noquote() << "Player: failed to restore the queue " + errorOf(e);
-            setState(state_.copyWith({.status = PlaybackStatus::error, .error = errorOf(e)}));
+            setState(state_.copyWith({.status = PlaybackStatus::Error, .error = errorOf(e)}));
         }
     }
     _restoring = false;
@@ -271,14 +275,14 @@ void PlayerController::playTracks(const QList<Track> &tracks, int startIndex) {
     _skipNotice.reset();
     _failuresInARow = 0;
     setState(state_.copyWith(
-        {.queue = playable, .currentIndex = start, .status = PlaybackStatus::loading}));
+        {.queue = playable, .currentIndex = start, .status = PlaybackStatus::Loading}));
     _choosing = true;
     try {
         _audioPlayer->setAudioSources(_sourcesFor(playable), start, 0);
         _audioPlayer->play();
     } catch (const std::exception &e) {
         qCWarning(lcPlayer).noquote() << "Player: failed to start playback " + errorOf(e);
-        setState(state_.copyWith({.status = PlaybackStatus::error, .error = errorOf(e)}));
+        setState(state_.copyWith({.status = PlaybackStatus::Error, .error = errorOf(e)}));
     }
     _choosing = false;
 }
@@ -357,7 +361,7 @@ void PlayerController::clearQueue() {
     _historyPending = false;
     setState(state_.copyWith({.queue = QList<Track>{},
                               .currentIndex = -1,
-                              .status = PlaybackStatus::idle,
+                              .status = PlaybackStatus::Idle,
                               .position = Ms(0),
                               .duration = Ms(0)}));
 }
@@ -416,16 +420,16 @@ void PlayerController::setVolume(double volume) {
 }
 
 void PlayerController::cycleLoopMode() {
-    LoopMode next = LoopMode::off;
+    LoopMode next = LoopMode::Off;
     switch (fromPlayer(_audioPlayer->loopMode())) {
-    case LoopMode::off:
-        next = LoopMode::all;
+    case LoopMode::Off:
+        next = LoopMode::All;
         break;
-    case LoopMode::all:
-        next = LoopMode::one;
+    case LoopMode::All:
+        next = LoopMode::One;
         break;
-    case LoopMode::one:
-        next = LoopMode::off;
+    case LoopMode::One:
+        next = LoopMode::Off;
         break;
     }
     _audioPlayer->setLoopMode(toPlayer(next));
@@ -441,23 +445,23 @@ void PlayerController::toggleShuffle() {
 }
 
 void PlayerController::_onPlayerStateChanged(AudioBackend::ProcessingState state, bool playing) {
-    PlaybackStatus status = PlaybackStatus::idle;
+    PlaybackStatus status = PlaybackStatus::Idle;
     switch (state) {
     case AudioBackend::ProcessingState::Idle:
-        status = PlaybackStatus::idle;
+        status = PlaybackStatus::Idle;
         break;
     case AudioBackend::ProcessingState::Loading:
     case AudioBackend::ProcessingState::Buffering:
-        status = PlaybackStatus::loading;
+        status = PlaybackStatus::Loading;
         break;
     case AudioBackend::ProcessingState::Ready:
-        status = playing ? PlaybackStatus::playing : PlaybackStatus::paused;
+        status = playing ? PlaybackStatus::Playing : PlaybackStatus::Paused;
         break;
     case AudioBackend::ProcessingState::Completed:
-        status = PlaybackStatus::completed;
+        status = PlaybackStatus::Completed;
         break;
     }
-    if (status == PlaybackStatus::playing)
+    if (status == PlaybackStatus::Playing)
         _startListenTimer();
     else
         _stopListenTimer();
@@ -516,7 +520,7 @@ void PlayerController::_onPlaybackError(const QString &message) {
     if (!moveOn) {
         qCWarning(lcPlayer).noquote() << "Player: failed to start playback " + message;
         _skipNotice.reset();
-        setState(state_.copyWith({.status = PlaybackStatus::error, .error = message}));
+        setState(state_.copyWith({.status = PlaybackStatus::Error, .error = message}));
         return;
     }
     const QString name = failed && !failed->title.isEmpty() ? failed->title
@@ -524,7 +528,7 @@ void PlayerController::_onPlaybackError(const QString &message) {
                                                             : QString();
     qCWarning(lcPlayer).noquote() << "Player: skipping an entry that cannot play: " + message;
     _skipNotice = QStringLiteral("Skipped \u201C%1\u201D: %2").arg(name, message);
-    setState(state_.copyWith({.status = PlaybackStatus::loading, .error = _notice()}));
+    setState(state_.copyWith({.status = PlaybackStatus::Loading, .error = _notice()}));
     _skipping = true;
     try {
         _audioPlayer->seekToNext();
@@ -534,7 +538,7 @@ void PlayerController::_onPlaybackError(const QString &message) {
 }
 
 void PlayerController::_recordHistoryIfPlaying() {
-    if (!_historyPending || state_.status != PlaybackStatus::playing)
+    if (!_historyPending || state_.status != PlaybackStatus::Playing)
         return;
     _historyPending = false;
     _recordRecentlyPlayed();
@@ -586,10 +590,6 @@ void PlayerController::_recordRecentlyPlayed() {
     if (!repository)
         return;
     sendRecentlyPlayed(std::move(repository), track->id);
-}
-
-QVariantList PlayerController::qmlQueue() const {
-    return qmlview::list(state_.queue);
 }
 
 QVariant PlayerController::qmlCurrentTrack() const {

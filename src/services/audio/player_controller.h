@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/gadget_list_model.h"
 #include "services/audio/audio_backend.h"
 #include "services/audio/player_state.h"
 
@@ -39,17 +40,19 @@ class PlayerController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The player controller comes from AppScope")
-    Q_PROPERTY(QVariantList queue READ qmlQueue NOTIFY queueChanged)
+    // The queue as rows ("track" is the whole record, every Track property a role of its own);
+    // queue edits reach views as row inserts and removals, so they keep their scroll position.
+    Q_PROPERTY(orvane::GadgetListModelBase *queue READ queueModel CONSTANT)
     Q_PROPERTY(int queueLength READ queueLength NOTIFY queueChanged)
     Q_PROPERTY(int currentIndex READ currentIndex NOTIFY stateChanged)
     Q_PROPERTY(QVariant currentTrack READ qmlCurrentTrack NOTIFY stateChanged)
     Q_PROPERTY(bool hasCurrentTrack READ hasCurrentTrack NOTIFY stateChanged)
-    Q_PROPERTY(QString status READ statusName NOTIFY stateChanged)
+    Q_PROPERTY(orvane::playback::Status status READ status NOTIFY stateChanged)
     Q_PROPERTY(qint64 position READ positionMs NOTIFY stateChanged)
     Q_PROPERTY(qint64 bufferedPosition READ bufferedPositionMs NOTIFY stateChanged)
     Q_PROPERTY(qint64 duration READ durationMs NOTIFY stateChanged)
     Q_PROPERTY(bool shuffleEnabled READ shuffleEnabled NOTIFY stateChanged)
-    Q_PROPERTY(QString loopMode READ loopModeText NOTIFY stateChanged)
+    Q_PROPERTY(orvane::looping::Mode loopMode READ loopMode NOTIFY stateChanged)
     Q_PROPERTY(double volume READ volume NOTIFY stateChanged)
     Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
 
@@ -88,16 +91,18 @@ public:
     Q_INVOKABLE void cycleLoopMode();
     Q_INVOKABLE void toggleShuffle();
 
-    QVariantList qmlQueue() const;
+    GadgetListModelBase *queueModel() { return &_queueModel; }
     int queueLength() const { return int(state_.queue.size()); }
     int currentIndex() const { return state_.currentIndex; }
     QVariant qmlCurrentTrack() const;
     bool hasCurrentTrack() const { return state_.currentTrack().has_value(); }
-    QString statusName() const { return playbackStatusName(state_.status); }
+    PlaybackStatus status() const { return state_.status; }
+    QString statusName() const { return playbackStatusName(state_.status); } // for log lines
     qint64 positionMs() const { return state_.position.count(); }
     qint64 bufferedPositionMs() const { return state_.bufferedPosition.count(); }
     qint64 durationMs() const { return state_.duration.count(); }
     bool shuffleEnabled() const { return state_.shuffleEnabled; }
+    LoopMode loopMode() const { return state_.loopMode; }
     QString loopModeText() const { return loopModeName(state_.loopMode); }
     double volume() const { return state_.volume; }
     QString errorText() const { return state_.error.value_or(QString()); }
@@ -145,6 +150,7 @@ private:
     QList<QMetaObject::Connection> _subscriptions;
     bool _playlist = false; // whether the player holds a sequence of ours (the first playTracks)
     QList<Track> _queue;
+    GadgetListModel<Track> _queueModel{"track", {}, this};
     std::unique_ptr<QTimer> _listenTimer;
     int _listenedSeconds = 0;
     std::optional<QString> _listenTrackId;

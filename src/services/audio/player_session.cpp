@@ -175,11 +175,11 @@ Track readTrack(const JsonValue &o, const QString &where) {
 
 LoopMode readLoopMode(const QString &name) {
     if (name == QLatin1String("off"))
-        return LoopMode::off;
+        return LoopMode::Off;
     if (name == QLatin1String("all"))
-        return LoopMode::all;
+        return LoopMode::All;
     if (name == QLatin1String("one"))
-        return LoopMode::one;
+        return LoopMode::One;
     refuse(QStringLiteral("loopMode \"%1\" is unknown").arg(name));
 }
 

@@ -21,7 +21,7 @@ struct PlayerSession {
     double volume = 1.0;
     bool shuffleEnabled = false;
     QList<int> shuffleOrder; // a permutation of the queue's indices
-    LoopMode loopMode = LoopMode::off;
+    LoopMode loopMode = LoopMode::Off;
 
     QByteArray toJson() const;
     // The whole session or nothing: any missing field, wrong type, unknown version or

@@ -4,17 +4,17 @@ namespace orvane {
 
 QString playbackStatusName(PlaybackStatus status) {
     switch (status) {
-    case PlaybackStatus::idle:
+    case PlaybackStatus::Idle:
         return QStringLiteral("idle");
-    case PlaybackStatus::loading:
+    case PlaybackStatus::Loading:
         return QStringLiteral("loading");
-    case PlaybackStatus::playing:
+    case PlaybackStatus::Playing:
         return QStringLiteral("playing");
-    case PlaybackStatus::paused:
+    case PlaybackStatus::Paused:
         return QStringLiteral("paused");
-    case PlaybackStatus::completed:
+    case PlaybackStatus::Completed:
         return QStringLiteral("completed");
-    case PlaybackStatus::error:
+    case PlaybackStatus::Error:
         return QStringLiteral("error");
     }
     return QStringLiteral("idle");
@@ -22,11 +22,11 @@ QString playbackStatusName(PlaybackStatus status) {
 
 QString loopModeName(LoopMode mode) {
     switch (mode) {
-    case LoopMode::off:
+    case LoopMode::Off:
         return QStringLiteral("off");
-    case LoopMode::all:
+    case LoopMode::All:
         return QStringLiteral("all");
-    case LoopMode::one:
+    case LoopMode::One:
         return QStringLiteral("one");
     }
     return QStringLiteral("off");

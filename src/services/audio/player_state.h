@@ -3,15 +3,39 @@
 #include "domain/entities/track.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <optional>
 
 namespace orvane {
 
-enum class PlaybackStatus { idle, loading, playing, paused, completed, error };
-enum class LoopMode { off, all, one };
+namespace playback {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(PlaybackStatus)
 
+// Where playback stands. Views compare it as PlaybackStatus.Playing (QML reads only
+// capitalised enum values).
+enum class Status { Idle, Loading, Playing, Paused, Completed, Error };
+Q_ENUM_NS(Status)
+
+} // namespace playback
+
+namespace looping {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(LoopMode)
+
+// Off, All (repeat the queue) or One (repeat the current track); LoopMode.One in QML.
+enum class Mode { Off, All, One };
+Q_ENUM_NS(Mode)
+
+} // namespace looping
+
+using PlaybackStatus = playback::Status;
+using LoopMode = looping::Mode;
+
+// For log lines and the session file.
 QString playbackStatusName(PlaybackStatus status); // "idle", "loading", ...
 QString loopModeName(LoopMode mode);               // "off", "all", "one"
 
@@ -21,12 +45,12 @@ struct PlayerState {
 
     QList<Track> queue;
     int currentIndex = -1;
-    PlaybackStatus status = PlaybackStatus::idle;
+    PlaybackStatus status = PlaybackStatus::Idle;
     Ms position{0};
     Ms bufferedPosition{0};
     Ms duration{0};
     bool shuffleEnabled = false;
-    LoopMode loopMode = LoopMode::off;
+    LoopMode loopMode = LoopMode::Off;
     double volume = 0.7;
     std::optional<QString> error;
 

@@ -192,19 +192,25 @@ QCoro::Task<> AuthController::signOutAsync() {
     QPointer<AuthController> self(this);
     setState(state_.copyWith({.status = AuthStatus::Loading, .clearError = true}));
     std::exception_ptr failure;
-    try {
-        const auto store = store_;
-        for (const QString &key : AuthKeys::all())
+    const auto store = store_;
+    // Every key is tried, whatever happened to the one before.
+    for (const QString &key : AuthKeys::all()) {
+        try {
             co_await store->remove(key);
-    } catch (...) {
-        failure = std::current_exception();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
     }
     if (!self)
         co_return;
     if (failure) {
+        // Signed out all the same: this run holds no session, and the user is told that the
+        // stored one may outlive it.
         qCWarning(lcAuth) << "Auth: sign-out could not remove the stored session";
-        setState(
-            state_.copyWith({.status = AuthStatus::Error, .errorMessage = errorText(failure)}));
+        setState(state_.copyWith({.status = AuthStatus::Error,
+                                  .errorMessage = errorText(failure),
+                                  .clearTokens = true}));
         co_return;
     }
     setState(state_.copyWith(

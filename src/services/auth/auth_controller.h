@@ -50,6 +50,8 @@ public:
     // An empty display name is not sent.
     Q_INVOKABLE void signUp(const QString &email, const QString &displayName,
                             const QString &password);
+    // Always ends this run's session; when the store could not remove the stored one, the
+    // status is error with the store's message.
     Q_INVOKABLE void signOut();
     Q_INVOKABLE void clearError();
 

@@ -53,6 +53,11 @@ struct AuthStateData {
 
     // Signed in means holding a non-empty access token, whatever the status says.
     bool isAuthenticated() const { return accessToken && !accessToken->isEmpty(); }
+    // Signed out with a message: the session expired and the user has not been told on the
+    // sign-in screen yet (a failed operation has status Error instead).
+    bool hasExpiryNotice() const {
+        return status == AuthStatus::Unauthenticated && errorMessage && !errorMessage->isEmpty();
+    }
 
     AuthStateData copyWith(const AuthStateChange &change) const;
 

@@ -1,37 +1,23 @@
 #include "services/auth/secure_token_store.h"
 
 #include "services/auth/auth_log.h"
+#include "services/auth/keychain_credential_store.h"
 
-#include <QCoroSignal>
 #include <QSettings>
-#include <QTimer>
-#include <qt6keychain/keychain.h>
 #include <stdexcept>
 
 namespace orvane {
 
 namespace {
 
-// Jobs are owned here, not by the keychain library, so a job outlives its finished signal.
-struct JobDeleter {
-    void operator()(QKeychain::Job *job) const { job->deleteLater(); }
-};
-template <typename T>
-using JobPtr = std::unique_ptr<T, JobDeleter>;
-
-template <typename T>
-JobPtr<T> makeJob(const QString &service, const QString &key) {
-    JobPtr<T> job(new T(service));
-    job->setAutoDelete(false);
-    // Never a plain-text file for secrets.
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    return job;
-}
-
 void checkSettings(const QSettings &settings) {
     if (settings.status() != QSettings::NoError)
         throw std::runtime_error("Could not write the application settings");
+}
+
+bool confirmedGone(const CredentialStore::Answer &answer) {
+    return answer.outcome == CredentialStore::Outcome::done ||
+           answer.outcome == CredentialStore::Outcome::notFound;
 }
 
 } // namespace
@@ -40,7 +26,13 @@ SecureTokenStore::SecureTokenStore()
     : SecureTokenStore(Options{}) {}
 
 SecureTokenStore::SecureTokenStore(Options options)
-    : options_(std::move(options)) {}
+    : options_(std::move(options))
+    , credentials_(options_.credentials) {
+    if (!credentials_) {
+        credentials_ =
+            std::make_shared<KeychainCredentialStore>(options_.service, options_.timeoutMs);
+    }
+}
 
 SecureTokenStore::~SecureTokenStore() = default;
 
@@ -50,12 +42,25 @@ std::unique_ptr<QSettings> SecureTokenStore::settings() const {
     return std::make_unique<QSettings>(options_.settingsFile, QSettings::IniFormat);
 }
 
-QCoro::Task<bool> SecureTokenStore::run(QKeychain::Job *job) {
-    // Started from the event loop so that a job finishing at once is still seen.
-    QTimer::singleShot(0, job, &QKeychain::Job::start);
-    const auto done = co_await qCoro(job, &QKeychain::Job::finished,
-                                     std::chrono::milliseconds(options_.timeoutMs));
-    co_return done.has_value();
+QStringList SecureTokenStore::deletePending() const {
+    return settings()->value(kDeletePendingKey).toStringList();
+}
+
+void SecureTokenStore::setDeletePending(const QString &key, bool pending) {
+    const auto s = settings();
+    QStringList keys = s->value(kDeletePendingKey).toStringList();
+    if (keys.contains(key) == pending)
+        return;
+    if (pending)
+        keys.append(key);
+    else
+        keys.removeAll(key);
+    if (keys.isEmpty())
+        s->remove(kDeletePendingKey);
+    else
+        s->setValue(kDeletePendingKey, keys);
+    s->sync();
+    checkSettings(*s);
 }
 
 void SecureTokenStore::fallBackToMemory(const QString &reason) {
@@ -66,6 +71,27 @@ void SecureTokenStore::fallBackToMemory(const QString &reason) {
                                        "); the session is kept for this run only";
 }
 
+void SecureTokenStore::noteFailure(const CredentialStore::Answer &answer) {
+    if (answer.outcome == CredentialStore::Outcome::noAnswer)
+        unanswered_ = true;
+    if (answer.outcome != CredentialStore::Outcome::refused)
+        fallBackToMemory(answer.error);
+}
+
+QCoro::Task<bool> SecureTokenStore::removeLeftBehind(QString key) {
+    if (!unanswered_) {
+        const CredentialStore::Answer answer = co_await credentials_->remove(key);
+        if (confirmedGone(answer)) {
+            setDeletePending(key, false);
+            qCInfo(lcAuth) << "Auth: removed a token left behind by a sign-out";
+            co_return true;
+        }
+        noteFailure(answer);
+    }
+    qCWarning(lcAuth) << "Auth: a token left behind by a sign-out is still stored";
+    co_return false;
+}
+
 QCoro::Task<std::optional<QString>> SecureTokenStore::read(QString key) {
     if (!AuthKeys::isSecret(key)) {
         const auto s = settings();
@@ -74,14 +100,19 @@ QCoro::Task<std::optional<QString>> SecureTokenStore::read(QString key) {
             co_return std::nullopt;
         co_return value.toString();
     }
+    if (deletePending().contains(key)) {
+        // Whatever the credential store holds here was signed out: never hand it back.
+        co_await removeLeftBehind(key);
+        co_return co_await memory_.read(key);
+    }
     if (!memoryOnly_) {
-        auto job = makeJob<QKeychain::ReadPasswordJob>(options_.service, key);
-        const bool answered = co_await run(job.get());
-        if (answered && job->error() == QKeychain::NoError)
-            co_return job->textData();
-        if (answered && job->error() == QKeychain::EntryNotFound)
+        const CredentialStore::Answer answer = co_await credentials_->read(key);
+        if (answer.outcome == CredentialStore::Outcome::done)
+            co_return answer.value;
+        if (answer.outcome == CredentialStore::Outcome::notFound)
             co_return std::nullopt;
-        fallBackToMemory(answered ? job->errorString() : QStringLiteral("no answer"));
+        noteFailure(answer);
+        fallBackToMemory(answer.error);
     }
     co_return co_await memory_.read(key);
 }
@@ -95,12 +126,14 @@ QCoro::Task<> SecureTokenStore::write(QString key, QString value) {
         co_return;
     }
     if (!memoryOnly_) {
-        auto job = makeJob<QKeychain::WritePasswordJob>(options_.service, key);
-        job->setTextData(value);
-        const bool answered = co_await run(job.get());
-        if (answered && job->error() == QKeychain::NoError)
+        const CredentialStore::Answer answer = co_await credentials_->write(key, value);
+        if (answer.outcome == CredentialStore::Outcome::done) {
+            // The entry now holds this session's token, not the one a sign-out left.
+            setDeletePending(key, false);
             co_return;
-        fallBackToMemory(answered ? job->errorString() : QStringLiteral("no answer"));
+        }
+        noteFailure(answer);
+        fallBackToMemory(answer.error);
     }
     co_await memory_.write(key, value);
 }
@@ -114,29 +147,21 @@ QCoro::Task<> SecureTokenStore::remove(QString key) {
         co_return;
     }
     co_await memory_.remove(key);
-    if (memoryOnly_)
-        co_return;
-    auto job = makeJob<QKeychain::DeletePasswordJob>(options_.service, key);
-    const bool answered = co_await run(job.get());
-    if (!answered) {
-        fallBackToMemory(QStringLiteral("no answer"));
-        co_return;
+    // Noted before asking: a store that never answers, or a run that ends meanwhile, still
+    // leaves the removal to the next start.
+    setDeletePending(key, true);
+    if (!unanswered_) {
+        const CredentialStore::Answer answer = co_await credentials_->remove(key);
+        if (confirmedGone(answer)) {
+            setDeletePending(key, false);
+            co_return;
+        }
+        noteFailure(answer);
     }
-    switch (job->error()) {
-    case QKeychain::NoError:
-    case QKeychain::EntryNotFound:
-        co_return;
-    case QKeychain::CouldNotDeleteEntry:
-    case QKeychain::AccessDenied:
-    case QKeychain::AccessDeniedByUser:
-        // The store is there and refused: a secret that may still be stored must not pass
-        // for removed.
-        throw std::runtime_error("Could not remove the stored session: " +
-                                 job->errorString().toStdString());
-    default:
-        fallBackToMemory(job->errorString());
-        co_return;
-    }
+    qCWarning(lcAuth) << "Auth: the credential store did not remove a stored token; it is"
+                         " removed at the next start";
+    throw std::runtime_error("Signed out, but the credential store did not remove the saved "
+                             "sign-in. It will be removed at the next start.");
 }
 
 } // namespace orvane

@@ -106,7 +106,7 @@ MediaSnapshot MediaControls::snapshot() const {
     const int at = state.currentIndex;
     // With shuffle the play order is the player's own: whether a neighbour exists is only
     // known to be false for a single entry.
-    const bool wraps = state.loopMode == LoopMode::all;
+    const bool wraps = state.loopMode == LoopMode::All;
     s.canGoNext = wraps || (state.shuffleEnabled ? count > 1 : at < count - 1);
     s.canGoPrevious = wraps || (state.shuffleEnabled ? count > 1 : at > 0);
     return s;
@@ -130,20 +130,20 @@ void MediaControls::onStateChanged() {
 
 void MediaControls::updateStatus(const PlayerState &state) {
     switch (state.status) {
-    case PlaybackStatus::playing:
+    case PlaybackStatus::Playing:
         status_ = MediaSnapshot::Status::playing;
         break;
-    case PlaybackStatus::paused:
+    case PlaybackStatus::Paused:
         status_ = MediaSnapshot::Status::paused;
         break;
-    case PlaybackStatus::loading:
+    case PlaybackStatus::Loading:
         // A track loads paused after a skip while paused; anything else loads to play.
         if (status_ == MediaSnapshot::Status::stopped)
             status_ = MediaSnapshot::Status::playing;
         break;
-    case PlaybackStatus::idle:
-    case PlaybackStatus::completed:
-    case PlaybackStatus::error:
+    case PlaybackStatus::Idle:
+    case PlaybackStatus::Completed:
+    case PlaybackStatus::Error:
         status_ = MediaSnapshot::Status::stopped;
         break;
     }
@@ -153,7 +153,7 @@ void MediaControls::detectJump(const PlayerState &state) {
     const std::optional<Track> track = state.currentTrack();
     const QString trackId = track ? track->id : QString();
     const qint64 positionMs = state.position.count();
-    const bool playing = state.status == PlaybackStatus::playing;
+    const bool playing = state.status == PlaybackStatus::Playing;
     const bool sameTrack = track && state.currentIndex == lastIndex_ && trackId == lastTrackId_;
     lastIndex_ = state.currentIndex;
     lastTrackId_ = trackId;
@@ -200,7 +200,7 @@ void MediaControls::onSettled() {
     pendingJump_ = false;
     const PlayerState &state = player_->state();
     const qint64 positionMs = state.position.count();
-    const bool playing = state.status == PlaybackStatus::playing;
+    const bool playing = state.status == PlaybackStatus::Playing;
     if (state.currentTrack() && status_ != MediaSnapshot::Status::stopped && isJump(positionMs))
         announceJump(positionMs, playing);
     else

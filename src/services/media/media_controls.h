@@ -35,7 +35,7 @@ struct MediaSnapshot {
     std::chrono::microseconds length{0}; // zero when unknown
     double volume = 1.0;
     bool shuffle = false;
-    LoopMode loop = LoopMode::off;
+    LoopMode loop = LoopMode::Off;
     bool canGoNext = false;
     bool canGoPrevious = false;
     bool canPlay = false;

@@ -111,11 +111,11 @@ QString MprisService::statusName(MediaSnapshot::Status status) {
 
 QString MprisService::loopStatusName(LoopMode mode) {
     switch (mode) {
-    case LoopMode::one:
+    case LoopMode::One:
         return QStringLiteral("Track");
-    case LoopMode::all:
+    case LoopMode::All:
         return QStringLiteral("Playlist");
-    case LoopMode::off:
+    case LoopMode::Off:
         break;
     }
     return QStringLiteral("None");
@@ -123,11 +123,11 @@ QString MprisService::loopStatusName(LoopMode mode) {
 
 std::optional<LoopMode> MprisService::loopModeFromName(const QString &name) {
     if (name == QLatin1String("None"))
-        return LoopMode::off;
+        return LoopMode::Off;
     if (name == QLatin1String("Track"))
-        return LoopMode::one;
+        return LoopMode::One;
     if (name == QLatin1String("Playlist"))
-        return LoopMode::all;
+        return LoopMode::All;
     return std::nullopt;
 }
 

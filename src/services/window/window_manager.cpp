@@ -65,6 +65,16 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event) {
         emit closeRequested();
         return true;
     }
+    if (watched == window_ && event->type() == QEvent::Resize && minimumSize_.isValid() &&
+        window_->windowState() == Qt::WindowNoState) {
+        // Not every window manager honours the size hint: a smaller size is put back.
+        const QSize size = window_->size();
+        const QSize bounded = size.expandedTo(minimumSize_);
+        if (bounded != size)
+            QMetaObject::invokeMethod(
+                window_, [window = window_, bounded] { window->resize(bounded); },
+                Qt::QueuedConnection);
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -7,6 +7,7 @@
 #include "fixtures/test_http_server.h"
 #include "presentation/ai_studio/artist_create_form.h"
 #include "presentation/ai_studio/band_create_form.h"
+#include "presentation/ai_studio/entity_edit_form.h"
 #include "presentation/ai_studio/release_wizard.h"
 #include "presentation/ai_studio/resubmit_form.h"
 #include "services/auth/memory_token_store.h"
@@ -273,6 +274,68 @@ private slots:
         QVERIFY(body.contains("name=\"is_explicit\"\r\n\r\ntrue"));
         QVERIFY(body.contains("name=\"genre_id\"\r\n\r\ng1"));
         QVERIFY(!body.contains("filename="));
+    }
+
+    // Both dialogs show a failed submission as one "Error: " and the error's text, whatever the
+    // service put in its reason; the entries stay for another try.
+    void dialogsShowAFailureWithOneErrorPrefix_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        for (const QString dialog : {"resubmit", "edit"}) {
+            const QByteArray d = dialog.toUtf8();
+            QTest::newRow(d + ": the service's reason")
+                << dialog << 422 << QByteArray(R"({"detail":"The title is too long"})")
+                << "Error: The title is too long";
+            QTest::newRow(d + ": a reason that names itself an error")
+                << dialog << 409 << QByteArray(R"({"detail":"Error: Only rejected tracks"})")
+                << "Error: Only rejected tracks";
+            QTest::newRow(d + ": a reason in lower case")
+                << dialog << 422 << QByteArray(R"({"detail":"error:  bad genre"})")
+                << "Error: bad genre";
+            QTest::newRow(d + ": no reason")
+                << dialog << 422 << QByteArray("{}") << "Error: Request refused (HTTP 422)";
+            QTest::newRow(d + ": a server error")
+                << dialog << 500 << QByteArray("{}") << "Error: Network failure";
+        }
+    }
+    void dialogsShowAFailureWithOneErrorPrefix() {
+        QFETCH(QString, dialog);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        const QString path =
+            dialog == "resubmit" ? "/api/v1/tracks/t1/resubmit" : "/api/v1/pending-edits/";
+        server->setFallback([body, status](const RecordedRequest &) {
+            return ScriptedResponse::json(body, status);
+        });
+        std::unique_ptr<QObject> form;
+        if (dialog == "resubmit") {
+            Track t;
+            t.id = "t1";
+            t.title = "Old";
+            t.moderationStatus = ModerationStatus::Rejected;
+            auto resubmit = std::make_unique<ResubmitForm>();
+            resubmit->setTrack(t);
+            resubmit->setProperty("title", QString("New"));
+            QVERIFY(resubmit->submit());
+            form = std::move(resubmit);
+        } else {
+            auto edit = std::make_unique<EntityEditForm>();
+            edit->setEntityType("ARTIST");
+            edit->setEntityId("a1");
+            edit->setInitialValues({{"name", "Neon"}});
+            edit->setValue("name", "Echo");
+            QVERIFY(edit->submit());
+            form = std::move(edit);
+        }
+        QTRY_VERIFY(!form->property("busy").toBool());
+        QCOMPARE(form->property("message").toString(), message);
+        QCOMPARE(server->requests().size(), 1);
+        QVERIFY(server->requests().first().path.startsWith(path));
+        QCOMPARE(form->property(dialog == "resubmit" ? "title" : "entityId").toString(),
+                 QString(dialog == "resubmit" ? "New" : "a1"));
     }
 
     void resubmitCoverCheckKeepsTheEarlierCover() {

@@ -5,6 +5,7 @@
 
 #include "data/datasources/catalog_remote_data_source.h"
 #include "data/repositories/catalog_repository_impl.h"
+#include "presentation/shell/shell_shortcuts.h"
 #include "services/api/api_client.h"
 #include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
@@ -65,7 +66,7 @@ struct Rig {
         return out;
     }
 
-    QString status() const { return player->statusName(); }
+    PlaybackStatus status() const { return player->status(); }
     QString currentId() const {
         const auto t = player->currentTrack();
         return t ? t->id : QString();
@@ -134,6 +135,7 @@ private slots:
     void queuePlaysOnByItself();
     void changesOfWhatFollowsAreHeard_data();
     void changesOfWhatFollowsAreHeard();
+    void keysDriveThePlayer();
 };
 
 void TestPlayerController::startsAtTheRequestedTrack_data() {
@@ -173,7 +175,7 @@ void TestPlayerController::startsAtTheRequestedTrack() {
     rig.player->playTracks(tracks, startIndex);
     QCOMPARE(idsOf(rig.player->state().queue), queue);
     QCOMPARE(rig.player->currentIndex(), current);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QCOMPARE(rig.currentId(), queue.at(current));
     QCOMPARE(rig.firstMedia(), "/music-files/" + queue.at(current) + ".wav");
     QVERIFY(!rig.player->state().error);
@@ -182,7 +184,7 @@ void TestPlayerController::startsAtTheRequestedTrack() {
 void TestPlayerController::unplayableRequestKeepsTheQueue() {
     Rig rig;
     rig.player->playTracks(rig.tracks(2), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
     rig.player->playTracks(QList<Track>{makeTrack("x", std::nullopt),
                                         makeTrack("y", rig.server.url("/music-files/y.wav"),
@@ -190,7 +192,7 @@ void TestPlayerController::unplayableRequestKeepsTheQueue() {
     rig.player->playTracks(QList<Track>{});
     QCOMPARE(idsOf(rig.player->state().queue), (QStringList{"t0", "t1"}));
     QCOMPARE(rig.player->currentIndex(), 1);
-    QCOMPARE(rig.status(), QString("playing"));
+    QCOMPARE(rig.status(), PlaybackStatus::Playing);
 }
 
 void TestPlayerController::removeFromQueue_data() {
@@ -219,14 +221,14 @@ void TestPlayerController::removeFromQueue() {
 
     Rig rig;
     rig.player->playTracks(rig.tracks(4), start);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
     rig.player->removeFromQueue(remove);
     QCOMPARE(idsOf(rig.player->state().queue), queue);
     QCOMPARE(rig.player->currentIndex(), current);
     QCOMPARE(rig.player->audioPlayer()->audioSources().size(), queue.size());
     QCOMPARE(rig.player->audioPlayer()->currentIndex(), current);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QCOMPARE(rig.currentId(), playing);
     QTRY_VERIFY_WITH_TIMEOUT(rig.askedFor(playing), kTimeout);
     // The bar keeps a length for the track that goes on playing.
@@ -236,18 +238,18 @@ void TestPlayerController::removeFromQueue() {
 void TestPlayerController::removingTheOnlyEntryClears() {
     Rig rig;
     rig.player->playTracks(rig.tracks(1));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
     rig.player->removeFromQueue(0);
     QVERIFY(rig.player->state().queue.isEmpty());
     QCOMPARE(rig.player->currentIndex(), -1);
-    QCOMPARE(rig.status(), QString("idle"));
+    QCOMPARE(rig.status(), PlaybackStatus::Idle);
     QCOMPARE(rig.player->positionMs(), 0);
     QCOMPARE(rig.player->durationMs(), 0);
     QVERIFY(!rig.player->currentTrack());
     // Nothing comes back to life afterwards.
     QTest::qWait(500);
-    QCOMPARE(rig.status(), QString("idle"));
+    QCOMPARE(rig.status(), PlaybackStatus::Idle);
     QCOMPARE(rig.player->audioPlayer()->processingState(), AudioBackend::ProcessingState::Idle);
 }
 
@@ -258,7 +260,7 @@ void TestPlayerController::addToQueue() {
     rig.player->addToQueue(QList<Track>{makeTrack("none", std::nullopt), tracks[1], tracks[2]});
     QCOMPARE(idsOf(rig.player->state().queue), (QStringList{"t1", "t2"}));
     QCOMPARE(rig.player->currentIndex(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QCOMPARE(rig.firstMedia(), QString("/music-files/t1.wav"));
 
     // A running queue is extended; the current entry stays.
@@ -269,23 +271,23 @@ void TestPlayerController::addToQueue() {
     rig.player->skipToNext();
     rig.player->skipToNext();
     QTRY_COMPARE_WITH_TIMEOUT(rig.currentId(), QString("t3"), kTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
     // After clearing, adding starts afresh.
     rig.player->clearQueue();
-    QCOMPARE(rig.status(), QString("idle"));
+    QCOMPARE(rig.status(), PlaybackStatus::Idle);
     rig.player->addToQueue(QList<Track>{tracks[2]});
     QCOMPARE(idsOf(rig.player->state().queue), QStringList{"t2"});
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 }
 
 void TestPlayerController::loopModeCycles() {
     Rig rig;
-    QCOMPARE(rig.player->loopModeText(), QString("off"));
-    const QStringList expected{"all", "one", "off", "all"};
-    for (const QString &mode : expected) {
+    QCOMPARE(rig.player->loopMode(), LoopMode::Off);
+    const QList<LoopMode> expected{LoopMode::All, LoopMode::One, LoopMode::Off, LoopMode::All};
+    for (const LoopMode mode : expected) {
         rig.player->cycleLoopMode();
-        QCOMPARE(rig.player->loopModeText(), mode);
+        QCOMPARE(rig.player->loopMode(), mode);
     }
     QCOMPARE(rig.player->audioPlayer()->loopMode(), AudioBackend::LoopMode::All);
 }
@@ -303,7 +305,7 @@ void TestPlayerController::loopAllWrapsAndLoopOneRepeats() {
     // The last entry ends and the order starts over.
     QTRY_VERIFY_WITH_TIMEOUT(indices.size() >= 2, kTimeout);
     QCOMPARE(indices.mid(0, 2), (QList<int>{1, 0}));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
     rig.player->cycleLoopMode(); // one
     indices.clear();
@@ -320,7 +322,7 @@ void TestPlayerController::loopAllWrapsAndLoopOneRepeats() {
     // Off: the queue ends after the last entry.
     rig.player->cycleLoopMode();
     rig.player->skipToNext();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("completed"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Completed, kTimeout);
     QCOMPARE(rig.player->currentIndex(), 1);
     rig.player->skipToNext(); // nothing after the last entry
     QCOMPARE(rig.player->currentIndex(), 1);
@@ -330,7 +332,7 @@ void TestPlayerController::shuffleChangesOnlyThePlayOrder() {
     Rig rig;
     const QList<Track> tracks = rig.tracks(5);
     rig.player->playTracks(tracks, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
     rig.player->toggleShuffle();
     QVERIFY(rig.player->shuffleEnabled());
@@ -353,7 +355,7 @@ void TestPlayerController::shuffleChangesOnlyThePlayOrder() {
     QCOMPARE(visited, order);
     rig.player->skipToPrevious();
     QCOMPARE(rig.player->currentIndex(), order.at(3));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QVERIFY(rig.askedFor(QString("t%1").arg(order.at(3))));
 
     // Off again: the sequence order is the play order.
@@ -367,10 +369,10 @@ void TestPlayerController::seek() {
     // An empty queue: nothing happens.
     rig.player->seek(3000);
     QCOMPARE(rig.player->positionMs(), 0);
-    QCOMPARE(rig.status(), QString("idle"));
+    QCOMPARE(rig.status(), PlaybackStatus::Idle);
 
     rig.player->playTracks(rig.tracks(1, 8.0));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(rig.player->durationMs() > 7000, kTimeout);
     rig.player->seek(6000);
     QTRY_VERIFY_WITH_TIMEOUT(rig.player->positionMs() >= 5500, kTimeout);
@@ -402,24 +404,24 @@ void TestPlayerController::badMediaEndsInErrorAndTheNextTrackPlays() {
     tracks.append(rig.tracks(1));
 
     rig.player->playTracks(tracks);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("error"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Error, kTimeout);
     QVERIFY(!rig.player->errorText().isEmpty());
     QCOMPARE(rig.player->currentIndex(), 0);
     QTest::qWait(300);
-    QCOMPARE(rig.status(), QString("error")); // it stays there
+    QCOMPARE(rig.status(), PlaybackStatus::Error); // it stays there
 
     rig.player->skipToNext();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QCOMPARE(rig.currentId(), QString("t0"));
     QCOMPARE(rig.player->errorText(), QString());
 
     // Back to the bad one and on again: still no harm.
     rig.player->skipToPrevious();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("error"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Error, kTimeout);
     rig.player->togglePlayPause();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("error"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Error, kTimeout);
     rig.player->skipToNext();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 }
 
 void TestPlayerController::playReportOnceAfterThirtyCountedSecondsAcrossAPause() {
@@ -427,11 +429,11 @@ void TestPlayerController::playReportOnceAfterThirtyCountedSecondsAcrossAPause()
     Rig rig(100ms);
     rig.server.on("POST", "/api/v1/tracks/t0/play", test::ScriptedResponse::json("{}", 200));
     rig.player->playTracks(rig.tracks(1, 12.0));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
     QTest::qWait(1200); // about 12 counted seconds
     rig.player->togglePlayPause();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("paused"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Paused, kTimeout);
     QTest::qWait(3500); // longer than 30 ticks: a paused track counts nothing
     QVERIFY(rig.server.requestsTo("/api/v1/tracks/t0/play").isEmpty());
 
@@ -444,7 +446,7 @@ void TestPlayerController::playReportOnceAfterThirtyCountedSecondsAcrossAPause()
 
     QTest::qWait(3500); // another 30 ticks of the same entry
     QCOMPARE(rig.server.requestsTo("/api/v1/tracks/t0/play").size(), 1);
-    QVERIFY(rig.status() == "playing" || rig.status() == "completed");
+    QVERIFY(rig.status() == PlaybackStatus::Playing || rig.status() == PlaybackStatus::Completed);
 }
 
 void TestPlayerController::historyOnlyWhenSignedIn_data() {
@@ -458,10 +460,10 @@ void TestPlayerController::historyOnlyWhenSignedIn() {
     Rig rig;
     rig.signedIn = signedIn;
     rig.player->playTracks(rig.tracks(2));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     rig.player->skipToNext();
     QTRY_COMPARE_WITH_TIMEOUT(rig.currentId(), QString("t1"), kTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
     const auto history = rig.server.requestsTo("/api/v1/recently-played/");
     if (!signedIn) {
@@ -491,7 +493,7 @@ void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment() 
     Rig rig(50ms);
     rig.signedIn = true;
     rig.player->playTracks(QList<Track>{makeTrack(id, serveWav(rig.server, "odd", 4.0))});
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     auto posts = [&rig] {
         QList<test::RecordedRequest> out;
         for (const auto &r : rig.server.requests())
@@ -502,7 +504,7 @@ void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment() 
     if (reportPath.isEmpty()) {
         QTest::qWait(2500); // 50 ticks
         QVERIFY(posts().isEmpty());
-        QCOMPARE(rig.status(), QString("playing"));
+        QCOMPARE(rig.status(), PlaybackStatus::Playing);
         return;
     }
     QTRY_COMPARE_WITH_TIMEOUT(posts().size(), 2, kTimeout);
@@ -518,24 +520,25 @@ void TestPlayerController::removingAnEntryBeforeTheCurrentKeepsItsListen() {
     Rig rig(100ms);
     rig.signedIn = true;
     rig.player->playTracks(rig.tracks(3, 12.0), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
-    QElapsedTimer playing;
-    playing.start();
-    QTest::qWait(1500);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    QTest::qWait(2500); // at most 25 ticks
 
     rig.player->removeFromQueue(0); // t1 goes on playing as entry 0
+    QElapsedTimer sinceRemoval;
+    sinceRemoval.start();
     QCOMPARE(rig.player->currentIndex(), 0);
     QCOMPARE(rig.currentId(), QString("t1"));
     QVERIFY(rig.player->durationMs() > 0);
     QVERIFY(rig.player->positionMs() > 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(rig.server.requestsTo("/api/v1/tracks/t1/play").size(), 1, 6000);
-    // Thirty ticks since the start, not since the removal (allowing for a slow machine).
-    QVERIFY2(playing.elapsed() < 4400, qPrintable(QString::number(playing.elapsed())));
+    // Thirty ticks since the start, not since the removal: a counter started again would need
+    // 30 more ticks (3 s, never less), the kept one needs about five.
+    QVERIFY2(sinceRemoval.elapsed() < 2500, qPrintable(QString::number(sinceRemoval.elapsed())));
     QCOMPARE(rig.server.requestsTo("/api/v1/tracks/t1/play").constFirst().query,
              QString("duration=30"));
     QCOMPARE(rig.historyIds(), QStringList{R"({"track_id":"t1"})"});
-    QCOMPARE(rig.status(), QString("playing"));
+    QCOMPARE(rig.status(), PlaybackStatus::Playing);
     // The file was not opened again.
     QCOMPARE(mediaRequests(rig.server).count("/music-files/t1.wav"), 1);
 }
@@ -552,12 +555,12 @@ void TestPlayerController::removingTheCurrentWhileNotPlayingRecordsNothing() {
     rig.signedIn = true;
     rig.player->playTracks(rig.pattern(failed ? "bgg" : "ggg"));
     if (failed) {
-        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("error"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Error, kTimeout);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(rig.historyIds().size(), 1, kTimeout);
         rig.player->stop();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("idle"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Idle, kTimeout);
     }
     const QStringList before = rig.historyIds();
 
@@ -565,11 +568,11 @@ void TestPlayerController::removingTheCurrentWhileNotPlayingRecordsNothing() {
     QCOMPARE(rig.currentId(), QString("p1"));
     QTest::qWait(500);
     QCOMPARE(rig.historyIds(), before);
-    QVERIFY(rig.status() == "idle" || rig.status() == "error");
+    QVERIFY(rig.status() == PlaybackStatus::Idle || rig.status() == PlaybackStatus::Error);
 
     // Once it plays, it is recorded.
     rig.player->togglePlayPause();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(rig.historyIds(), before + QStringList{R"({"track_id":"p1"})"},
                               kTimeout);
 }
@@ -577,19 +580,19 @@ void TestPlayerController::removingTheCurrentWhileNotPlayingRecordsNothing() {
 void TestPlayerController::seekAfterTheEndPlaysFromThere() {
     Rig rig;
     rig.player->playTracks(rig.tracks(1, 3.0));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("completed"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Completed, kTimeout);
     QVERIFY(rig.player->durationMs() > 2500);
 
     rig.player->seek(1500);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QCOMPARE(rig.player->currentIndex(), 0);
     QVERIFY2(rig.player->positionMs() >= 1400 && rig.player->positionMs() < 2600,
              qPrintable(QString::number(rig.player->positionMs())));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("completed"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Completed, kTimeout);
 
     // Play after the end starts the track again.
     rig.player->togglePlayPause();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QVERIFY2(rig.player->positionMs() < 1000,
              qPrintable(QString::number(rig.player->positionMs())));
 }
@@ -597,23 +600,22 @@ void TestPlayerController::seekAfterTheEndPlaysFromThere() {
 void TestPlayerController::failureInTheQueueMovesOn_data() {
     QTest::addColumn<QString>("kinds"); // g: plays, b: cannot be played
     QTest::addColumn<int>("endIndex");
-    QTest::addColumn<QString>("endStatus");
+    QTest::addColumn<PlaybackStatus>("endStatus");
     QTest::addColumn<QString>("firstError"); // part of the first error the bar shows
 
-    QTest::newRow("one bad entry is skipped") << "gbg" << 2 << "playing"
-                                              << "Track p1";
-    QTest::newRow("two in a row are skipped") << "gbbg" << 3 << "playing"
-                                              << "Track p1";
-    QTest::newRow("the third in a row stops") << "gbbbg" << 3 << "error"
-                                              << "Track p1";
-    QTest::newRow("a bad last entry stops") << "gb" << 1 << "error"
-                                            << "Cannot play";
+    QTest::newRow("one bad entry is skipped")
+        << "gbg" << 2 << PlaybackStatus::Playing << "Track p1";
+    QTest::newRow("two in a row are skipped")
+        << "gbbg" << 3 << PlaybackStatus::Playing << "Track p1";
+    QTest::newRow("the third in a row stops")
+        << "gbbbg" << 3 << PlaybackStatus::Error << "Track p1";
+    QTest::newRow("a bad last entry stops") << "gb" << 1 << PlaybackStatus::Error << "Cannot play";
 }
 
 void TestPlayerController::failureInTheQueueMovesOn() {
     QFETCH(QString, kinds);
     QFETCH(int, endIndex);
-    QFETCH(QString, endStatus);
+    QFETCH(PlaybackStatus, endStatus);
     QFETCH(QString, firstError);
 
     Rig rig;
@@ -625,7 +627,7 @@ void TestPlayerController::failureInTheQueueMovesOn() {
             errors.append(rig.player->errorText());
     });
     rig.player->playTracks(tracks);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
     QTRY_COMPARE_WITH_TIMEOUT(rig.player->currentIndex(), endIndex, kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), endStatus, kTimeout);
@@ -679,12 +681,12 @@ void TestPlayerController::queuePlaysOnByItself() {
     const QList<int> expected =
         loopAll ? (order + order).mid(int(order.indexOf(1)), 6) : order.mid(order.indexOf(1));
 
-    QTRY_VERIFY_WITH_TIMEOUT(indices.size() >= expected.size() || rig.status() == "completed",
-                             kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        indices.size() >= expected.size() || rig.status() == PlaybackStatus::Completed, kTimeout);
     QCOMPARE(indices.mid(0, expected.size()), expected);
     QVERIFY(fetchedAhead);
     if (!loopAll) {
-        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("completed"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Completed, kTimeout);
         QCOMPARE(indices, expected);
         QCOMPARE(rig.player->currentIndex(), expected.constLast());
         // One report and one history record per entry played.
@@ -701,6 +703,7 @@ void TestPlayerController::changesOfWhatFollowsAreHeard_data() {
     QTest::newRow("shuffle turned on") << "shuffle";
     QTest::newRow("the next entry removed") << "remove next";
     QTest::newRow("entries added under shuffle") << "add shuffled";
+    QTest::newRow("the next entry removed under shuffle") << "remove shuffled";
     QTest::newRow("loop all at the last entry") << "loop last";
     QTest::newRow("loop turned off at the last entry") << "unloop last";
 }
@@ -715,7 +718,7 @@ void TestPlayerController::changesOfWhatFollowsAreHeard() {
     if (change == "unloop last")
         rig.player->cycleLoopMode(); // all
     rig.player->playTracks(tracks, atLast ? 3 : 0);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QTest::qWait(400); // the engine has the following entry by now
 
     QString expected; // id of the entry heard next; empty: the queue ends
@@ -731,6 +734,16 @@ void TestPlayerController::changesOfWhatFollowsAreHeard() {
         const QList<int> order = rig.player->audioPlayer()->playOrder();
         QCOMPARE(order.size(), 6);
         expected = rig.player->state().queue.at(order.at(1)).id;
+    } else if (change == "remove shuffled") {
+        rig.player->toggleShuffle();
+        QTest::qWait(400); // the engine has the shuffled follower by now
+        const QList<int> before = rig.player->audioPlayer()->playOrder();
+        const QString current = rig.currentId();
+        rig.player->removeFromQueue(before.at(1));
+        QCOMPARE(rig.currentId(), current);
+        const QList<int> order = rig.player->audioPlayer()->playOrder();
+        QCOMPARE(order.size(), 3);
+        expected = rig.player->state().queue.at(order.at(1)).id;
     } else if (change == "loop last") {
         rig.player->cycleLoopMode();
         expected = "t0";
@@ -741,14 +754,67 @@ void TestPlayerController::changesOfWhatFollowsAreHeard() {
 
     const int before = rig.player->currentIndex();
     if (expected.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("completed"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Completed, kTimeout);
         QCOMPARE(rig.player->currentIndex(), before);
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(rig.player->currentIndex() != before, kTimeout);
     QCOMPARE(rig.currentId(), expected);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QCOMPARE(rig.currentId(), expected);
+}
+
+void TestPlayerController::keysDriveThePlayer() {
+    // The shell's keys on the real player: the media keys reach play, pause and stop apart;
+    // Space toggles, and after a stop or the end it starts the track again.
+    Rig rig;
+    ShellShortcuts keys;
+    keys.setPlayer(rig.player.get());
+    rig.player->playTracks(rig.tracks(2, 8.0));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+
+    QVERIFY(keys.handleKeyPress(Qt::Key_MediaPause, false, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Paused, kTimeout);
+    QVERIFY(keys.handleKeyPress(Qt::Key_MediaPause, false, nullptr)); // stays paused
+    QTest::qWait(200);
+    QCOMPARE(rig.status(), PlaybackStatus::Paused);
+    QVERIFY(keys.handleKeyPress(Qt::Key_MediaPlay, false, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    QVERIFY(keys.handleKeyPress(Qt::Key_MediaPlay, false, nullptr)); // stays playing
+    QTRY_VERIFY_WITH_TIMEOUT(rig.player->positionMs() > 1500, kTimeout);
+    QCOMPARE(rig.status(), PlaybackStatus::Playing);
+
+    // Stop keeps the queue and the current entry, back at its start.
+    QVERIFY(keys.handleKeyPress(Qt::Key_MediaStop, false, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Idle, kTimeout);
+    QCOMPARE(rig.player->positionMs(), 0);
+    QCOMPARE(rig.currentId(), QString("t0"));
+    QCOMPARE(rig.player->queueLength(), 2);
+    QVERIFY(keys.handleKeyPress(Qt::Key_Space, false, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    QCOMPARE(rig.currentId(), QString("t0"));
+    QVERIFY2(rig.player->positionMs() < 1000,
+             qPrintable(QString::number(rig.player->positionMs())));
+
+    QVERIFY(keys.handleKeyPress(Qt::Key_MediaNext, false, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.currentId(), QString("t1"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    QVERIFY(keys.handleKeyPress(Qt::Key_MediaPrevious, false, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.currentId(), QString("t0"), kTimeout);
+
+    // K pauses and resumes; the media play/pause key does the same.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    QVERIFY(keys.handleKeyPress(Qt::Key_K, false, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Paused, kTimeout);
+    QVERIFY(keys.handleKeyPress(Qt::Key_MediaTogglePlayPause, false, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+
+    // Play with nothing queued does nothing.
+    rig.player->clearQueue();
+    QVERIFY(keys.handleKeyPress(Qt::Key_MediaPlay, false, nullptr));
+    QTest::qWait(300);
+    QCOMPARE(rig.status(), PlaybackStatus::Idle);
+    QVERIFY(!rig.player->hasCurrentTrack());
 }
 
 QTEST_MAIN(TestPlayerController)

@@ -5,6 +5,7 @@
 #include "audio_fixture.h"
 
 #include "app/app_scope.h"
+#include "fixtures/qml_harness.h"
 #include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
 #include "services/audio/player_session.h"
@@ -12,6 +13,7 @@
 #include "services/auth/token_store.h"
 
 #include <QFile>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -141,7 +143,7 @@ void TestPlayerSession::restartComesBackPausedWhereItWas() {
         auto player = rig.player();
         QVERIFY(!player->hasCurrentTrack());
         player->playTracks(tracks, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("playing"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Playing, kTimeout);
         player->setVolume(0.35);
         player->toggleShuffle();
         player->cycleLoopMode();
@@ -149,7 +151,7 @@ void TestPlayerSession::restartComesBackPausedWhereItWas() {
         player->seek(4000);
         QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() >= 4000, kTimeout);
         player->togglePlayPause();
-        QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("paused"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Paused, kTimeout);
         order = player->audioPlayer()->shuffleOrder();
         position = player->positionMs();
     } // quitting writes the session
@@ -163,23 +165,23 @@ void TestPlayerSession::restartComesBackPausedWhereItWas() {
     QVERIFY(player->hasCurrentTrack());
     QCOMPARE(player->volume(), 0.35);
     QVERIFY(player->shuffleEnabled());
-    QCOMPARE(player->loopModeText(), QString("one"));
+    QCOMPARE(player->loopMode(), LoopMode::One);
     QCOMPARE(player->audioPlayer()->shuffleOrder(), order);
     QCOMPARE(player->audioPlayer()->volume(), 0.35);
     QCOMPARE(player->audioPlayer()->loopMode(), AudioBackend::LoopMode::One);
 
     // The engine has the track, paused at the same place.
-    QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("paused"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Paused, kTimeout);
     QVERIFY(rig.mediaRequests() > requestsBefore);
     QVERIFY2(std::abs(player->positionMs() - position) < 300,
              qPrintable(QString("%1 vs %2").arg(player->positionMs()).arg(position)));
     QTRY_VERIFY_WITH_TIMEOUT(player->durationMs() > 9000, kTimeout);
     QTest::qWait(300);
-    QCOMPARE(player->statusName(), QString("paused"));
+    QCOMPARE(player->status(), PlaybackStatus::Paused);
 
     // Play goes on from there.
     player->togglePlayPause();
-    QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Playing, kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() > position + 300, kTimeout);
     QVERIFY(player->positionMs() < position + 5000);
     QCOMPARE(player->currentIndex(), 2);
@@ -231,7 +233,7 @@ void TestPlayerSession::damagedFileIsIgnoredWhole() {
     LogLines log;
     auto player = rig.player();
     QTest::qWait(300);
-    QCOMPARE(player->statusName(), QString("idle"));
+    QCOMPARE(player->status(), PlaybackStatus::Idle);
     QVERIFY(player->state().queue.isEmpty());
     QCOMPARE(player->currentIndex(), -1);
     QVERIFY(!player->hasCurrentTrack());
@@ -239,7 +241,7 @@ void TestPlayerSession::damagedFileIsIgnoredWhole() {
     QCOMPARE(player->volume(), player->audioPlayer()->volume());
     QVERIFY(player->volume() != 0.4);
     QVERIFY(!player->shuffleEnabled());
-    QCOMPARE(player->loopModeText(), QString("off"));
+    QCOMPARE(player->loopMode(), LoopMode::Off);
     QCOMPARE(rig.mediaRequests(), 0);
     QVERIFY2(log.lines.size() == 1, qPrintable(log.lines.join('\n')));
     QVERIFY(log.lines.constFirst().contains("session"));
@@ -280,7 +282,7 @@ void TestPlayerSession::trackRecordsComeBackWhole() {
     s.positionMs = 42;
     s.volume = 0.7;
     s.shuffleOrder = {1, 0};
-    s.loopMode = LoopMode::one;
+    s.loopMode = LoopMode::One;
     QString reason;
     const std::optional<PlayerSession> back = PlayerSession::fromJson(s.toJson(), &reason);
     QVERIFY2(back, qPrintable(reason));
@@ -305,14 +307,14 @@ void TestPlayerSession::trackRecordsComeBackWhole() {
     QCOMPARE(back->positionMs, 42);
     QCOMPARE(back->volume, 0.7);
     QCOMPARE(back->shuffleOrder, (QList<int>{1, 0}));
-    QCOMPARE(back->loopMode, LoopMode::one);
+    QCOMPARE(back->loopMode, LoopMode::One);
 }
 
 void TestPlayerSession::writtenOnChangeAndThePlayingPositionSeldom() {
     Rig rig;
     auto player = rig.player();
     player->playTracks(rig.tracks(2, 12.0));
-    QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Playing, kTimeout);
     // The new queue is written at once.
     QTRY_VERIFY_WITH_TIMEOUT(rig.stored() && rig.stored()->queue.size() == 2, 2000);
     QTest::qWait(1000);
@@ -325,7 +327,7 @@ void TestPlayerSession::writtenOnChangeAndThePlayingPositionSeldom() {
 
     // A pause writes where it stopped; so does a change of volume.
     player->togglePlayPause();
-    QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("paused"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Paused, kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(rig.stored()->positionMs, player->positionMs(), 2000);
     player->setVolume(0.2);
     QTRY_COMPARE_WITH_TIMEOUT(rig.stored()->volume, 0.2, 2000);
@@ -347,7 +349,7 @@ void TestPlayerSession::restoredEntryThatNoLongerPlaysIsSkipped() {
 
     auto player = rig.player();
     QTRY_COMPARE_WITH_TIMEOUT(player->currentIndex(), 1, kTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("paused"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Paused, kTimeout);
     QVERIFY(player->errorText().contains("Track gone"));
     QCOMPARE(idsOf(player->state().queue), (QStringList{"gone", "t0"}));
 }
@@ -367,16 +369,23 @@ void TestPlayerSession::applicationScopeKeepsTheSessionWithoutSecrets() {
         o.playerSessionFile = rig.file;
         return o;
     };
+    QList<int> order;
+    qint64 position = 0;
     {
         AppScope scope;
         scope.setSessionOptions(options());
         PlayerController *player = scope.playerController();
         QVERIFY(player);
         player->playTracks(tracks, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("playing"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Playing, kTimeout);
+        player->setVolume(0.3);
+        player->toggleShuffle();
+        player->cycleLoopMode(); // all
         player->seek(3000);
         QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() >= 3000, kTimeout);
-    } // the scope's teardown writes the session
+        order = player->audioPlayer()->shuffleOrder();
+        position = player->positionMs();
+    } // the scope's teardown writes the session, while the track plays
 
     QFile file(rig.file);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -389,9 +398,44 @@ void TestPlayerSession::applicationScopeKeepsTheSessionWithoutSecrets() {
     scope.setSessionOptions(options());
     PlayerController *player = scope.playerController();
     QVERIFY(player);
+    QCOMPARE(idsOf(player->state().queue), idsOf(tracks));
     QCOMPARE(player->currentIndex(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("paused"), kTimeout);
+    QVERIFY(player->currentTrack() && player->currentTrack()->id == "t1");
+    QCOMPARE(player->volume(), 0.3);
+    QVERIFY(player->shuffleEnabled());
+    QCOMPARE(player->audioPlayer()->shuffleOrder(), order);
+    QCOMPARE(player->loopMode(), LoopMode::All);
+    QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Paused, kTimeout);
+    QVERIFY2(std::abs(player->positionMs() - position) < 1000,
+             qPrintable(QString("%1 vs %2").arg(player->positionMs()).arg(position)));
     QVERIFY(player->positionMs() >= 2700);
+    QTest::qWait(300);
+    QCOMPARE(player->status(), PlaybackStatus::Paused);
+
+    // The bar shows the track, paused at that place.
+    test::QmlHarness qml;
+    QObject *root = qml.loadText(R"(
+import QtQuick
+import Orvane
+Window {
+    width: 1200
+    height: 200
+    visible: true
+    PlayerBar { objectName: "bar"; width: parent.width; anchors.bottom: parent.bottom }
+}
+)");
+    QVERIFY(root);
+    QObject *bar = root->findChild<QObject *>("bar");
+    QVERIFY(bar);
+    bar->setProperty("controller", QVariant::fromValue<QObject *>(player));
+    QObject *active = nullptr;
+    QTRY_VERIFY((active = bar->findChild<QObject *>("activePlayerView")) != nullptr);
+    QCOMPARE(active->findChild<QObject *>("titleLink")->property("text").toString(),
+             QString("Track t1"));
+    QCOMPARE(active->findChild<QObject *>("positionText")->property("text").toString(),
+             QString("00:0%1").arg(player->positionMs() / 1000));
+    QVERIFY(!active->findChild<QQuickItem *>("playingIndicator")->isVisible());
+    QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
 }
 
 QTEST_MAIN(TestPlayerSession)

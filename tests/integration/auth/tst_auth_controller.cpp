@@ -297,6 +297,11 @@ void TestAuthController::signOutStoreFailure() {
     test::await(s.auth->signOutAsync());
     QCOMPARE(s.auth->state().status, AuthStatus::Error);
     QCOMPARE(s.auth->errorMessage(), QString("Token store unavailable"));
+    // The run's session ends all the same; only the store may still hold it.
+    const AuthStateData &state = s.auth->state();
+    QVERIFY(!s.auth->isAuthenticated());
+    QVERIFY(!state.accessToken && !state.refreshToken && !state.userEmail && !state.userId);
+    QCOMPARE(s.store->values().value(AuthKeys::refreshToken), QString("r0"));
 }
 
 void TestAuthController::overlappingRefreshesSendOneRequest() {

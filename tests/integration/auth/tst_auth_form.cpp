@@ -1,6 +1,8 @@
 // The sign-in screen's logic over a real HTTP server: the guards, the submit rules and the
 // reactions to the session.
+#include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/tokens.h"
 #include "presentation/auth/auth_form.h"
 #include "services/auth/auth_controller.h"
 #include "services/auth/memory_token_store.h"
@@ -117,6 +119,42 @@ private slots:
         // A second attempt fails afresh and is shown again.
         form->submit("a@b.c", "wrong");
         QTRY_COMPARE(failed.size(), 2);
+    }
+
+    // A refresh that fails while the screen is open, or before it opens, is said once.
+    void anExpiredSessionIsSaidOnce_data() {
+        QTest::addColumn<bool>("beforeOpening");
+        QTest::newRow("before the screen opens") << true;
+        QTest::newRow("while it is open") << false;
+    }
+    void anExpiredSessionIsSaidOnce() {
+        QFETCH(bool, beforeOpening);
+        server->on("POST", "/api/v1/auth/refresh",
+                   ScriptedResponse::json(R"({"detail":"expired"})", 401));
+        auto store = std::make_shared<MemoryTokenStore>(
+            QHash<QString, QString>{{"auth.accessToken", test::tokenWithClaims(R"({"sub":"u7"})")},
+                                    {"auth.refreshToken", "r1"}});
+        session = std::make_unique<AuthController>(store, server->baseUrl());
+        QTRY_VERIFY(session->isAuthenticated());
+        form = std::make_unique<AuthForm>();
+        if (!beforeOpening)
+            form->setSession(session.get());
+        QSignalSpy message(form.get(), &AuthForm::message);
+        QSignalSpy failed(form.get(), &AuthForm::failed);
+        QVERIFY(!test::await(session->refreshIfPossible()));
+        QVERIFY(!session->isAuthenticated());
+        if (beforeOpening) {
+            QCOMPARE(session->errorMessage(), AuthController::kSessionExpired);
+            form->setSession(session.get());
+            form->announcePending();
+        }
+        QTRY_COMPARE(message.size(), 1);
+        QCOMPARE(message.first().first().toString(), AuthController::kSessionExpired);
+        QVERIFY(session->errorMessage().isEmpty());
+        form->announcePending(); // the screen opening again
+        QTest::qWait(50);
+        QCOMPARE(message.size(), 1);
+        QCOMPARE(failed.size(), 0);
     }
 
     void signUpSignsInAndLeaves() {

@@ -101,8 +101,10 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(AppException, test::await(client.get("/api/v1/me")));
             QCOMPARE(auth.errorMessage(), AuthController::kSessionExpired);
 
+            // No credential store confirmed the removal: the session ends, and the user is told.
             test::await(auth.signOutAsync());
-            QCOMPARE(auth.state().status, AuthStatus::Unauthenticated);
+            QVERIFY(!auth.isAuthenticated());
+            QCOMPARE(auth.state().status, AuthStatus::Error);
         }
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());

@@ -1,6 +1,7 @@
 // The library controllers over a real HTTP server: optimistic toggles with exact rollback, the
-// id sets, the liked list following sign-in and sign-out, the lists reaching views as row
-// edits, and membership watchers that hear only about their own id.
+// id sets, every per-user list following sign-in, sign-out and a switch of accounts (late
+// answers for the previous user dropped), the lists reaching views as row edits, and
+// membership watchers that hear only about their own id.
 #include "app/app_scope.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
@@ -8,6 +9,7 @@
 #include "presentation/library/library_membership.h"
 #include "presentation/library/library_playlists_controller.h"
 #include "presentation/library/liked_tracks_controller.h"
+#include "presentation/recent/recently_played_controller.h"
 #include "services/auth/memory_token_store.h"
 
 #include <QAbstractItemModelTester>
@@ -85,6 +87,33 @@ QStringList rowIds(const GadgetListModelBase *model) {
     return ids;
 }
 
+// What a list shows, by entry: a history entry without the moment of its play.
+QStringList shownIds(LibraryStateController *list) {
+    QStringList ids = rowIds(list->entriesModel());
+    for (QString &id : ids)
+        id = id.section('@', 0, 0);
+    return ids;
+}
+
+// The per-user lists of two accounts (u1 signs in as a@x.org, u2 as b@x.org).
+const QStringList kUserPaths = {"/api/v1/likes/tracks", "/api/v1/follows/artists",
+                                "/api/v1/likes/playlists", "/api/v1/recently-played/"};
+QByteArray userList(const QString &user, const QString &path) {
+    const bool a = user == "u1";
+    if (path == "/api/v1/likes/tracks")
+        return a ? R"([{"track_id":"t1"}])" : R"([{"track_id":"t2"}])";
+    if (path == "/api/v1/follows/artists")
+        return a ? R"([{"artist_id":"a1","created_at":"2026-01-02T03:04:05Z",
+                        "artist":{"id":"a1","name":"One"}}])"
+                 : R"([{"artist_id":"a2","created_at":"2026-01-02T03:04:05Z",
+                        "artist":{"id":"a2","name":"Two"}}])";
+    if (path == "/api/v1/likes/playlists")
+        return a ? R"([{"playlist_id":"p9","playlist":{"id":"p9","title":"Nine","user_id":"u9"}}])"
+                 : R"([{"playlist_id":"p8","playlist":{"id":"p8","title":"Eight","user_id":"u9"}}])";
+    return a ? R"([{"track_id":"t1","played_at":"2026-01-02T03:04:05Z"}])"
+             : R"([{"track_id":"t3","played_at":"2026-01-02T03:04:05Z"}])";
+}
+
 } // namespace
 
 class TestLibraryControllers : public QObject {
@@ -115,6 +144,49 @@ class TestLibraryControllers : public QObject {
         server->on(
             "GET", "/api/v1/likes/tracks",
             ScriptedResponse::json(R"([{"track_id":"t1","created_at":"2026-01-02T03:04:05Z"}])"));
+    }
+
+    // Both accounts on the server: each per-user list answers by the bearer token, after the
+    // delay given for that user and path ("u1 /api/v1/follows/artists" -> ms).
+    void serveTwoAccounts(QHash<QString, int> delays = {}) {
+        server->on("GET", "/api/v1/tracks/",
+                   ScriptedResponse::json(R"([{"id":"t1"},{"id":"t2"},{"id":"t3"}])"));
+        server->on("GET", "/api/v1/playlists/",
+                   ScriptedResponse::json(R"([{"id":"pa","title":"A's","user_id":"u1"},
+                                             {"id":"pb","title":"B's","user_id":"u2"}])"));
+        for (const QString &path : kUserPaths) {
+            server->on("GET", path, [path, delays](const RecordedRequest &r) {
+                QString user;
+                for (const char *candidate : {"u1", "u2"}) {
+                    if (r.header("Authorization") == "Bearer " + tokenFor(candidate).toUtf8())
+                        user = QString::fromLatin1(candidate);
+                }
+                if (user.isEmpty())
+                    return ScriptedResponse::json(R"({"detail":"no"})", 401);
+                ScriptedResponse answer = ScriptedResponse::json(userList(user, path));
+                answer.delayMs = delays.value(user + ' ' + path);
+                return answer;
+            });
+        }
+        server->on("POST", "/api/v1/auth/signin", [](const RecordedRequest &r) {
+            return ScriptedResponse::json(pairFor(r.body.contains("b@x.org") ? "u2" : "u1", "a"));
+        });
+    }
+    QList<LibraryStateController *> userLists() {
+        return {scope->likedTracks(), scope->followedArtists(), scope->libraryPlaylists(),
+                scope->recentlyPlayed()};
+    }
+    // What each of the four lists shows, in the order of userLists().
+    QList<QStringList> shownLists() {
+        QList<QStringList> out;
+        for (LibraryStateController *list : userLists())
+            out << shownIds(list);
+        return out;
+    }
+    static QList<QStringList> listsOf(const QString &user) {
+        if (user == "u1")
+            return {{"t1"}, {"a1"}, {"pa", "p9#saved"}, {"t1"}};
+        return {{"t2"}, {"a2"}, {"pb", "p8#saved"}, {"t3"}};
     }
 
 private slots:
@@ -248,6 +320,103 @@ private slots:
         QTRY_COMPARE(liked->likedTrackIds(), QStringList{"t1"});
         QCOMPARE(server->requestsTo("/api/v1/likes/tracks").last().header("Authorization"),
                  ("Bearer " + tokenFor("u1", "b")).toUtf8());
+    }
+
+    void switchingAccountsShowsOnlyTheNewUsersLists() {
+        serveTwoAccounts();
+        startScope(); // u1
+        AuthController *auth = scope->authController();
+        const QList<LibraryStateController *> lists = userLists();
+        QTRY_VERIFY(std::all_of(lists.cbegin(), lists.cend(),
+                                [](LibraryStateController *l) { return l->hasData(); }));
+        QCOMPARE(shownLists(), listsOf("u1"));
+        // What rows and buttons watch: u1 saved p9 and follows a1, u2 saved p8 and follows a2.
+        LibraryMembership savedByA, savedByB, followedByA, likedByB;
+        savedByA.setController(scope->libraryPlaylists());
+        savedByA.setItemId("p9");
+        savedByB.setController(scope->libraryPlaylists());
+        savedByB.setItemId("p8");
+        followedByA.setController(scope->followedArtists());
+        followedByA.setItemId("a1");
+        likedByB.setController(scope->likedTracks());
+        likedByB.setItemId("t2");
+        QVERIFY(savedByA.member() && followedByA.member());
+        QVERIFY(!savedByB.member() && !likedByB.member());
+
+        // Signing out empties every list at once.
+        test::await(auth->signOutAsync());
+        for (LibraryStateController *list : userLists()) {
+            QVERIFY2(list->hasData(), list->metaObject()->className());
+            QCOMPARE(list->count(), 0);
+            QCOMPARE(list->entriesModel()->rowCount(), 0);
+        }
+        QVERIFY(!savedByA.member() && !followedByA.member());
+
+        // Signing in as u2 loads u2's lists.
+        test::await(auth->signInAsync("b@x.org", "pw"));
+        QTRY_COMPARE(shownLists(), listsOf("u2"));
+        QVERIFY(savedByB.member() && likedByB.member());
+        QVERIFY(!savedByA.member() && !followedByA.member());
+        QCOMPARE(scope->libraryPlaylists()->savedPlaylistIds(), QStringList{"p8"});
+
+        // Straight to the other account, no sign-out between: nothing of u2 stays on screen
+        // while u1's lists load.
+        test::await(auth->signInAsync("a@x.org", "pw"));
+        for (LibraryStateController *list : userLists()) {
+            QVERIFY2(list->loading(), list->metaObject()->className());
+            QCOMPARE(list->entriesModel()->rowCount(), 0);
+        }
+        QVERIFY(!savedByB.member() && !likedByB.member());
+        QTRY_COMPARE(shownLists(), listsOf("u1"));
+        QVERIFY(savedByA.member() && followedByA.member());
+        QVERIFY(!savedByB.member());
+    }
+
+    void lateAnswerForThePreviousUserIsDropped_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("signOutFirst");
+        for (const QString &path : kUserPaths) {
+            QTest::addRow("%s, signed out between", qPrintable(path)) << path << true;
+            QTest::addRow("%s, straight to the other account", qPrintable(path)) << path << false;
+        }
+    }
+    void lateAnswerForThePreviousUserIsDropped() {
+        QFETCH(QString, path);
+        QFETCH(bool, signOutFirst);
+        serveTwoAccounts({{"u1 " + path, 600}});
+        startScope(); // u1, whose answer on `path` is slow
+        const QList<LibraryStateController *> lists = userLists();
+        QVERIFY(std::any_of(lists.cbegin(), lists.cend(),
+                            [](LibraryStateController *l) { return l->loading(); }));
+        if (signOutFirst)
+            test::await(scope->authController()->signOutAsync());
+        test::await(scope->authController()->signInAsync("b@x.org", "pw"));
+        QTRY_COMPARE(shownLists(), listsOf("u2"));
+        // u1's answer has arrived by now, and changed nothing.
+        QTRY_VERIFY(server->requestsTo(path).size() >= 2);
+        QTest::qWait(900);
+        QCOMPARE(shownLists(), listsOf("u2"));
+    }
+
+    void failedToggleOfThePreviousUserDoesNotComeBack() {
+        // u1 unfollows a1, which fails only after u2 has signed in, while u2's list still loads.
+        serveTwoAccounts({{"u2 /api/v1/follows/artists", 1200}});
+        ScriptedResponse refused = ScriptedResponse::json("{}", 500);
+        refused.delayMs = 300;
+        server->on("DELETE", "/api/v1/follows/artists/a1", refused);
+        startScope();
+        FollowedArtistsController *follows = scope->followedArtists();
+        QTRY_VERIFY(follows->hasData());
+        QCOMPARE(follows->followedArtistIds(), QStringList{"a1"});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to toggle follow"));
+        follows->toggleFollow(makeArtist("a1"));
+        test::await(scope->authController()->signInAsync("b@x.org", "pw"));
+        QTRY_VERIFY(!server->requestsTo("/api/v1/follows/artists/a1").isEmpty());
+        QTest::qWait(600); // the refusal has come back; u2's list has not
+        QVERIFY(follows->loading());
+        QVERIFY(!follows->isFollowed("a1"));
+        QCOMPARE(follows->entriesModel()->rowCount(), 0);
+        QTRY_COMPARE(follows->followedArtistIds(), QStringList{"a2"});
     }
 
     void signOutWhileLoadingDropsTheOldSessionsAnswer() {

@@ -9,6 +9,7 @@
 #include "presentation/playlist/playlist_track_remover.h"
 #include "services/auth/memory_token_store.h"
 
+#include <QAbstractItemModel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -107,51 +108,146 @@ private slots:
         QCOMPARE(created.size(), 0);
     }
 
-    void pickerFiltersByTitleInAnyCase() {
-        PlaylistPicker picker;
-        QTRY_COMPARE(picker.entries().size(), 3);
-        picker.setSearch("ROCK");
-        QCOMPARE(picker.search(), QString("rock"));
-        QStringList titles;
-        for (const QVariant &v : picker.entries())
-            titles << v.value<LibraryPlaylistEntry>().playlist.title;
-        QCOMPARE(titles, (QStringList{"Rock Classics", "HARD ROCKers"}));
-        picker.setSearch("");
-        QCOMPARE(picker.entries().size(), 3);
-        picker.setSearch("zzz");
-        QVERIFY(picker.entries().isEmpty());
+    static QStringList titles(const PlaylistPicker &picker) {
+        QStringList out;
+        for (const PlaylistPickerRow &row : picker.rowList())
+            out << row.title;
+        return out;
+    }
+    static const PlaylistPickerRow *row(const PlaylistPicker &picker, const QString &id) {
+        for (const PlaylistPickerRow &r : picker.rowList()) {
+            if (r.id == id)
+                return &r;
+        }
+        return nullptr;
     }
 
-    void itemKnowsWhenTheTrackIsAlreadyThere() {
+    void pickerFiltersByTitleInAnyCase() {
+        PlaylistPicker picker;
+        QTRY_COMPARE(picker.rowList().size(), 3);
+        picker.setSearch("ROCK");
+        QCOMPARE(picker.search(), QString("rock"));
+        QCOMPARE(titles(picker), (QStringList{"Rock Classics", "HARD ROCKers"}));
+        picker.setSearch("");
+        QCOMPARE(titles(picker), (QStringList{"Rock Classics", "Chill", "HARD ROCKers"}));
+        picker.setSearch("zzz");
+        QVERIFY(picker.rowList().isEmpty());
+        QCOMPARE(picker.rows()->rowCount(), 0);
+    }
+
+    void rowKnowsWhenTheTrackIsAlreadyThere() {
         server->on("GET", "/api/v1/playlists/p1",
                    ScriptedResponse::json(R"({"id":"p1","title":"Rock","tracks":[{"id":"t1"}]})"));
-        PlaylistPickerItemModel item;
-        item.setPlaylistId("p1");
-        item.setTrackId("t1");
-        QTRY_VERIFY(item.alreadyAdded());
-        QSignalSpy added(&item, &PlaylistPickerItemModel::added);
-        QVERIFY(!item.add());
+        server->on("GET", "/api/v1/playlists/p2",
+                   ScriptedResponse::json(R"({"id":"p2","title":"Chill","tracks":[{"id":"t2"}]})"));
+        PlaylistPicker picker;
+        picker.setTrackId("t1");
+        QTRY_COMPARE(picker.rowList().size(), 3);
+        picker.check("p1");
+        picker.check("p2");
+        QTRY_VERIFY(row(picker, "p1")->alreadyAdded);
+        QTRY_COMPARE(countOf("GET", "/api/v1/playlists/p2"), 1);
+        QTest::qWait(50);
+        QVERIFY(!row(picker, "p2")->alreadyAdded);
+        QSignalSpy added(&picker, &PlaylistPicker::added);
+        QVERIFY(!picker.add("p1")); // a tap on a row that holds the track does nothing
         QTest::qWait(50);
         QCOMPARE(countOf("POST", "/api/v1/playlists/p1/tracks"), 0);
+        QCOMPARE(added.size(), 0);
+    }
+
+    // Each playlist is looked at once per showing, however often its row is shown and whatever
+    // else changes; what changes reaches only the rows it concerns.
+    void checksRunOnceAndEditsReachOnlyTheirRows() {
+        server->on("GET", "/api/v1/playlists/p1",
+                   ScriptedResponse::json(R"({"id":"p1","title":"Rock","tracks":[]})"));
+        server->on("GET", "/api/v1/playlists/p2",
+                   ScriptedResponse::json(R"({"id":"p2","title":"Chill","tracks":[{"id":"t5"}]})"));
+        server->on("GET", "/api/v1/playlists/p3",
+                   ScriptedResponse::json(R"({"id":"p3","title":"Hard","tracks":[]})"));
+        server->on("POST", "/api/v1/playlists/p3/tracks", ScriptedResponse::json("{}", 201));
+        LibraryPlaylistsController *library = scope->libraryPlaylists();
+        PlaylistPicker picker;
+        picker.setTrackId("t5");
+        QTRY_COMPARE(picker.rowList().size(), 3);
+        QAbstractItemModel *model = picker.rows();
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+
+        for (int pass = 0; pass < 3; ++pass) {
+            for (const QString &id : QStringList{"p1", "p2", "p3"})
+                picker.check(id);
+        }
+        QTRY_VERIFY(row(picker, "p2")->alreadyAdded);
+        QTest::qWait(100);
+        for (const QString &id : QStringList{"p1", "p2", "p3"})
+            QCOMPARE(countOf("GET", "/api/v1/playlists/" + id), 1);
+        // Only p2's row changed, in the one role.
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 1);
+
+        // The library reloads with one more playlist: one row goes in, nothing is looked at
+        // again.
+        server->replace(
+            "GET", "/api/v1/playlists/",
+            ScriptedResponse::json(R"([{"id":"p1","title":"Rock Classics","user_id":"u1"},
+                            {"id":"p2","title":"Chill","user_id":"u1"},
+                            {"id":"p4","title":"Fresh","user_id":"u1"},
+                            {"id":"p3","title":"HARD ROCKers","user_id":"u1"}])"));
+        changed.clear();
+        library->refresh();
+        QTRY_COMPARE(picker.rowList().size(), 4);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 2);
+        QVERIFY(changed.isEmpty());
+        QVERIFY(row(picker, "p2")->alreadyAdded);
+        for (const QString &id : QStringList{"p1", "p2", "p3"})
+            QCOMPARE(countOf("GET", "/api/v1/playlists/" + id), 1);
+
+        // Adding to p3 touches p3's row only: adding, then added.
+        QSignalSpy added(&picker, &PlaylistPicker::added);
+        QVERIFY(picker.add("p3"));
+        QVERIFY(row(picker, "p3")->adding);
+        QTRY_COMPARE(added.size(), 1);
+        QVERIFY(row(picker, "p3")->alreadyAdded && !row(picker, "p3")->adding);
+        QCOMPARE(changed.size(), 2);
+        for (const QList<QVariant> &args : changed)
+            QCOMPARE(args.at(0).toModelIndex().row(), 3);
+        // The search narrows by removing rows, and widening brings them back without a check.
+        picker.setSearch("rock");
+        QCOMPARE(titles(picker), (QStringList{"Rock Classics", "HARD ROCKers"}));
+        picker.setSearch("");
+        QCOMPARE(picker.rowList().size(), 4);
+        QVERIFY(removed.size() > 0);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(countOf("GET", "/api/v1/playlists/p2"), 1);
+
+        // A new showing looks again.
+        picker.restart();
+        QVERIFY(!row(picker, "p2")->alreadyAdded);
+        picker.check("p2");
+        QTRY_VERIFY(row(picker, "p2")->alreadyAdded);
+        QCOMPARE(countOf("GET", "/api/v1/playlists/p2"), 2);
     }
 
     void twoQuickTapsSendOneRequest() {
-        server->on("GET", "/api/v1/playlists/p2",
-                   ScriptedResponse::json(R"({"id":"p2","title":"Chill","tracks":[]})"));
         ScriptedResponse slow = ScriptedResponse::json("{}", 201);
         slow.delayMs = 200;
         server->on("POST", "/api/v1/playlists/p2/tracks", slow);
-        PlaylistPickerItemModel item;
-        item.setPlaylistId("p2");
-        item.setTrackId("t5");
-        QSignalSpy added(&item, &PlaylistPickerItemModel::added);
-        QVERIFY(item.add());
-        QVERIFY(item.adding());
-        QVERIFY(!item.add());
+        PlaylistPicker picker;
+        picker.setTrackId("t5");
+        QTRY_COMPARE(picker.rowList().size(), 3);
+        QSignalSpy added(&picker, &PlaylistPicker::added);
+        QVERIFY(picker.add("p2"));
+        QVERIFY(row(picker, "p2")->adding);
+        QVERIFY(!picker.add("p2"));
         QTRY_COMPARE(added.size(), 1);
         QCOMPARE(added.first().first().toString(), QString("p2"));
-        QVERIFY(item.alreadyAdded());
-        QVERIFY(!item.adding());
+        QVERIFY(row(picker, "p2")->alreadyAdded);
+        QVERIFY(!row(picker, "p2")->adding);
         QCOMPARE(countOf("POST", "/api/v1/playlists/p2/tracks"), 1);
         QCOMPARE(server->requestsTo("/api/v1/playlists/p2/tracks").last().body,
                  QByteArray(R"({"playlist_id":"p2","track_id":"t5","position":0})"));
@@ -159,16 +255,18 @@ private slots:
 
     void failedAddShowsTheFailureAndStaysAddable() {
         server->on("POST", "/api/v1/playlists/p2/tracks", ScriptedResponse::json("{}", 500));
-        PlaylistPickerItemModel item;
-        item.setPlaylistId("p2");
-        item.setTrackId("t5");
-        QSignalSpy message(&item, &PlaylistPickerItemModel::message);
-        QVERIFY(item.add());
+        PlaylistPicker picker;
+        picker.setTrackId("t5");
+        QTRY_COMPARE(picker.rowList().size(), 3);
+        QSignalSpy message(&picker, &PlaylistPicker::message);
+        QSignalSpy added(&picker, &PlaylistPicker::added);
+        QVERIFY(picker.add("p2"));
         QTRY_COMPARE(message.size(), 1);
         QCOMPARE(message.first().first().toString(),
                  QString("Failed to add track: NetworkFailure"));
-        QVERIFY(!item.adding());
-        QVERIFY(!item.alreadyAdded());
+        QVERIFY(!row(picker, "p2")->adding);
+        QVERIFY(!row(picker, "p2")->alreadyAdded);
+        QCOMPARE(added.size(), 0);
     }
 
     void createAndAddFinishesEvenWhenAddingFails() {

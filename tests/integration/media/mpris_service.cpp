@@ -197,11 +197,11 @@ struct Rig {
     bool playFrom(int index) {
         player->playTracks(tracks(), index);
         return QTest::qWaitFor(
-            [&] { return player->statusName() == "playing" && player->durationMs() > 0; },
+            [&] { return player->status() == PlaybackStatus::Playing && player->durationMs() > 0; },
             kTimeout);
     }
 
-    QString status() const { return player->statusName(); }
+    PlaybackStatus status() const { return player->status(); }
 };
 
 } // namespace
@@ -347,7 +347,7 @@ void TestMprisService::identityAndIdleState() {
     // Nothing can be played: the client sees that and does not even ask.
     QVERIFY(playerctl({"play-pause"}).exitCode != 0);
     QVERIFY(playerctl({"next"}).exitCode != 0);
-    QCOMPARE(rig.status(), QString("idle"));
+    QCOMPARE(rig.status(), PlaybackStatus::Idle);
     QCOMPARE(rig.player->currentIndex(), -1);
 }
 
@@ -420,35 +420,32 @@ void TestMprisService::transportCommands_data() {
     // A playerctl command, or a method name sent straight over the bus (a client that does
     // not look at CanGoNext and CanGoPrevious first).
     QTest::addColumn<QString>("command");
-    QTest::addColumn<int>("index");         // current index afterwards
-    QTest::addColumn<QString>("status");    // the controller's status afterwards
-    QTest::addColumn<QString>("published"); // what playerctl reads afterwards
+    QTest::addColumn<int>("index");             // current index afterwards
+    QTest::addColumn<PlaybackStatus>("status"); // the controller's status afterwards
+    QTest::addColumn<QString>("published");     // what playerctl reads afterwards
 
-    QTest::newRow("play-pause pauses") << 0 << false << "play-pause" << 0 << "paused"
-                                       << "Paused";
-    QTest::newRow("play-pause resumes") << 0 << true << "play-pause" << 0 << "playing"
-                                        << "Playing";
-    QTest::newRow("pause") << 0 << false << "pause" << 0 << "paused"
-                           << "Paused";
-    QTest::newRow("pause while paused") << 0 << true << "pause" << 0 << "paused"
-                                        << "Paused";
-    QTest::newRow("play resumes") << 0 << true << "play" << 0 << "playing"
+    QTest::newRow("play-pause pauses")
+        << 0 << false << "play-pause" << 0 << PlaybackStatus::Paused << "Paused";
+    QTest::newRow("play-pause resumes")
+        << 0 << true << "play-pause" << 0 << PlaybackStatus::Playing << "Playing";
+    QTest::newRow("pause") << 0 << false << "pause" << 0 << PlaybackStatus::Paused << "Paused";
+    QTest::newRow("pause while paused")
+        << 0 << true << "pause" << 0 << PlaybackStatus::Paused << "Paused";
+    QTest::newRow("play resumes") << 0 << true << "play" << 0 << PlaybackStatus::Playing
                                   << "Playing";
-    QTest::newRow("play while playing") << 0 << false << "play" << 0 << "playing"
-                                        << "Playing";
-    QTest::newRow("stop keeps the queue") << 1 << false << "stop" << 1 << "idle"
-                                          << "Stopped";
-    QTest::newRow("next") << 0 << false << "next" << 1 << "playing"
-                          << "Playing";
-    QTest::newRow("next while paused stays paused") << 0 << true << "next" << 1 << "paused"
-                                                    << "Paused";
-    QTest::newRow("next from the last does nothing") << 2 << false << "Next" << 2 << "playing"
-                                                     << "Playing";
-    QTest::newRow("previous") << 2 << false << "previous" << 1 << "playing"
+    QTest::newRow("play while playing")
+        << 0 << false << "play" << 0 << PlaybackStatus::Playing << "Playing";
+    QTest::newRow("stop keeps the queue")
+        << 1 << false << "stop" << 1 << PlaybackStatus::Idle << "Stopped";
+    QTest::newRow("next") << 0 << false << "next" << 1 << PlaybackStatus::Playing << "Playing";
+    QTest::newRow("next while paused stays paused")
+        << 0 << true << "next" << 1 << PlaybackStatus::Paused << "Paused";
+    QTest::newRow("next from the last does nothing")
+        << 2 << false << "Next" << 2 << PlaybackStatus::Playing << "Playing";
+    QTest::newRow("previous") << 2 << false << "previous" << 1 << PlaybackStatus::Playing
                               << "Playing";
     QTest::newRow("previous from the first does nothing")
-        << 0 << false << "Previous" << 0 << "playing"
-        << "Playing";
+        << 0 << false << "Previous" << 0 << PlaybackStatus::Playing << "Playing";
 }
 
 void TestMprisService::transportCommands() {
@@ -456,7 +453,7 @@ void TestMprisService::transportCommands() {
     QFETCH(bool, pausedFirst);
     QFETCH(QString, command);
     QFETCH(int, index);
-    QFETCH(QString, status);
+    QFETCH(PlaybackStatus, status);
     QFETCH(QString, published);
 
     Rig rig;
@@ -464,7 +461,7 @@ void TestMprisService::transportCommands() {
     QVERIFY(rig.playFrom(start));
     if (pausedFirst) {
         rig.player->togglePlayPause();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("paused"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Paused, kTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(playerctlOut({"status"}), QString("Paused"), kTimeout);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(playerctlOut({"status"}), QString("Playing"), kTimeout);
@@ -492,14 +489,14 @@ void TestMprisService::stopThenPlayStartsOver() {
     QTRY_VERIFY_WITH_TIMEOUT(rig.player->positionMs() >= 9000, kTimeout);
 
     QCOMPARE(playerctl({"stop"}).exitCode, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("idle"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Idle, kTimeout);
     QCOMPARE(busProperty(kPlayer, "Position").toLongLong(), 0);
     QCOMPARE(busProperty(kPlayer, "PlaybackStatus").toString(), QString("Stopped"));
     // Still the current track: play starts it again from the beginning.
     QCOMPARE(busProperty(kPlayer, "CanPlay").toBool(), true);
 
     QCOMPARE(playerctl({"play"}).exitCode, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QCOMPARE(rig.player->currentIndex(), 0);
     QVERIFY2(rig.player->positionMs() < 5000,
              qPrintable(QString::number(rig.player->positionMs())));
@@ -602,12 +599,14 @@ void TestMprisService::settings_data() {
         << QList<QStringList>{{"shuffle", "On"}, {"shuffle", "Off"}} << "Shuffle" << QVariant(false)
         << "shuffleEnabled" << QVariant(false);
     QTest::newRow("loop track") << QList<QStringList>{{"loop", "Track"}} << "LoopStatus"
-                                << QVariant("Track") << "loopMode" << QVariant("one");
-    QTest::newRow("loop playlist") << QList<QStringList>{{"loop", "Playlist"}} << "LoopStatus"
-                                   << QVariant("Playlist") << "loopMode" << QVariant("all");
+                                << QVariant("Track") << "loopMode"
+                                << QVariant::fromValue(LoopMode::One);
+    QTest::newRow("loop playlist")
+        << QList<QStringList>{{"loop", "Playlist"}} << "LoopStatus" << QVariant("Playlist")
+        << "loopMode" << QVariant::fromValue(LoopMode::All);
     QTest::newRow("loop none after track")
         << QList<QStringList>{{"loop", "Track"}, {"loop", "None"}} << "LoopStatus"
-        << QVariant("None") << "loopMode" << QVariant("off");
+        << QVariant("None") << "loopMode" << QVariant::fromValue(LoopMode::Off);
 }
 
 void TestMprisService::settings() {
@@ -676,7 +675,7 @@ void TestMprisService::changesAreAnnounced() {
         asMap(watcher.last("Metadata")).value("mpris:trackid").value<QDBusObjectPath>().path(),
         MprisService::trackPath("t1"), kTimeout);
     QCOMPARE(watcher.last("CanGoPrevious"), QVariant(true));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("paused"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Paused, kTimeout);
     QTest::qWait(300);
     QVERIFY2(watcher.last("PlaybackStatus").isNull() ||
                  watcher.last("PlaybackStatus").toString() == "Paused",
@@ -736,7 +735,7 @@ void TestMprisService::seekedOnJumpsOnly() {
 
     // And back, while paused.
     rig.player->togglePlayPause();
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("paused"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Paused, kTimeout);
     rig.player->seek(3000);
     QTRY_COMPARE_WITH_TIMEOUT(watcher.seeks.size(), 2, kTimeout);
     QCOMPARE(watcher.seeks.at(1), 3'000'000);
@@ -751,7 +750,7 @@ void TestMprisService::seekedOnJumpsOnly() {
     rig.player->togglePlayPause();
     rig.player->skipToNext();
     QTRY_COMPARE_WITH_TIMEOUT(rig.player->currentIndex(), 1, kTimeout);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
     QTest::qWait(1500);
     QCOMPARE(watcher.seeks.size(), 3);
 }
@@ -761,7 +760,7 @@ void TestMprisService::seekedWhenATrackRepeats() {
     QVERIFY(rig.controls->publish());
     rig.player->cycleLoopMode();
     rig.player->cycleLoopMode();
-    QCOMPARE(rig.player->loopModeText(), QString("one"));
+    QCOMPARE(rig.player->loopMode(), LoopMode::One);
     QVERIFY(rig.playFrom(0));
     BusWatcher watcher(*observer_);
 

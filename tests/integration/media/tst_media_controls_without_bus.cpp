@@ -54,9 +54,9 @@ private slots:
 
         player.playTracks(QList<Track>{test::makeTrack("t0", test::serveWav(server, "t0", 5)),
                                        test::makeTrack("t1", test::serveWav(server, "t1", 5))});
-        QTRY_COMPARE_WITH_TIMEOUT(player.statusName(), QString("playing"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(player.status(), PlaybackStatus::Playing, kTimeout);
         controls.pause();
-        QTRY_COMPARE_WITH_TIMEOUT(player.statusName(), QString("paused"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(player.status(), PlaybackStatus::Paused, kTimeout);
         QCOMPARE(controls.snapshot().status, MediaSnapshot::Status::paused);
         controls.next();
         QTRY_COMPARE_WITH_TIMEOUT(player.currentIndex(), 1, kTimeout);

@@ -180,7 +180,27 @@ private slots:
 
         QTRY_VERIFY(driver.find("releaseTitle"));
         wizard->setTitle(type == "album" ? "Night Drive" : "First Light");
-        wizard->setReleaseDate(wizard->firstSelectableDate());
+        // The date comes from the picker, which then shows that day (and only it) as chosen.
+        QObject *datePicker = page->findChild<QObject *>("ReleaseDatePicker");
+        QVERIFY(datePicker);
+        const QDate first = wizard->firstSelectableDate();
+        const QString cell = "dayCell_" + QString::number(first.day());
+        QVERIFY(driver.click(driver.find("releaseDateButton")));
+        QTRY_VERIFY(driver.find(cell) && driver.find(cell)->isVisible());
+        QVERIFY(!driver.find(cell)->property("chosen").toBool());
+        QVERIFY(driver.click(driver.find(cell)));
+        QTRY_COMPARE(wizard->releaseDate(), first);
+        QTRY_VERIFY(!datePicker->property("opened").toBool());
+        QVERIFY(driver.click(driver.find("releaseDateButton")));
+        QTRY_VERIFY(datePicker->property("opened").toBool());
+        for (int day = 1; day <= first.daysInMonth(); ++day) {
+            QQuickItem *dayCell = driver.find("dayCell_" + QString::number(day));
+            QVERIFY(dayCell);
+            QCOMPARE(dayCell->property("chosen").toBool(), day == first.day());
+        }
+        driver.shoot("studio-wizard-" + type + "-date.png");
+        QMetaObject::invokeMethod(datePicker, "close");
+        QTRY_VERIFY(!datePicker->property("visible").toBool());
         picker->answers = {{test::writeFile(files.path(), "c.png", test::pngBytes(1500, 1499))}};
         QVERIFY(driver.click(driver.find("wizardCoverBox")));
         QTRY_VERIFY(driver.find("wizardCoverError")->isVisible());

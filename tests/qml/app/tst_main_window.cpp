@@ -29,9 +29,15 @@ private slots:
         QCOMPARE(window->minimumSize(), QSize(900, 640));
         QCOMPARE(window->color(), QColor::fromRgba(AppTheme::kSurface));
 
-        window->resize(500, 300);
-        QVERIFY(window->width() >= 900 || window->minimumWidth() == 900);
         QTRY_VERIFY(window->isExposed());
+        // A smaller size than the minimum is not taken: the window keeps 900 x 640 at least.
+        window->resize(500, 300);
+        QTRY_COMPARE(window->size(), QSize(900, 640));
+        // Only one side too small: that side alone is put back.
+        window->resize(1100, 500);
+        QTRY_COMPARE(window->size(), QSize(1100, 640));
+        QTest::qWait(100);
+        QCOMPARE(window->size(), QSize(1100, 640));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 };

@@ -1,12 +1,13 @@
-// Every route of the table renders in the root view (its own page or the placeholder naming
-// it), inside or outside the shell as the table says, without a QML warning; unknown paths get
-// the not-found page; the splash hands over to "/" after 1600 ms.
+// Every route of the table renders its own page in the root view, inside or outside the shell
+// as the table says, without a QML warning; unknown paths get the not-found page; the splash
+// hands over to "/" after 1600 ms.
 #include "app/app_scope.h"
 #include "app/routes/app_router.h"
 #include "fixtures/qml_harness.h"
 #include "services/auth/memory_token_store.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -66,9 +67,14 @@ private slots:
             QQuickItem *page = nullptr;
             QTRY_VERIFY2((page = currentPage(window, route.inShell)) != nullptr,
                          qPrintable(location));
-            const bool placeholder = page->objectName() == "PlaceholderPage";
-            if (placeholder)
-                QCOMPARE(page->property("routeName").toString(), route.name);
+            // The page of the table, not the placeholder: each page is named after its file.
+            QTRY_COMPARE(currentPage(window, route.inShell)->objectName(),
+                         QFileInfo(route.page).baseName());
+            if (!route.argumentProperty.isEmpty() && route.queryArgument.isEmpty()) {
+                QCOMPARE(currentPage(window, route.inShell)
+                             ->property(qPrintable(route.argumentProperty)),
+                         QVariant("id-1"));
+            }
             auto *shell = findItem(window->contentItem(), "AppShell");
             QCOMPARE(shell != nullptr, route.inShell);
             QTest::qWait(350); // the fade

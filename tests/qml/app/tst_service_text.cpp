@@ -230,7 +230,7 @@ private slots:
         QQuickItem *page = openSignIn();
         QVERIFY(page);
         submitSignIn();
-        QQuickItem *bar = find("authSnackBar");
+        QQuickItem *bar = find("NoticeHost");
         QTRY_VERIFY(bar->isVisible());
         QVERIFY(find("snackBarText", bar)->property("text").toString().contains(message.left(40)));
         verifyErrorBarBounded(bar);

@@ -7,6 +7,7 @@
 #include "fixtures/screen_driver.h"
 #include "fixtures/test_http_server.h"
 
+#include <QPointer>
 #include <QTest>
 
 using namespace orvane;
@@ -279,6 +280,49 @@ private slots:
         QVERIFY(opener->opened.isEmpty());
         QVERIFY(driver.click(driver.find("paymentRow_0")));
         QTRY_COMPARE(opener->opened, QList<QUrl>{QUrl("http://pay.example/checkout/o3")});
+        verifyNoWarnings();
+    }
+
+    // A refresh that brings one new payment and one changed status edits the list in place:
+    // the new row goes in on top, the changed row updates, and no shown row is rebuilt.
+    void refreshEditsTheHistoryInPlace() {
+        serve(meWith("pro", "active", true));
+        QVERIFY(openBilling());
+        QTRY_VERIFY(loaded());
+        QHash<QString, QPointer<QQuickItem>> rows; // by title
+        for (QQuickItem *title : driver.findAll("paymentTitle"))
+            rows.insert(text(title), title);
+        QCOMPARE(rows.size(), 4);
+        QPointer<QQuickItem> pendingSubtitle = driver.findAll("paymentSubtitle").first();
+
+        QByteArray next = kPayments;
+        next.replace(R"("status":"pending","target_code":"credits_500")",
+                     R"("status":"paid","target_code":"credits_500")");
+        next.replace(
+            R"({"items":[)",
+            R"({"items":[{"order_id":"o4","kind":"subscription","status":"paid",)"
+            R"("target_code":"ultra","amount_cents":1999,"created_at":"2026-04-01T09:00:00Z"},)");
+        server->replace("GET", "/api/v1/billing/payments", ScriptedResponse::json(next));
+        QVERIFY(driver.click(driver.find("refreshButton")));
+        QTRY_COMPARE(driver.findAll("paymentTitle").size(), 5);
+        QTRY_VERIFY(loaded());
+
+        QStringList titles;
+        for (QQuickItem *title : driver.findAll("paymentTitle"))
+            titles << text(title);
+        QCOMPARE(titles, (QStringList{"Subscription: ultra", "Credits: credits_500 (550)",
+                                      "Credits: credits_100", "Subscription: pro",
+                                      "Credits: credits_100 (100)"}));
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            QVERIFY2(!it.value().isNull(), qPrintable("the row of " + it.key() + " was rebuilt"));
+            QCOMPARE(text(it.value()), it.key());
+        }
+        QVERIFY(!pendingSubtitle.isNull());
+        QCOMPARE(text(pendingSubtitle), QString("2026-03-04 · paid · test"));
+        // Paid now, so no longer a way to the pay page.
+        QVERIFY(driver.click(driver.find("paymentRow_1")));
+        QTest::qWait(50);
+        QVERIFY(opener->opened.isEmpty());
         verifyNoWarnings();
     }
 

@@ -274,6 +274,63 @@ Window {
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 
+    // What stands in for a cover: the icon when there is none or it fails (unless failures show
+    // nothing), an initial instead of the icon from the start until the image is shown, and
+    // nothing once it is.
+    void coverImageStandIns_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<bool>("showFailure");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("text");
+        const QString image = "qrc:/qt/qml/Orvane/assets/icons/language.svg";
+        const QString missing = "qrc:/qt/qml/Orvane/assets/icons/no_such_cover.png";
+        QTest::newRow("none") << ""
+                              << "" << true << false << true << false;
+        QTest::newRow("none, initial") << ""
+                                       << "N" << true << false << false << true;
+        QTest::newRow("failed") << missing << "" << true << false << true << false;
+        QTest::newRow("failed, failures hidden")
+            << missing << "" << false << false << false << false;
+        QTest::newRow("failed, initial") << missing << "N" << true << false << false << true;
+        QTest::newRow("loaded") << image << "" << true << true << false << false;
+        QTest::newRow("loaded, initial") << image << "N" << true << true << false << false;
+    }
+    void coverImageStandIns() {
+        QFETCH(QString, source);
+        QFETCH(QString, initial);
+        QFETCH(bool, showFailure);
+        test::QmlHarness qml;
+        auto *window = qobject_cast<QQuickWindow *>(qml.loadText(R"(
+import QtQuick
+import Orvane
+Window {
+    width: 200; height: 200; visible: true
+    property alias cover: cover
+    CoverImage { id: cover; width: 80; height: 80; radius: 8 }
+}
+)"));
+        QVERIFY(window);
+        auto *cover = window->property("cover").value<QQuickItem *>();
+        cover->setProperty("showFailure", showFailure);
+        cover->setProperty("placeholderText", initial);
+        cover->setProperty("source", source);
+        QFETCH(bool, loaded);
+        QFETCH(bool, icon);
+        QFETCH(bool, text);
+        // The image loads or fails asynchronously.
+        QTRY_COMPARE(cover->property("loaded").toBool(), loaded);
+        QTRY_COMPARE(countVisible(cover, "coverPlaceholderIcon") == 1, icon);
+        QTRY_COMPARE(countVisible(cover, "coverPlaceholderText") == 1, text);
+        if (countVisible(cover, "coverPlaceholderText") == 1)
+            QCOMPARE(findIn(cover, "coverPlaceholderText")->property("text").toString(), initial);
+        // The image's own report of the missing file is the only warning.
+        QStringList others = qml.warnings();
+        others.removeIf([](const QString &w) { return w.contains("Cannot open: qrc:"); });
+        QVERIFY2(others.isEmpty(), qPrintable(others.join('\n')));
+    }
+
     void sharingTwiceLeavesTheSecondNotice() {
         test::QmlHarness qml;
         auto *window = qobject_cast<QQuickWindow *>(qml.loadText(R"(
@@ -281,6 +338,7 @@ import QtQuick
 import Orvane
 Window {
     width: 800; height: 600; visible: true
+    NoticeHost {}
     function shareTwice() {
         ShareUtils.shareTrack(contentItem, "7", "First song")
         return ShareUtils.shareArtist(contentItem, "a 1", "Nova")
@@ -292,14 +350,14 @@ Window {
         QMetaObject::invokeMethod(window, "shareTwice", Q_RETURN_ARG(QVariant, link));
         QVERIFY(link.toString().endsWith("/artist/a%201"));
         QCOMPARE(QGuiApplication::clipboard()->text(), link.toString());
-        QTRY_COMPARE(countVisible(window->contentItem(), "ShareNotice"), 1);
-        QQuickItem *notice = findIn(window->contentItem(), "ShareNotice");
-        QTRY_COMPARE(findIn(notice, "shareNoticeText")->property("text").toString(),
+        QTRY_COMPARE(countVisible(window->contentItem(), "NoticeHost"), 1);
+        QQuickItem *notice = findIn(window->contentItem(), "NoticeHost");
+        QTRY_COMPARE(findIn(notice, "snackBarText")->property("text").toString(),
                      QString("Link copied: Nova"));
         // It stays until OK.
         QTest::qWait(2300);
         QVERIFY(notice->isVisible());
-        QQuickItem *ok = findIn(notice, "shareNoticeOk");
+        QQuickItem *ok = findIn(notice, "snackBarAction");
         QTest::mouseClick(window, Qt::LeftButton, {},
                           ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
         QTRY_VERIFY(!notice->isVisible());

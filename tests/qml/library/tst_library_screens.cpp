@@ -9,6 +9,7 @@
 #include "presentation/library/library_playlists_controller.h"
 #include "presentation/library/liked_tracks_controller.h"
 #include "presentation/recent/recently_played_controller.h"
+#include "services/auth/auth_controller.h"
 #include "services/auth/token_claims.h"
 
 #include <QJsonArray>
@@ -89,6 +90,11 @@ class TestLibraryScreens : public QObject {
         return dialog;
     }
     void settle() { QTest::qWait(1000); }
+    // The owner's name in the service's record of a playlist (empty when it has none).
+    QString ownerName(const QString &playlistId) {
+        const QJsonObject o = http->get("/api/v1/playlists/" + playlistId).json().object();
+        return o.value(o.contains("owner_name") ? "owner_name" : "userName").toString();
+    }
 
 private slots:
     void initTestCase() {
@@ -139,10 +145,12 @@ private slots:
     }
 
     void signInScreenInBothModes() {
-        QVERIFY(open("/auth/sign-in", false) == nullptr || true);
+        // The sign-in screen stands outside the shell: no shell page, no shell.
+        QCOMPARE(open("/auth/sign-in", false), nullptr);
         QQuickItem *page = nullptr;
         QTRY_VERIFY((page = standalonePage()) != nullptr);
         QCOMPARE(page->objectName(), QString("AuthScreen"));
+        QVERIFY(!find("AppShell"));
         QTest::qWait(350);
         QCOMPARE(find("titleBarText")->property("text").toString(), QString("Sign in"));
         QCOMPARE(find("heading")->property("text").toString(), QString("Welcome back"));
@@ -168,8 +176,8 @@ private slots:
         QVERIFY(driver.click(find("termsCheckBox")));
         QTRY_VERIFY(find("submitButton")->property("enabled").toBool());
         QVERIFY(driver.click(find("submitButton")));
-        QTRY_VERIFY(shown("authSnackBar"));
-        QCOMPARE(find("snackBarText", find("authSnackBar"))->property("text").toString(),
+        QTRY_VERIFY(shown("NoticeHost"));
+        QCOMPARE(find("snackBarText", find("NoticeHost"))->property("text").toString(),
                  QString("Email and password are required"));
         noWarnings();
     }
@@ -224,6 +232,11 @@ private slots:
         QCOMPARE(find("playlistTitle")->property("text").toString(), QString("Late Night Mix"));
         QVERIFY(find("playlistFigures")->property("text").toString().startsWith("1 tracks • "));
         QVERIFY(!shown("saveButton"));
+        // The owner's name, as the service gives it, follows "Curated by".
+        const QString owner = ownerName(ownPlaylistId);
+        QCOMPARE(shown("playlistCurator"), !owner.isEmpty());
+        if (!owner.isEmpty())
+            QCOMPARE(find("playlistCurator")->property("text").toString(), "Curated by " + owner);
         // The row's actions show under the pointer.
         QVERIFY(driver.findAll("removeFromPlaylistButton").isEmpty());
         QVERIFY(driver.hover(find("TrackListTile")));
@@ -238,7 +251,10 @@ private slots:
         QTRY_VERIFY(shown("saveButton"));
         QTRY_COMPARE(find("saveButton")->property("text").toString(), QString("Saved"));
         QVERIFY(driver.findAll("removeFromPlaylistButton").isEmpty());
-        QVERIFY(shown("playlistCurator") || !shown("playlistCurator"));
+        // A platform playlist has no owner, so no "Curated by" line.
+        QVERIFY(ownerName("2").isEmpty());
+        QVERIFY(find("playlistCurator"));
+        QVERIFY(!shown("playlistCurator"));
         settle();
         driver.shoot("playlist_platform.png");
         noWarnings();
@@ -324,6 +340,63 @@ private slots:
         noWarnings();
         delete picker;
         delete create;
+    }
+
+    void anotherAccountSeesOnlyItsOwnLibrary() {
+        // A second listener: likes one track, follows artist 3, saved platform playlist 1.
+        const QByteArray other = http->signIn("second@orvane.test");
+        QVERIFY(!other.isEmpty());
+        QCOMPARE(http->post("/api/v1/likes/tracks", trackBody(2), other).status / 100, 2);
+        QCOMPARE(http->post("/api/v1/follows/artists", R"({"artist_id":"3"})", other).status / 100,
+                 2);
+        QCOMPARE(
+            http->post("/api/v1/likes/playlists", R"({"playlist_id":"1"})", other).status / 100, 2);
+        QCOMPARE(http->post("/api/v1/recently-played/", trackBody(1), other).status / 100, 2);
+
+        // The first listener's library, every list loaded.
+        QVERIFY(open("/library", true));
+        AppScope &scope = driver.scope();
+        AuthController *auth = scope.authController();
+        const QList<LibraryStateController *> lists = {scope.likedTracks(), scope.followedArtists(),
+                                                       scope.libraryPlaylists(),
+                                                       scope.recentlyPlayed()};
+        for (LibraryStateController *list : lists)
+            QTRY_VERIFY_WITH_TIMEOUT(list->hasData(), 10000);
+        QCOMPARE(scope.libraryPlaylists()->savedPlaylistIds(), QStringList{"2"});
+
+        auth->signOut();
+        QTRY_VERIFY(shown("GuestLibraryView"));
+        for (LibraryStateController *list : lists)
+            QCOMPARE(list->count(), 0);
+
+        auth->signIn("second@orvane.test", "secret123");
+        QTRY_VERIFY_WITH_TIMEOUT(auth->isAuthenticated(), 10000);
+        QTRY_VERIFY(!shown("GuestLibraryView"));
+        for (LibraryStateController *list : lists)
+            QTRY_VERIFY_WITH_TIMEOUT(list->hasData(), 10000);
+        QCOMPARE(scope.likedTracks()->likedTrackIds(), QStringList{released.value(2)});
+        QCOMPARE(scope.followedArtists()->followedArtistIds(), QStringList{"3"});
+        QCOMPARE(scope.libraryPlaylists()->savedPlaylistIds(), QStringList{"1"});
+        QCOMPARE(scope.libraryPlaylists()->count(), 1); // the first listener's own one is not here
+        QCOMPARE(scope.recentlyPlayed()->count(), 1);
+
+        // And on screen: each tab shows the second listener's list only.
+        QTRY_COMPARE(driver.findAll("TrackListTile").size(), 1);
+        QVERIFY(driver.click(find("libraryTab1")));
+        QTRY_COMPARE(driver.findAll("PlaylistCard").size(), 1);
+        QCOMPARE(driver.findAll("unsaveButton").size(), 1);
+        QVERIFY(driver.click(find("libraryTab2")));
+        QTRY_COMPARE(driver.findAll("ArtistCard").size(), 1);
+        noWarnings();
+
+        // The playlist page's Save state is the second listener's too.
+        scope.router()->go("/playlist/2");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("saveButton"), 10000);
+        QTRY_COMPARE(find("saveButton")->property("text").toString(), QString("Save"));
+        scope.router()->go("/playlist/1");
+        QTRY_VERIFY_WITH_TIMEOUT(shown("saveButton"), 10000);
+        QTRY_COMPARE(find("saveButton")->property("text").toString(), QString("Saved"));
+        noWarnings();
     }
 
     void signingOutShowsTheGuestViewAtOnce() {

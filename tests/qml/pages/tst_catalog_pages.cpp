@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
+#include <QPointer>
 #include <QTest>
 
 using namespace orvane;
@@ -301,7 +302,13 @@ private slots:
         QQuickItem *page = open("/track/" + id);
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(shown("TrackHeader"), 10000);
+        // The band's tile comes with the track; the lead member joins it once the band's
+        // members load, and the band's tile stays the same item (its avatar is not reloaded).
+        QTRY_VERIFY_WITH_TIMEOUT(!driver.findAll("PerformerTile").isEmpty(), 10000);
+        const QPointer<QQuickItem> bandTile = driver.findAll("PerformerTile").first();
         QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("PerformerTile").size() >= 2, 10000);
+        QVERIFY2(!bandTile.isNull(), "the band's tile was rebuilt");
+        QCOMPARE(driver.findAll("PerformerTile").first(), bandTile.data());
         const QString bandName =
             http->get("/api/v1/bands/1").json().object().value("name").toString();
         QCOMPARE(texts(driver.findAll("performerName")).first(), bandName);

@@ -7,8 +7,13 @@
 #include "services/audio/player_controller.h"
 #include "services/auth/memory_token_store.h"
 
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using namespace orvane;
 
@@ -45,6 +50,16 @@ Window {
         y: 300
         seconds: 3725
     }
+    // What a track row asks of the player: its status as the enum, handed on to C++.
+    Item {
+        objectName: "probe"
+        property var controller: null
+        readonly property bool firstPlaying: controller !== null
+                                             && TrackActions.isPlaying("t0", controller.currentTrack,
+                                                                       controller.status)
+        readonly property bool paused: controller !== null
+                                       && controller.status === PlaybackStatus.Paused
+    }
 }
 )";
 
@@ -78,6 +93,7 @@ private slots:
     void barFollowsThePlayer();
     void formatsLongDurations();
     void queueDialog();
+    void removingFromALongQueueKeepsTheScrollPosition();
 
 private:
     struct Scene {
@@ -124,12 +140,34 @@ void TestPlayerBar::barFollowsThePlayer() {
     QCOMPARE(find(active, "positionText")->property("text").toString(), QString("00:00"));
     QCOMPARE(find(active, "durationText")->property("text").toString(), QString("00:00"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("playing"), kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Playing, kTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(find(active, "progressSlider")->property("enabled").toBool(),
                              kTimeout);
     QCOMPARE(find(active, "durationText")->property("text").toString(), QString("00:06"));
     QVERIFY(find(active, "playingIndicator")->isVisible());
     QCOMPARE(find(active, "likeButton")->property("tip").toString(), QString("Add to liked"));
+
+    // Rows elsewhere read the same status.
+    QObject *probe = find<QObject>(s.root, "probe");
+    probe->setProperty("controller", QVariant::fromValue<QObject *>(player));
+    QVERIFY(probe->property("firstPlaying").toBool());
+    QVERIFY(!probe->property("paused").toBool());
+    player->togglePlayPause();
+    QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Paused, kTimeout);
+    QVERIFY(!probe->property("firstPlaying").toBool());
+    QVERIFY(probe->property("paused").toBool());
+    QVERIFY(!find(active, "playingIndicator")->isVisible());
+    // The repeat button follows the loop mode: lit for all, the one-track icon for one.
+    QObject *repeat = find<QObject>(active, "repeatButton");
+    QCOMPARE(repeat->property("iconName").toString(), QString("repeat"));
+    QCOMPARE(repeat->property("iconColor").value<QColor>(), QColor(Qt::white));
+    player->cycleLoopMode();
+    QCOMPARE(repeat->property("iconName").toString(), QString("repeat"));
+    QVERIFY(repeat->property("iconColor").value<QColor>() != QColor(Qt::white));
+    player->cycleLoopMode();
+    QCOMPARE(repeat->property("iconName").toString(), QString("repeat_one"));
+    player->cycleLoopMode();
+    QCOMPARE(repeat->property("iconName").toString(), QString("repeat"));
 
     // Clearing the queue brings the idle view back.
     player->clearQueue();
@@ -200,7 +238,72 @@ void TestPlayerBar::queueDialog() {
     QMetaObject::invokeMethod(find<QObject>(dialog, "queueClearButton"), "clicked");
     QTRY_VERIFY(find(dialog, "emptyQueue")->isVisible());
     QCOMPARE(find(dialog, "queueClearButton")->property("enabled").toBool(), false);
-    QCOMPARE(player->statusName(), QString("idle"));
+    QCOMPARE(player->status(), PlaybackStatus::Idle);
+    QVERIFY2(s.qml->warnings().isEmpty(), qPrintable(s.qml->warnings().join('\n')));
+}
+
+void TestPlayerBar::removingFromALongQueueKeepsTheScrollPosition() {
+    Scene s;
+    QVERIFY(s.root);
+    QObject *bar = find(s.root, "bar");
+    PlayerController *player = s.scope.playerController();
+    bar->setProperty("controller", QVariant::fromValue<QObject *>(player));
+    const QString url = test::serveWav(s.server, "long", 6.0);
+    QList<Track> tracks;
+    for (int i = 0; i < 60; ++i)
+        tracks.append(test::makeTrack(QString("q%1").arg(i), url));
+    player->playTracks(tracks, 0);
+
+    QObject *dialog = find<QObject>(bar, "queueDialog");
+    QMetaObject::invokeMethod(dialog, "open");
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QQuickItem *list = find(dialog, "queueList");
+    QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() * 4);
+    list->setProperty("contentY", list->property("contentHeight").toReal() / 2);
+    QTest::qWait(100);
+    const qreal scrolled = list->property("contentY").toReal();
+    QVERIFY(scrolled > list->height());
+
+    auto rows = [&] {
+        QList<QQuickItem *> items;
+        collect(list, QStringLiteral("queueItem"), items);
+        QHash<int, QPointer<QQuickItem>> byIndex;
+        for (QQuickItem *item : items)
+            if (item->isVisible() && item->y() + item->height() > scrolled &&
+                item->y() < scrolled + list->height())
+                byIndex.insert(item->property("index").toInt(), item);
+        return byIndex;
+    };
+    const QHash<int, QPointer<QQuickItem>> before = rows();
+    QVERIFY(before.size() >= 5);
+    QList<int> shown = before.keys();
+    std::sort(shown.begin(), shown.end());
+    const int top = shown.constFirst();
+    const int victim = shown.at(2);
+    QCOMPARE(before.value(victim)->property("title").toString(), QString("Track q%1").arg(victim));
+
+    QAbstractItemModel *model = player->queueModel();
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QQuickItem *button = find(before.value(victim), "queueItemRemove");
+    QVERIFY(button);
+    QMetaObject::invokeMethod(button, "clicked");
+    QCOMPARE(player->queueLength(), 59);
+    QCOMPARE(player->state().queue.at(victim).id, QString("q%1").arg(victim + 1));
+    QTest::qWait(200);
+
+    // One row went; the view stays where it was, with the rows above it untouched and the
+    // next entry in the removed one's place.
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(list->property("contentY").toReal(), scrolled);
+    const QHash<int, QPointer<QQuickItem>> after = rows();
+    QCOMPARE(after.value(top), before.value(top));
+    QCOMPARE(after.value(top)->property("title").toString(), QString("Track q%1").arg(top));
+    QCOMPARE(after.value(victim), before.value(victim + 1));
+    QCOMPARE(after.value(victim)->property("title").toString(),
+             QString("Track q%1").arg(victim + 1));
+    QCOMPARE(after.value(victim)->property("index").toInt(), victim);
     QVERIFY2(s.qml->warnings().isEmpty(), qPrintable(s.qml->warnings().join('\n')));
 }
 

@@ -6,12 +6,17 @@
 #include "fixtures/qml_harness.h"
 #include "fixtures/recording_player.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/tokens.h"
+#include "presentation/shell/notices.h"
+#include "services/auth/auth_controller.h"
 #include "services/auth/memory_token_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace orvane;
@@ -238,11 +243,69 @@ private slots:
         QObject *auth = scope_->property("authController").value<QObject *>();
         QVERIFY(auth);
         QMetaObject::invokeMethod(auth, "signIn", Q_ARG(QString, "a@b.c"), Q_ARG(QString, "pw"));
-        QQuickItem *snack = find("SessionSnackBar");
+        QQuickItem *snack = find("NoticeHost");
         QTRY_VERIFY(snack->isVisible());
-        QVERIFY(snack->property("message").toString().contains("401"));
+        QVERIFY(findItem(snack, "snackBarText")->property("text").toString().contains("401"));
         QTRY_VERIFY(auth->property("errorMessage").toString().isEmpty()); // cleared
         qml_->clearWarnings();
+    }
+
+    // A refresh that fails signs the user out: the shell says so once with a way to sign in,
+    // the sign-in screen opened from there says it again, and neither says it afterwards.
+    void anExpiredSessionIsAnnouncedOnce() {
+        test::TestHttpServer api;
+        api.on("POST", "/api/v1/auth/refresh",
+               test::ScriptedResponse::json("{\"detail\":\"expired\"}", 401));
+        const QString expired =
+            test::tokenWithClaims(QStringLiteral("{\"sub\":\"u1\",\"exp\":%1}")
+                                      .arg(QDateTime::currentSecsSinceEpoch() - 3600)
+                                      .toUtf8());
+        open({{"auth.accessToken", expired},
+              {"auth.refreshToken", "refresh-1"},
+              {"auth.userEmail", "ann@example.com"},
+              {"auth.userId", "u1"}},
+             api.baseUrl());
+        const QString message = AuthController::kSessionExpired;
+        QObject *auth = scope_->property("authController").value<QObject *>();
+        Notices *notices = Notices::of(window_);
+        QVERIFY(notices);
+        QQuickItem *snack = find("NoticeHost");
+        QTRY_VERIFY(snack->isVisible());
+        QCOMPARE(findItem(snack, "snackBarText")->property("text").toString(), message);
+        QQuickItem *action = findItem(snack, "snackBarAction");
+        QVERIFY(action->isVisible());
+        QCOMPARE(action->property("text").toString(), QString("Sign in"));
+        // Kept for the sign-in screen.
+        QCOMPARE(auth->property("errorMessage").toString(), message);
+        QCOMPARE(auth->property("isAuthenticated").toBool(), false);
+
+        // Moving around the shell, or the shell looking at the same state again, does not
+        // announce it again.
+        QSignalSpy changes(notices, &Notices::changed);
+        scope_->router()->go("/search");
+        QMetaObject::invokeMethod(shell(), "showSessionError");
+        QTest::qWait(300);
+        QCOMPARE(changes.count(), 0);
+
+        // The notice's action opens the sign-in screen, which says why and then forgets it.
+        QTest::mouseClick(
+            window_, Qt::LeftButton, {},
+            action->mapToScene(QPointF(action->width() / 2, action->height() / 2)).toPoint());
+        QCOMPARE(scope_->router()->location(), QString("/auth/sign-in"));
+        QTRY_VERIFY(findItem(window_->contentItem(), "AuthScreen"));
+        QTRY_VERIFY(notices->isVisible());
+        QCOMPARE(notices->text(), message);
+        QTRY_VERIFY(auth->property("errorMessage").toString().isEmpty());
+
+        // Afterwards: neither the shell nor the sign-in screen repeats it.
+        notices->hide();
+        scope_->router()->go("/");
+        QTRY_VERIFY(shell());
+        scope_->router()->go("/auth/sign-in");
+        QTRY_VERIFY(findItem(window_->contentItem(), "AuthScreen"));
+        QTest::qWait(400);
+        QVERIFY(!notices->isVisible());
+        expectClean();
     }
 
     void shortcutsReachThePlayer() {

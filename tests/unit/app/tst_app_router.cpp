@@ -123,20 +123,45 @@ private slots:
         QCOMPARE(router.queryParameters().value("q").toString(), QString("lo fi"));
     }
 
-    void pageArgumentsFollowTheRoute() {
-        // A built page receives its argument; the search tab is absent when not given.
-        RouteMatch album = AppRouter::match("/album/42");
-        RouteMatch search = AppRouter::match("/search");
-        RouteMatch tab = AppRouter::match("/search?tab=albums");
-        const QUrl placeholder("qrc:/qt/qml/Orvane/shell/PlaceholderPage.qml");
-        if (AppRouter::pageUrlFor(album) != placeholder)
-            QCOMPARE(AppRouter::pagePropertiesFor(album).value("albumId").toString(), "42");
-        else
-            QCOMPARE(AppRouter::pagePropertiesFor(album).value("routeName").toString(), "album");
-        if (AppRouter::pageUrlFor(search) != placeholder) {
-            QVERIFY(!AppRouter::pagePropertiesFor(search).contains("initialTab"));
-            QCOMPARE(AppRouter::pagePropertiesFor(tab).value("initialTab").toString(), "albums");
+    void everyRouteHasItsOwnPage() {
+        for (const RouteDefinition &route : AppRouter::routes()) {
+            const RouteMatch match = AppRouter::match(QString(route.pattern).replace(":id", "7"));
+            QVERIFY2(match.route && match.route->name == route.name, qPrintable(route.name));
+            QCOMPARE(AppRouter::pageUrlFor(match), AppRouter::moduleUrl(route.page));
+            QVERIFY2(!AppRouter::pagePropertiesFor(match).contains("routeName"),
+                     qPrintable(route.name));
         }
+    }
+
+    void pageArgumentsFollowTheRoute_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QVariantMap>("properties");
+        QTest::newRow("album") << "/album/42" << QVariantMap{{"albumId", "42"}};
+        QTest::newRow("artist") << "/artist/a-1" << QVariantMap{{"artistId", "a-1"}};
+        QTest::newRow("band") << "/band/9" << QVariantMap{{"bandId", "9"}};
+        QTest::newRow("track") << "/track/t9?from=x" << QVariantMap{{"trackId", "t9"}};
+        QTest::newRow("playlist") << "/playlist/p1" << QVariantMap{{"playlistId", "p1"}};
+        QTest::newRow("genre") << "/genres/rock" << QVariantMap{{"genreId", "rock"}};
+        QTest::newRow("search without a tab") << "/search" << QVariantMap{};
+        QTest::newRow("search tab")
+            << "/search?tab=albums" << QVariantMap{{"initialTab", "albums"}};
+        QTest::newRow("no argument") << "/library" << QVariantMap{};
+    }
+    void pageArgumentsFollowTheRoute() {
+        QFETCH(QString, location);
+        QFETCH(QVariantMap, properties);
+        QCOMPARE(AppRouter::pagePropertiesFor(AppRouter::match(location)), properties);
+    }
+
+    void aRouteWithoutItsPageShowsThePlaceholder() {
+        RouteMatch match = AppRouter::match("/album/42");
+        match.route->page = "features/album/NotBuiltYet.qml";
+        QCOMPARE(AppRouter::pageUrlFor(match),
+                 QUrl("qrc:/qt/qml/Orvane/shell/PlaceholderPage.qml"));
+        const QVariantMap properties = AppRouter::pagePropertiesFor(match);
+        QCOMPARE(properties.value("routeName").toString(), QString("album"));
+        QCOMPARE(properties.value("location").toString(), QString("/album/42"));
+        QVERIFY(!properties.contains("albumId"));
     }
 
     void splashPageIsBuilt() {

@@ -271,6 +271,48 @@ private slots:
         QVERIFY(selectable >= 1);
     }
 
+    void thePickerChoosesDaysByKeyWithinItsBounds_data() {
+        QTest::addColumn<int>("daysAfterFirst");
+        QTest::addColumn<QString>("key"); // used when daysAfterFirst < 0
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("the first selectable day") << 0 << QString() << true;
+        QTest::newRow("a month later") << 31 << QString() << true;
+        QTest::newRow("the day before the first") << -1 << "before" << false;
+        QTest::newRow("past the last day") << -1 << "after" << false;
+        QTest::newRow("not a day") << -1 << "2027-02-30" << false;
+        QTest::newRow("empty") << -1 << "" << false;
+    }
+    void thePickerChoosesDaysByKeyWithinItsBounds() {
+        QFETCH(int, daysAfterFirst);
+        QFETCH(QString, key);
+        QFETCH(bool, taken);
+        ReleaseWizard w;
+        const QDate first = w.firstSelectableDate();
+        QDate day = first.addDays(daysAfterFirst);
+        if (key == "before")
+            day = first.addDays(-1);
+        else if (key == "after")
+            day = w.lastSelectableDate().addDays(1);
+        const QString dayKey = daysAfterFirst >= 0 || key == "before" || key == "after"
+                                   ? day.toString("yyyy-MM-dd")
+                                   : key;
+        QCOMPARE(w.pickerStartKey(), first.toString("yyyy-MM-dd"));
+        w.chooseReleaseDay(dayKey);
+        QCOMPARE(w.releaseDate(), taken ? day : QDate());
+        QCOMPARE(w.releaseDateKey(), taken ? dayKey : QString());
+        if (!taken)
+            return;
+        QCOMPARE(w.pickerStartKey(), dayKey);
+        // Exactly the chosen day's cell carries the chosen key.
+        QStringList marked;
+        for (const QVariant &cell : w.monthCells(day.year(), day.month())) {
+            const QVariantMap m = cell.toMap();
+            if (m.value("day").toInt() > 0 && m.value("key").toString() == w.releaseDateKey())
+                marked << QString::number(m.value("day").toInt());
+        }
+        QCOMPARE(marked, QStringList{QString::number(day.day())});
+    }
+
     void releaseDateText() {
         QCOMPARE(studio::releaseDateText(QDate(2027, 3, 9)), QString("2027-03-09"));
         QCOMPARE(studio::releaseDateText(QDate(2027, 12, 31)), QString("2027-12-31"));

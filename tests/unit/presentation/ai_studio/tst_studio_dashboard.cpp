@@ -74,6 +74,44 @@ private slots:
         QCOMPARE(d.page(), 2);
     }
 
+    // A resubmission takes a track out of the rejected filter: the page shown must still exist.
+    void aShorterListKeepsThePageWithinItsPages_data() {
+        QTest::addColumn<int>("rejected");
+        QTest::addColumn<int>("pagesForward");
+        QTest::addColumn<int>("resubmitted");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("16 to 15 on the second page") << 16 << 1 << 1 << 0 << "1–15 / 15";
+        QTest::newRow("31 to 29 on the third page") << 31 << 2 << 2 << 1 << "16–29 / 29";
+        QTest::newRow("31 to 30 on the second page") << 31 << 1 << 1 << 1 << "16–30 / 30";
+        QTest::newRow("16 to none on the second page") << 16 << 1 << 16 << 0 << QString();
+    }
+    void aShorterListKeepsThePageWithinItsPages() {
+        QFETCH(int, rejected);
+        QFETCH(int, pagesForward);
+        QFETCH(int, resubmitted);
+        QFETCH(int, page);
+        QFETCH(QString, range);
+        StudioDashboard d;
+        QList<Track> list = tracks(rejected, ModerationStatus::Rejected);
+        list.append(track("approved", ModerationStatus::Approved));
+        d.setTracks(list);
+        d.setTab("tracks");
+        d.setFilter("REJECTED");
+        for (int i = 0; i < pagesForward; ++i)
+            d.pageForward();
+        QCOMPARE(d.page(), pagesForward);
+        for (int i = 0; i < resubmitted; ++i)
+            list[i].moderationStatus = ModerationStatus::Pending;
+        d.setTracks(list);
+        QCOMPARE(d.page(), page);
+        if (!range.isEmpty()) // no pager without releases
+            QCOMPARE(d.rangeText(), range);
+        QCOMPARE(d.pageTracksModel()->rowCount(),
+                 qMin(StudioDashboard::kPageSize, rejected - resubmitted - page * 15));
+        QCOMPARE(d.canPageForward(), page < d.pageCount() - 1);
+    }
+
     void aFilterStartsOnTheFirstPageAndATabResetsTheFilter() {
         StudioDashboard d;
         QList<Track> list = tracks(20);
@@ -122,10 +160,11 @@ private slots:
         QVERIFY(d.hasPendingEdit("ARTIST", "a1"));
         QVERIFY(!d.hasPendingEdit("BAND", "a1"));
         QVERIFY(!d.hasPendingEdit("TRACK", "2"));
-        const QVariantList recent = d.recentActivity();
-        QCOMPARE(recent.size(), 3);
-        QCOMPARE(recent[0].toMap().value("statusLine").toString(), QString("Published"));
-        QCOMPARE(recent[1].toMap().value("statusLine").toString(), QString("PENDING"));
+        GadgetListModelBase *recent = d.recentActivityModel();
+        QCOMPARE(recent->rowCount(), 3);
+        const int statusLine = recent->roleNames().key("statusLine");
+        QCOMPARE(recent->data(recent->index(0), statusLine).toString(), QString("Published"));
+        QCOMPARE(recent->data(recent->index(1), statusLine).toString(), QString("PENDING"));
     }
 
     void artistNameOfARelease() {

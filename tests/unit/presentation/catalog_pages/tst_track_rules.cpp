@@ -11,13 +11,10 @@ using namespace orvane::test;
 
 namespace {
 
-QStringList describe(const QVariantList &performers) {
+QStringList describe(const QList<TrackPerformer> &performers) {
     QStringList out;
-    for (const QVariant &p : performers) {
-        const QVariantMap m = p.toMap();
-        out.append(m.value("name").toString() + "|" + m.value("role").toString() + "|" +
-                   m.value("route").toString());
-    }
+    for (const TrackPerformer &p : performers)
+        out.append(p.name + "|" + p.role + "|" + p.route);
     return out;
 }
 
@@ -103,7 +100,11 @@ private slots:
         QFETCH(bool, needsMembers);
         QFETCH(QStringList, expected);
         QCOMPARE(TrackRules::needsBandMembers(track), needsMembers);
-        QCOMPARE(describe(TrackRules::performers(track, band)), expected);
+        // The view's form (the band's detail as QML holds it) gives the same list.
+        QList<TrackPerformer> viaView;
+        for (const QVariant &v : TrackRules::performers(track, band))
+            viaView.append(v.value<TrackPerformer>());
+        QCOMPARE(describe(viaView), expected);
     }
 
     void unreleasedTrackMetaShowsYearAndFullDate() {

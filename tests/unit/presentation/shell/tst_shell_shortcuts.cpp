@@ -100,6 +100,12 @@ private slots:
         QTest::newRow("K") << int(Qt::Key_K) << "togglePlayPause";
         QTest::newRow("S") << int(Qt::Key_S) << "toggleShuffle";
         QTest::newRow("R") << int(Qt::Key_R) << "cycleLoopMode";
+        QTest::newRow("media play/pause") << int(Qt::Key_MediaTogglePlayPause) << "togglePlayPause";
+        QTest::newRow("media play") << int(Qt::Key_MediaPlay) << "play";
+        QTest::newRow("media pause") << int(Qt::Key_MediaPause) << "pause";
+        QTest::newRow("media stop") << int(Qt::Key_MediaStop) << "stop";
+        QTest::newRow("media next") << int(Qt::Key_MediaNext) << "skipToNext";
+        QTest::newRow("media previous") << int(Qt::Key_MediaPrevious) << "skipToPrevious";
     }
     void keysReachTheirActions() {
         QFETCH(int, key);

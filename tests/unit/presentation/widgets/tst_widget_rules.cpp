@@ -198,11 +198,11 @@ private slots:
 
     void playingNeedsCurrentAndPlaying() {
         const QVariant current = QVariant::fromValue(trackWith("A", {}));
-        QVERIFY(TrackActions::isPlaying("t1", current, "playing"));
-        QVERIFY(!TrackActions::isPlaying("t1", current, "paused"));
-        QVERIFY(!TrackActions::isPlaying("t2", current, "playing"));
-        QVERIFY(!TrackActions::isPlaying("t1", QVariant(), "playing"));
-        QVERIFY(!TrackActions::isPlaying("", current, "playing"));
+        QVERIFY(TrackActions::isPlaying("t1", current, PlaybackStatus::Playing));
+        QVERIFY(!TrackActions::isPlaying("t1", current, PlaybackStatus::Paused));
+        QVERIFY(!TrackActions::isPlaying("t2", current, PlaybackStatus::Playing));
+        QVERIFY(!TrackActions::isPlaying("t1", QVariant(), PlaybackStatus::Playing));
+        QVERIFY(!TrackActions::isPlaying("", current, PlaybackStatus::Playing));
         QVERIFY(TrackActions::isLiked("t1", {"t0", "t1"}));
         QVERIFY(!TrackActions::isLiked("t2", {"t0", "t1"}));
     }

@@ -63,6 +63,32 @@ private slots:
             state.copyWith({.status = AuthStatus::Error, .accessToken = "t"}).isAuthenticated());
     }
 
+    // Only a signed-out state that still carries a message is an expiry to announce; a
+    // failed operation (status error) is shown by its own rule.
+    void expiryNotice_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("signed out after a failed refresh")
+            << int(AuthStatus::Unauthenticated) << "Session expired, please sign in again." << true;
+        QTest::newRow("signed out, nothing to say")
+            << int(AuthStatus::Unauthenticated) << "" << false;
+        QTest::newRow("a failed sign-in") << int(AuthStatus::Error) << "HTTP 401: no" << false;
+        QTest::newRow("signed in again") << int(AuthStatus::Authenticated) << "stale" << false;
+        QTest::newRow("signing in") << int(AuthStatus::Loading) << "stale" << false;
+    }
+    void expiryNotice() {
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(bool, notice);
+        AuthStateData state;
+        state = state.copyWith({.status = AuthStatus(status)});
+        if (!message.isEmpty())
+            state = state.copyWith({.errorMessage = message});
+        QCOMPARE(state.hasExpiryNotice(), notice);
+        QVERIFY(!state.copyWith({.clearError = true}).hasExpiryNotice());
+    }
+
     void tokenPair_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("access");
