@@ -522,10 +522,13 @@ private:
             "wait 2000",
             "mark after-walk",
         };
+        // Round and round from the home page, so that with a multiple of ten changes the last
+        // one lands on the page the walk ended on: the two marks compare the same page.
         for (int i = 0; i < o_.changes; ++i) {
-            script << "go " + pages[(i + 1) % pages.size()];
-            if ((i + 1) % 50 == 0 && i + 1 < o_.changes) // the shape of any growth
-                script << QStringLiteral("mark changes-%1").arg(i + 1);
+            script << "go " + pages[i % pages.size()];
+            // The shape of any growth, each mark after the same settling time as the last.
+            if ((i + 1) % 50 == 0 && i + 1 < o_.changes)
+                script << "wait 2000" << QStringLiteral("mark changes-%1").arg(i + 1);
         }
         // Then how much of it was garbage the QML engine had not yet collected, and how much
         // free heap not yet given back: a diagnosis, not part of the growth figure.
@@ -558,7 +561,8 @@ private:
         for (const QString &e : run.walkErrors)
             say(QStringLiteral("  walk error: ") + e);
         static const QRegularExpression re(
-            QStringLiteral("^(\\S+) rss_kib=(-?\\d+) private_dirty_kib=(-?\\d+) player=(\\S+)"));
+            QStringLiteral("^(\\S+) rss_kib=(-?\\d+) private_dirty_kib=(-?\\d+) player=(\\S+)"
+                           "(?:.* heap_used_kib=(\\d+) heap_free_kib=(\\d+))?"));
         std::map<QString, std::pair<double, double>> marks;
         for (const QString &m : run.walkMarks) {
             const auto match = re.match(m);
@@ -566,11 +570,18 @@ private:
                 continue;
             marks[match.captured(1)] = {match.captured(2).toDouble() / 1024.0,
                                         match.captured(3).toDouble() / 1024.0};
-            say(QStringLiteral("  %1: RSS %2 MiB, private dirty %3 MiB, player %4")
-                    .arg(match.captured(1), -20)
-                    .arg(match.captured(2).toDouble() / 1024.0, 0, 'f', 1)
-                    .arg(match.captured(3).toDouble() / 1024.0, 0, 'f', 1)
-                    .arg(match.captured(4)));
+            QString line = QStringLiteral("  %1: RSS %2 MiB, private dirty %3 MiB, player %4")
+                               .arg(match.captured(1), -20)
+                               .arg(match.captured(2).toDouble() / 1024.0, 0, 'f', 1)
+                               .arg(match.captured(3).toDouble() / 1024.0, 0, 'f', 1)
+                               .arg(match.captured(4));
+            // The C heap's blocks in use against the free ones it holds: a leak against
+            // fragmentation.
+            if (match.hasCaptured(5))
+                line += QStringLiteral(", heap in use %1 MiB, heap free %2 MiB")
+                            .arg(match.captured(5).toDouble() / 1024.0, 0, 'f', 1)
+                            .arg(match.captured(6).toDouble() / 1024.0, 0, 'f', 1);
+            say(line);
         }
         if (marks.count("after-walk") && marks.count("after-changes")) {
             const auto [rss0, dirty0] = marks["after-walk"];

@@ -23,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(OrvanePlugin)
 
 int main(int argc, char *argv[]) {
     orvane::StartupTrace::begin(argc, argv);
+    orvane::HeapTrimmer::keepLargeBlocksApart();
     // QApplication rather than QGuiApplication: the tray icon's menu is a widget.
     QApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Orvane"));
@@ -58,6 +59,7 @@ int main(int argc, char *argv[]) {
     orvane::StartupTrace::mark("engine", "QML engine loaded the main view");
     // What a page left behind goes back to the system once the user settles somewhere.
     orvane::HeapTrimmer heapTrimmer;
+    heapTrimmer.setCollector([&engine] { engine.collectGarbage(); });
     QObject::connect(scope.router(), &orvane::AppRouter::locationChanged, &heapTrimmer,
                      &orvane::HeapTrimmer::schedule);
     orvane::StartupTrace::watch(window, &scope);

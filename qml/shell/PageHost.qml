@@ -11,6 +11,11 @@ Item {
     property Item currentFrame: null
     readonly property Item currentPage: currentFrame ? currentFrame.page : null
 
+    // One component per page shown so far, held for the window's life: once a page is left
+    // the engine would otherwise drop its compiled types when its type cache grows, and load
+    // them all again on the next visit (slower, and a heap that never settles).
+    property var keptPages: ({})
+
     clip: true
 
     function refresh() {
@@ -32,6 +37,9 @@ Item {
         })
         if (previous)
             previous.leave()
+        const url = router.pageUrl.toString()
+        if (!keptPages[url])
+            keptPages[url] = Qt.createComponent(url)
     }
 
     Component {

@@ -15,11 +15,19 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace orvane {
 
@@ -42,9 +50,12 @@ void say(const char *point, const QString &what) {
 //     orvane.startup: 9120.4 ms walk-mark (LABEL rss_kib=151000 private_dirty_kib=98000 ...)
 //   gc                runs the QML engine's garbage collector and deletes what it released
 //   trim              gives the C heap's free memory back to the system (glibc's malloc_trim)
+//   census            logs how many items of each type are on screen, the most common first
 //   size W H          resizes the window (the step ends when the page has settled)
 //   shot FILE         saves a picture of the window to FILE (PNG)
 //   quit              ends the program
+//   abandon           ends the program at once, nothing torn down: a heap profiler then lists
+//                     everything still held as not freed
 // A page has settled when no query under the window loads (one without its parameter never
 // does), no image loads, and the dwell time has passed. A step that cannot be done logs
 // "walk-error" and the walk goes on.
@@ -144,6 +155,21 @@ private:
             QTimer::singleShot(0, this, [this] { next(); });
             return true;
         }
+        if (command == QLatin1String("census")) {
+            QHash<QString, int> counts;
+            for (QQuickItem *item : items())
+                ++counts[QString::fromLatin1(item->metaObject()->className())];
+            QList<std::pair<int, QString>> sorted;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                sorted.append({it.value(), it.key()});
+            std::sort(sorted.begin(), sorted.end(), std::greater<>());
+            QStringList parts;
+            for (const auto &[count, name] : sorted)
+                parts << QStringLiteral("%1=%2").arg(name).arg(count);
+            say("walk-census", parts.join(QLatin1Char(' ')));
+            QTimer::singleShot(0, this, [this] { next(); });
+            return true;
+        }
         if (command == QLatin1String("shot") && !rest.isEmpty()) {
             // A picture of the window as it is now (for checking a screen by eye).
             if (!window_->grabWindow().save(rest))
@@ -159,6 +185,11 @@ private:
             window_->resize(w, h);
             settle();
             return true;
+        }
+        if (command == QLatin1String("abandon")) {
+            say("walk-end", QStringLiteral("abandon"));
+            std::fflush(nullptr);
+            std::_Exit(0);
         }
         if (command == QLatin1String("quit")) {
             say("walk-end", QStringLiteral("quit"));
@@ -249,12 +280,21 @@ private:
     void logMemory(const QString &label) {
         const auto memory = ProcessStats::memory();
         PlayerController *player = scope_->playerController();
-        const QString what = QStringLiteral("%1 rss_kib=%2 private_dirty_kib=%3 player=%4 route=%5")
-                                 .arg(label)
-                                 .arg(memory ? memory->rssKiB : -1)
-                                 .arg(memory ? memory->privateDirtyKiB : -1)
-                                 .arg(player ? player->statusName() : QStringLiteral("none"),
-                                      scope_->router()->routeName());
+        QString what = QStringLiteral("%1 rss_kib=%2 private_dirty_kib=%3 player=%4 route=%5")
+                           .arg(label)
+                           .arg(memory ? memory->rssKiB : -1)
+                           .arg(memory ? memory->privateDirtyKiB : -1)
+                           .arg(player ? player->statusName() : QStringLiteral("none"),
+                                scope_->router()->routeName());
+        what += QStringLiteral(" items=%1").arg(items().size());
+#ifdef __GLIBC__
+        // Live heap against what the allocator holds free: tells a leak from fragmentation.
+        const struct mallinfo2 heap = mallinfo2();
+        what += QStringLiteral(" heap_used_kib=%1 heap_free_kib=%2 heap_mmap_kib=%3")
+                    .arg(qint64(heap.uordblks / 1024))
+                    .arg(qint64(heap.fordblks / 1024))
+                    .arg(qint64(heap.hblkhd / 1024));
+#endif
         say("walk-mark", what);
     }
 

@@ -13,9 +13,19 @@ HeapTrimmer::HeapTrimmer(std::chrono::milliseconds delay, QObject *parent)
     timer_.setSingleShot(true);
     timer_.setInterval(delay);
     connect(&timer_, &QTimer::timeout, this, [this] {
-        if (releaseFreeHeap())
-            emit trimmed();
+        if (!collector_) {
+            trim();
+            return;
+        }
+        collector_();
+        // Objects the collector let go of may be deleted later: they go first.
+        QTimer::singleShot(0, this, &HeapTrimmer::trim);
     });
+}
+
+void HeapTrimmer::trim() {
+    if (releaseFreeHeap())
+        emit trimmed();
 }
 
 void HeapTrimmer::schedule() {
@@ -28,6 +38,14 @@ bool HeapTrimmer::releaseFreeHeap() {
     return true;
 #elif defined(Q_OS_WIN)
     return _heapmin() == 0;
+#else
+    return false;
+#endif
+}
+
+bool HeapTrimmer::keepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    return mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1;
 #else
     return false;
 #endif
