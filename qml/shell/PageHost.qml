@@ -38,7 +38,7 @@ Item {
         if (previous)
             previous.leave()
         const url = router.pageUrl.toString()
-        if (!keptPages[url])
+        if (url !== "" && !keptPages[url])
             keptPages[url] = Qt.createComponent(url)
     }
 
