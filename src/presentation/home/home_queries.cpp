@@ -1,5 +1,6 @@
 #include "presentation/home/home_queries.h"
 
+#include "core/async/query_scope.h"
 #include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/home/home_rules.h"
@@ -81,6 +82,11 @@ RecentReleasesQuery::RecentReleasesQuery(QObject *parent)
 
 QCoro::Task<QVariant> RecentReleasesQuery::fetch() {
     return loadReleases(currentRepository());
+}
+
+QString ContinueListeningQuery::userId() {
+    QueryScope *scope = QueryScope::current();
+    return scope ? scope->userId() : QString();
 }
 
 QCoro::Task<QVariant> ContinueListeningQuery::fetch() {

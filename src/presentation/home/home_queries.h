@@ -126,7 +126,8 @@ private:
     QueryListModel<AlbumRelease> albums_;
 };
 
-// The last distinct tracks of the listening history (at most 4).
+// The last distinct tracks of the signed-in user's listening history (at most 4). A guest has
+// none: nothing is asked for until someone signs in (the session's new repository reloads it).
 class ContinueListeningQuery : public QueryBase {
     Q_OBJECT
     QML_ELEMENT
@@ -138,12 +139,15 @@ public:
         , model_(this, "track") {}
     GadgetListModelBase *model() { return &model_; }
     QList<Track> tracks() const { return value().value<QList<Track>>(); }
-    QString key() const override { return QStringLiteral("continueListening"); }
+    QString key() const override { return QStringLiteral("continueListening:") + userId(); }
 
 protected:
     QCoro::Task<QVariant> fetch() override;
+    bool ready() const override { return !userId().isEmpty(); }
 
 private:
+    static QString userId();
+
     QueryListModel<Track> model_;
 };
 

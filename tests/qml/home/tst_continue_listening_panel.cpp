@@ -1,5 +1,5 @@
 // The home page's "Continue listening" panel by who is looking: a guest is invited to sign in
-// (nothing failed, so no failure is reported); a signed-in user sees the recent plays.
+// (nothing is asked for, nothing fails); a signed-in user sees the recent plays.
 #include "fixtures/screen_driver.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/tokens.h"
@@ -88,8 +88,10 @@ private slots:
         QTRY_VERIFY(invite && invite->isVisible());
         QCOMPARE(driver_.find("continueListeningInviteText", invite)->property("text").toString(),
                  QString("Sign in to see what you played recently"));
-        QTest::qWait(300); // whatever the history request answered has arrived
+        QTest::qWait(300); // a history request, had one been sent, has been answered
         QVERIFY(!anyTextShown(panel(), "Failed to load recent plays"));
+        // A guest has no history to ask for.
+        QVERIFY(server_->requestsTo("/api/v1/recently-played/").isEmpty());
         QVERIFY(driver_.findAll("ContinueCard", panel()).isEmpty());
         driver_.shoot("home_continue_listening_guest.png");
 
@@ -106,6 +108,7 @@ private slots:
         QQuickItem *invite = driver_.find("ContinueListeningInvite", panel());
         QVERIFY(!invite || !invite->isVisible());
         QVERIFY(anyTextShown(panel(), "Song 2"));
+        QCOMPARE(server_->requestsTo("/api/v1/recently-played/").size(), 1);
         QVERIFY2(driver_.qml().warnings().isEmpty(),
                  qPrintable(driver_.qml().warnings().join('\n')));
     }
