@@ -54,15 +54,6 @@ QString tokenFor(const QString &userId) {
            QStringLiteral(".s");
 }
 
-void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out) {
-    if (!item || !item->isVisible())
-        return;
-    if (item->objectName() == name)
-        out.append(item);
-    for (QQuickItem *child : item->childItems())
-        collect(child, name, out);
-}
-
 } // namespace
 
 class TestPlaylistPicker : public QObject {
@@ -74,9 +65,7 @@ class TestPlaylistPicker : public QObject {
     QQuickWindow *window = nullptr;
 
     QList<QQuickItem *> all(const QString &name, QQuickItem *root = nullptr) const {
-        QList<QQuickItem *> out;
-        collect(root ? root : window->contentItem(), name, out);
-        return out;
+        return test::itemsNamed(root ? root : window->contentItem(), name);
     }
     // The rows shown now, by title.
     QHash<QString, QPointer<QQuickItem>> rows() const {

@@ -37,15 +37,6 @@ Window {
 }
 )";
 
-void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out) {
-    if (!item)
-        return;
-    if (item->objectName() == name)
-        out.append(item);
-    for (QQuickItem *child : item->childItems())
-        collect(child, name, out);
-}
-
 } // namespace
 
 class TestSyncedLyricsView : public QObject {
@@ -81,9 +72,7 @@ void TestSyncedLyricsView::followsThePlayer() {
     QObject *synced = qvariant_cast<QObject *>(view->property("synced"));
     QVERIFY(synced);
     auto lines = [&] {
-        QList<QQuickItem *> out;
-        collect(view, QStringLiteral("lyricLine"), out);
-        return out;
+        return test::itemsNamed(view, QStringLiteral("lyricLine"), false);
     };
     auto bold = [&] {
         QList<int> out;
