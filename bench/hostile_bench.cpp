@@ -345,7 +345,7 @@ QByteArray trackJson(qint64 i) {
 }
 
 QByteArray manifestHead() {
-    return R"({"version":"9.9.9","url":"https://downloads.example.org/orvane-setup.exe","notes":")";
+    return R"({"version":"9.9.9","url":"/download/orvane-setup.exe","notes":")";
 }
 
 // --- the cases ---------------------------------------------------------------------------
@@ -417,7 +417,7 @@ Outcome trackList(HostileServer &server, int timeoutMs) {
 std::optional<UpdateInfo> g_update;
 
 Outcome updateCheck(HostileServer &server, int timeoutMs) {
-    UpdateService service(QUrl(server.url(QString())), QStringLiteral("1.0.6"), nullptr,
+    UpdateService service(QUrl(server.url(QString())), QStringLiteral("1.0.6"), nullptr, {},
                           QDir::tempPath());
     return awaited<std::optional<UpdateInfo>>(
         service.checkForUpdate(), timeoutMs, [](std::optional<UpdateInfo> &info) {

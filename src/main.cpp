@@ -8,6 +8,8 @@
 #include "services/localization/locale_controller.h"
 #include "services/media/media_controls.h"
 #include "services/network/cached_network_factory.h"
+#include "services/network/connectivity.h"
+#include "services/reports/report_outbox.h"
 #include "services/system/heap_trimmer.h"
 #include "services/window/tray_controller.h"
 #include "services/window/window_manager.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <exception>
@@ -42,7 +45,10 @@ int main(int argc, char *argv[]) {
     orvane::AppTheme::applyDark();
     orvane::AppScope scope(&windowManager, &trayController);
     // The player comes back where the last run left it.
-    scope.setSessionOptions({.playerSessionFile = orvane::PlayerSession::defaultFile()});
+    scope.setSessionOptions({.playerSessionFile = orvane::PlayerSession::defaultFile(),
+                             .reportOutboxFile = orvane::ReportOutbox::defaultFile()});
+    // The system's network state is for later: its backend starts a bus connection.
+    QTimer::singleShot(1000, &scope, [&scope] { scope.connectivity()->followSystemNetwork(); });
     orvane::StartupTrace::mark("scope", "AppScope built");
     orvane::CachedNetworkFactory networkFactory; // outlives the engine that uses it
     QQmlApplicationEngine engine;

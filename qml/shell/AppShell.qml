@@ -137,10 +137,21 @@ FocusScope {
                     history: navigationHistory
                 }
 
+                OfflineBanner {
+                    id: offlineBanner
+                    anchors.top: navControls.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.topMargin: visible ? 4 : 0
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    connectivity: AppScope.connectivity
+                }
+
                 PageHost {
                     id: pages
                     objectName: "shellPageHost"
-                    anchors.top: navControls.bottom
+                    anchors.top: offlineBanner.bottom
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom

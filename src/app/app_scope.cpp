@@ -8,9 +8,12 @@
 #include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
 #include "services/auth/secure_token_store.h"
+#include "services/network/connectivity.h"
+#include "services/reports/report_outbox.h"
 // shell, router, update
 #include "app/routes/app_router.h"
 #include "services/update/installer_launcher.h"
+#include "services/update/installer_verifier.h"
 #include "services/update/update_check.h"
 #include "services/update/update_service.h"
 // creator studio
@@ -113,6 +116,7 @@ std::shared_ptr<ApiClient> AppScope::makeApiClient() {
     // Each request takes the session's token when it is sent, so a refreshed token needs no
     // new client, and the pages on screen do not reload for it.
     QPointer<AuthController> session(authController());
+    QPointer<Connectivity> network(connectivity());
     return std::make_shared<ApiClient>(
         sessionApiBaseUrl(),
         [session]() -> std::optional<QString> {
@@ -120,7 +124,50 @@ std::shared_ptr<ApiClient> AppScope::makeApiClient() {
         },
         [session](std::optional<QString> refused) {
             return refreshThrough(session, std::move(refused));
+        },
+        [network](bool answered) {
+            if (!network)
+                return;
+            if (answered)
+                network->reportAnswer();
+            else
+                network->reportTransportFailure();
         });
+}
+
+// --- connectivity and listening reports ---
+
+namespace {
+QCoro::Task<bool> alwaysReachable() {
+    co_return true;
+}
+} // namespace
+
+Connectivity *AppScope::connectivity() {
+    if (!connectivity_) {
+        QUrl probe = sessionApiBaseUrl();
+        probe.setPath(probe.path() + QStringLiteral("/api/v1/genres/"));
+        connectivity_ = std::make_unique<Connectivity>(probe);
+        QJSEngine::setObjectOwnership(connectivity_.get(), QJSEngine::CppOwnership);
+        // Pages refresh in place; what waited goes out.
+        connect(connectivity_.get(), &Connectivity::reconnected, this, [this] {
+            emit reconnected();
+            if (reportOutbox_)
+                reportOutbox_->drain();
+        });
+    }
+    return connectivity_.get();
+}
+
+std::shared_ptr<ReportOutbox> AppScope::reportOutbox() {
+    if (!reportOutbox_) {
+        reportOutbox_ = std::make_shared<ReportOutbox>(
+            sessionOptions_.reportOutboxFile, [this] { return catalogRepository(); },
+            [this] { return userId(); });
+        // Another user's reports wait for their own session; this one's may go now.
+        connect(this, &QueryScope::repositoryChanged, reportOutbox_.get(), &ReportOutbox::drain);
+    }
+    return reportOutbox_;
 }
 
 AuthController *AppScope::authController() {
@@ -225,7 +272,13 @@ PlayerController *AppScope::playerController() {
             playerController_ = std::make_unique<PlayerController>(
                 std::make_unique<AudioPlayer>(), [this] { return catalogRepository(); },
                 [this] { return !userId().isEmpty(); },
-                PlayerOptions{.sessionFile = sessionOptions_.playerSessionFile});
+                PlayerOptions{.sessionFile = sessionOptions_.playerSessionFile,
+                              .reporter = reportOutbox(),
+                              .reachable = [network = QPointer<Connectivity>(connectivity())] {
+                                  return network ? network->check() : alwaysReachable();
+                              }});
+            connect(connectivity(), &Connectivity::reconnected, playerController_.get(),
+                    &PlayerController::resumeAfterReconnect);
             QJSEngine::setObjectOwnership(playerController_.get(), QJSEngine::CppOwnership);
         } catch (const std::exception &e) {
             playerControllerFailed_ = true;
@@ -262,9 +315,11 @@ void AppScope::setUpdateService(std::shared_ptr<UpdateService> service) {
 UpdateCheck *AppScope::updateCheck() {
     if (!updateCheck_) {
         if (!updateService_) {
-            updateService_ =
-                std::make_shared<UpdateService>(QUrl(Env::webBaseUrl()), Env::appVersion(),
-                                                std::make_shared<ProcessInstallerLauncher>());
+            updateService_ = std::make_shared<UpdateService>(
+                QUrl(Env::webBaseUrl()), Env::appVersion(),
+                std::make_shared<ProcessInstallerLauncher>(),
+                UpdateTrust{Env::updatePublicKey(),
+                            platformInstallerVerifier(Env::updatePublisher())});
         }
         updateCheck_ = new UpdateCheck(updateService_, this);
     }
@@ -408,6 +463,22 @@ std::shared_ptr<UrlOpener> AppScope::urlOpener() {
 
 void AppScope::setUrlOpener(std::shared_ptr<UrlOpener> opener) {
     urlOpener_ = std::move(opener);
+    externalLinks_.reset();
+}
+
+std::shared_ptr<ExternalLinks> AppScope::externalLinks() {
+    if (!externalLinks_) {
+        if (!linkPolicy_)
+            linkPolicy_ =
+                LinkPolicy(QUrl(Env::webBaseUrl()), Env::trustedWebHosts(), Env::supportEmail());
+        externalLinks_ = std::make_shared<ExternalLinks>(urlOpener(), *linkPolicy_);
+    }
+    return externalLinks_;
+}
+
+void AppScope::setLinkPolicy(LinkPolicy policy) {
+    linkPolicy_ = std::move(policy);
+    externalLinks_.reset();
 }
 
 // --- end billing ---

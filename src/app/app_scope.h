@@ -20,6 +20,8 @@ Q_MOC_INCLUDE("presentation/recent/recently_played_controller.h")
 #include "services/auth/auth_controller.h"
 #include "services/auth/token_store.h"
 #include "services/localization/locale_controller.h"
+#include "services/network/connectivity.h"
+#include "services/url/link_policy.h"
 
 class QQmlEngine;
 class QJSEngine;
@@ -53,6 +55,8 @@ class RecentlyPlayedController;
 // billing
 class BillingRemoteDataSource;
 class UrlOpener;
+class ExternalLinks;
+class ReportOutbox;
 
 // The provider scope: owns every long-lived object of the application, creates each on first
 // use and tears them down in reverse order. One instance per run (tests make their own). The
@@ -98,6 +102,9 @@ public:
         // Where the player keeps its queue between runs; default: none (the application
         // passes PlayerSession::defaultFile()).
         QString playerSessionFile;
+        // Where listening reports wait for the platform; default: memory only (the
+        // application passes ReportOutbox::defaultFile()).
+        QString reportOutboxFile;
     };
     void setSessionOptions(SessionOptions options);
 
@@ -109,6 +116,14 @@ public:
     QString userId() override;
 
     Q_SIGNAL void authStatusChanged();
+
+    // --- connectivity and listening reports ---
+    Q_PROPERTY(orvane::Connectivity *connectivity READ connectivity CONSTANT)
+    // Whether the platform answers: fed by every API call and, when offline, by a light probe.
+    // Going back online refreshes the live queries and sends the reports that waited.
+    Connectivity *connectivity();
+    // Plays and history entries kept until the platform accepts them.
+    std::shared_ptr<ReportOutbox> reportOutbox();
 
     // --- catalogue data ---
     // The data source and repository of the current session. Both are replaced, dropping the
@@ -183,6 +198,11 @@ public:
     // test hands in its own.
     std::shared_ptr<UrlOpener> urlOpener();
     void setUrlOpener(std::shared_ptr<UrlOpener> opener);
+    // Every page or mail link leaves through this: the link policy, then the opener above.
+    std::shared_ptr<ExternalLinks> externalLinks();
+    // Which addresses may be opened: the build's web site, trusted hosts and support address
+    // unless a test names others.
+    void setLinkPolicy(LinkPolicy policy);
     // --- end billing ---
 
 signals:
@@ -205,6 +225,10 @@ private:
     std::optional<QString> lastUserId_;
     std::optional<QString> lastUserEmail_;
     bool lastAuthStatus_ = false;
+
+    // --- connectivity and listening reports (members) ---
+    std::unique_ptr<Connectivity> connectivity_;
+    std::shared_ptr<ReportOutbox> reportOutbox_;
 
     // --- catalogue data (members) ---
     void replaceCatalog();
@@ -246,6 +270,8 @@ private:
     std::shared_ptr<BillingRemoteDataSource> billingDataSource_;
     std::shared_ptr<BillingRepository> billingRepository_;
     std::shared_ptr<UrlOpener> urlOpener_;
+    std::optional<LinkPolicy> linkPolicy_;
+    std::shared_ptr<ExternalLinks> externalLinks_;
     bool billingWired_ = false;
     bool billingChangePending_ = false;
     // --- end billing (members) ---

@@ -38,6 +38,21 @@ QString Env::appVersion() {
     return QString::fromUtf8(build::appVersion);
 }
 
+QByteArray Env::updatePublicKey() {
+    // CMake checks the text's form, so a key that does not decode is impossible here.
+    return QByteArray::fromBase64(QByteArray(build::updatePublicKey));
+}
+QString Env::updatePublisher() {
+    return QString::fromUtf8(build::updatePublisher);
+}
+QStringList Env::trustedWebHosts() {
+    QStringList hosts;
+    for (const QString &host : QString::fromUtf8(build::trustedWebHosts).split(QLatin1Char(';')))
+        if (!host.trimmed().isEmpty())
+            hosts << host.trimmed().toLower();
+    return hosts;
+}
+
 QList<std::pair<QString, QString>> Env::requiredSettings() {
     return {
         {QStringLiteral("ORVANE_API_BASE_URL"), apiBaseUrl()},

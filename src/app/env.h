@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 #include <utility>
 
@@ -21,6 +23,12 @@ public:
     static QString webBaseUrl();
     static QString supportEmail();
     static QString appVersion();
+    // The update installers' Ed25519 public key (raw bytes); empty in development builds.
+    static QByteArray updatePublicKey();
+    // The Authenticode publisher of update installers (Windows); empty: not checked.
+    static QString updatePublisher();
+    // Hosts besides the web site's whose https pages may be opened (the payment provider).
+    static QStringList trustedWebHosts();
 
     // Throws StateError naming every empty required setting.
     static void validate();

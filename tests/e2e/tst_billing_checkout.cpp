@@ -7,6 +7,7 @@
 #include "fixtures/recording_url_opener.h"
 #include "fixtures/screen_driver.h"
 #include "platform_process.h"
+#include "services/url/link_policy.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -83,6 +84,8 @@ private slots:
         opener = std::make_shared<RecordingUrlOpener>();
         driver.makeScope({}, QUrl(base));
         driver.scope().setUrlOpener(opener);
+        // The stand-in's pay pages are on its own (development) web site.
+        driver.scope().setLinkPolicy(LinkPolicy(QUrl(base), {}, {}));
         StoragePathResolver::setBaseUrl(base + "/music-files");
         test::await(driver.scope().authController()->signInAsync("buyer@orvane.test", "secret123"));
         QVERIFY(driver.scope().authStatus());

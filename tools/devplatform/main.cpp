@@ -1,4 +1,5 @@
 #include "platform.h"
+#include "update_signing.h"
 
 #include <QGuiApplication>
 
@@ -16,6 +17,16 @@ int main(int argc, char *argv[]) {
     if (!settings.parse(QCoreApplication::arguments(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
+    }
+    if (!settings.makeUpdateKey.isEmpty()) {
+        const std::optional<QString> publicKey =
+            orvane::platform::UpdateSigning::ensureKey(settings.makeUpdateKey, &error);
+        if (!publicKey) {
+            std::fprintf(stderr, "orvane-devplatform: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(*publicKey));
+        return 0;
     }
     orvane::platform::Platform platform(std::move(settings));
     if (!platform.start(&error)) {

@@ -1,5 +1,6 @@
 #include "json_writer.h"
 #include "platform.h"
+#include "update_signing.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -57,14 +58,36 @@ void registerSiteRoutes(Platform &p) {
                            "<li><a href=\"/legal/privacy\">Privacy</a></li>"
                            "<li><a href=\"/legal/distribution\">Distribution</a></li></ul>")));
     });
-    r.add("GET", QStringLiteral("/download/version.json"), Access::Public, [&p](Request &) {
-        if (!p.settings().updateManifest.isEmpty())
-            return Response::json(p.settings().updateManifest);
-        JsonWriter w;
-        w.beginObject().field("version", "1.0.6");
-        w.field("url", p.baseUrl() + QStringLiteral("/download/orvane-setup.exe"));
-        w.field("notes", "You have the latest version.").endObject();
-        return Response::json(w.take());
+    // The demo installer, signed when a key is at hand (scripts/demo makes one and builds the
+    // client with its public key).
+    const QString keyFile = p.settings().updateKeyFile.isEmpty()
+                                ? p.settings().dataDir + QStringLiteral("/update-signing.key")
+                                : p.settings().updateKeyFile;
+    const std::optional<QByteArray> updateKey = UpdateSigning::loadKey(keyFile);
+    if (!updateKey && !p.settings().updateKeyFile.isEmpty())
+        qCWarning(lcPlatform).noquote() << keyFile << "is not an update signing key";
+    r.add("GET", QStringLiteral("/download/version.json"), Access::Public,
+          [&p, updateKey](Request &) {
+              if (!p.settings().updateManifest.isEmpty())
+                  return Response::json(p.settings().updateManifest);
+              const QString version = p.settings().updateVersion;
+              JsonWriter w;
+              w.beginObject().field("version", version);
+              w.field("url", p.baseUrl() + QStringLiteral("/download/orvane-setup.exe"));
+              w.field("notes",
+                      version == QLatin1String("1.0.6")
+                          ? QStringLiteral("You have the latest version.")
+                          : QStringLiteral("A demo update: its installer only says that it ran."));
+              if (updateKey)
+                  w.field("signature", UpdateSigning::sign(*updateKey, demoInstaller()));
+              w.endObject();
+              return Response::json(w.take());
+          });
+    r.add("GET", QStringLiteral("/download/orvane-setup.exe"), Access::Public, [](Request &) {
+        Response res;
+        res.contentType = "application/octet-stream";
+        res.body = demoInstaller();
+        return res;
     });
     // The image that markup in catalogue texts points at (--fault-markup): a fetch means a
     // client rendered a service text as markup, so every one is logged.

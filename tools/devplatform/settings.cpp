@@ -57,6 +57,10 @@ bool applyFile(Settings &s, const QString &path, QString *error) {
     num("audio_upload_cap_bytes", s.audioUploadCap);
     if (o.value(QLatin1String("signing_key_file")).isString())
         s.signingKeyFile = o.value(QLatin1String("signing_key_file")).toString();
+    if (o.value(QLatin1String("update_key_file")).isString())
+        s.updateKeyFile = o.value(QLatin1String("update_key_file")).toString();
+    if (o.value(QLatin1String("update_version")).isString())
+        s.updateVersion = o.value(QLatin1String("update_version")).toString();
     if (o.value(QLatin1String("update_manifest")).isObject())
         s.updateManifest = QJsonDocument(o.value(QLatin1String("update_manifest")).toObject())
                                .toJson(QJsonDocument::Compact);
@@ -87,6 +91,16 @@ bool Settings::parse(const QStringList &arguments, QString *error) {
     const QCommandLineOption manifest({QStringLiteral("update-manifest")},
                                       QStringLiteral("JSON file served as /download/version.json"),
                                       QStringLiteral("path"));
+    const QCommandLineOption updateKey({QStringLiteral("update-key-file")},
+                                       QStringLiteral("Key file that signs the demo installer"),
+                                       QStringLiteral("path"));
+    const QCommandLineOption updateVersion({QStringLiteral("update-version")},
+                                           QStringLiteral("Version the built-in manifest offers"),
+                                           QStringLiteral("version"));
+    const QCommandLineOption makeKey({QStringLiteral("make-update-key")},
+                                     QStringLiteral("Create an update signing key file (kept if "
+                                                    "it exists), print its public key and end"),
+                                     QStringLiteral("path"));
     const QCommandLineOption moderation({QStringLiteral("moderation-delay")},
                                         QStringLiteral("Seconds until a submission is moderated "
                                                        "(-1: never)"),
@@ -126,9 +140,10 @@ bool Settings::parse(const QStringList &arguments, QString *error) {
                                        QStringLiteral("What a deflate bomb inflates to"),
                                        QStringLiteral("bytes"));
     p.addOptions(
-        {port,       dataDir,       seedOpt, size,  lifetime,   keyFile,         manifest,
-         moderation, latency,       errors,  drops, endless,    endlessManifest, endlessImages,
-         oversize,   oversizeBytes, markup,  bomb,  bombImages, bombBytes});
+        {port,          dataDir,       seedOpt, size,  lifetime,   keyFile,         manifest,
+         moderation,    latency,       errors,  drops, endless,    endlessManifest, endlessImages,
+         oversize,      oversizeBytes, markup,  bomb,  bombImages, bombBytes,       updateKey,
+         updateVersion, makeKey});
     if (!p.parse(arguments)) {
         *error = p.errorText();
         return false;
@@ -184,6 +199,12 @@ bool Settings::parse(const QStringList &arguments, QString *error) {
     faultBombImages = faultBombImages || p.isSet(bombImages);
     if (p.isSet(keyFile))
         signingKeyFile = p.value(keyFile);
+    if (p.isSet(updateKey))
+        updateKeyFile = p.value(updateKey);
+    if (p.isSet(updateVersion))
+        this->updateVersion = p.value(updateVersion);
+    if (p.isSet(makeKey))
+        makeUpdateKey = p.value(makeKey);
     if (p.isSet(manifest)) {
         QFile f(p.value(manifest));
         const QJsonDocument doc =

@@ -17,6 +17,11 @@ struct Settings {
     qint64 refreshLifetimeSeconds = 30 * 24 * 3600;
     QString signingKeyFile;    // empty: "signing.key" in the data directory, made at first start
     QByteArray updateManifest; // JSON object text; empty: the built-in manifest
+    // The demo installer's signing key (see update_signing.h); empty: "update-signing.key" in
+    // the data directory when it exists, else the installer goes unsigned.
+    QString updateKeyFile;
+    QString updateVersion = QStringLiteral("1.0.6"); // what the built-in manifest offers
+    QString makeUpdateKey; // --make-update-key: create this key file, print its public key, end
     int moderationDelaySeconds = 5; // -1: submissions stay pending
     int faultLatencyMs = 0;
     double faultErrorRate = 0.0; // share of API answers replaced by a 503

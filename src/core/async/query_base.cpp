@@ -33,6 +33,7 @@ QueryBase::QueryBase(QObject *parent)
             if (k == key())
                 reload(false);
         });
+        connect(scope, &QueryScope::reconnected, this, [this] { reload(true); });
     }
     // Created from C++: load once the creator has set the parameters (next event loop turn).
     scheduleLoad();

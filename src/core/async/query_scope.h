@@ -45,6 +45,8 @@ signals:
     void repositoryChanged();
     void billingRepositoryChanged();
     void invalidated(const QString &key);
+    // The platform answers again after an outage: live queries refresh, keeping what they show.
+    void reconnected();
     void userIdChanged();
 };
 

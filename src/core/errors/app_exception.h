@@ -39,6 +39,18 @@ public:
     QString toString() const { return message_; }
     const char *what() const noexcept override { return what_.c_str(); }
 
+    // No answer came at all: the connection failed or timed out (not an answer that was too
+    // large, nor a redirect that was refused).
+    bool isUnreachable() const {
+        if (!cause_ || !std::holds_alternative<TransportErrorCause>(*cause_))
+            return false;
+        const int code = std::get<TransportErrorCause>(*cause_).code;
+        return code >= 1 && code <= 199 && code != kTooManyRedirects && code != kInsecureRedirect;
+    }
+    // QNetworkReply's codes for the two redirect refusals.
+    static constexpr int kTooManyRedirects = 10;
+    static constexpr int kInsecureRedirect = 11;
+
     // The HTTP status behind this error, or 0.
     int statusCode() const {
         if (cause_ && std::holds_alternative<HttpResponseCause>(*cause_))

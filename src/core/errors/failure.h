@@ -22,8 +22,24 @@ public:
 // resource (any AppException that is not a refusal).
 class NetworkFailure : public Failure {
 public:
+    // `status`: the HTTP status behind it, 0 when no answer arrived; `unreachable`: the
+    // platform could not be reached at all (no connection, a time-out).
+    explicit NetworkFailure(int status = 0, bool unreachable = false)
+        : status_(status)
+        , unreachable_(unreachable) {}
+    int status() const { return status_; }
+    bool unreachable() const { return unreachable_; }
     QString kind() const override { return QStringLiteral("NetworkFailure"); }
+    // An action that needs the platform says so plainly when it cannot be reached.
+    QString toString() const override {
+        return unreachable_ ? QString::fromUtf8(kOfflineText) : kind();
+    }
     const char *what() const noexcept override { return "NetworkFailure"; }
+    static constexpr const char *kOfflineText = "You're offline: this needs a connection.";
+
+private:
+    int status_;
+    bool unreachable_;
 };
 
 // Anything else: an answer of the wrong shape, an HTTP client error of an upload.

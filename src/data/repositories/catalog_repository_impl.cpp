@@ -94,7 +94,7 @@ void CatalogRepositoryImpl::_mapError(std::exception_ptr error) {
     } catch (const AppException &e) {
         if (auto refused = RefusedFailure::from(e))
             throw *refused;
-        throw NetworkFailure();
+        throw NetworkFailure(e.statusCode(), e.isUnreachable());
     } catch (...) {
         throw UnknownFailure();
     }

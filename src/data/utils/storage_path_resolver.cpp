@@ -60,8 +60,13 @@ StoragePathResolver::Path StoragePathResolver::_publicUrl(const Path &path, cons
                                                           const QString &folder) {
     if (!path || path->isEmpty())
         return std::nullopt;
-    if (_isAbsolute(*path))
+    if (_isAbsolute(*path)) {
+        // Behind TLS storage a plain-http address could be read or swapped on the way.
+        if (path->startsWith(QLatin1String("http://")) &&
+            baseUrl().startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+            return std::nullopt;
         return path;
+    }
     QString p = *path;
     if (!p.contains(QLatin1Char('/')))
         p.prepend(folder);

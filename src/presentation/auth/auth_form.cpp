@@ -3,8 +3,7 @@
 #include "app/app_scope.h"
 #include "app/env.h"
 #include "services/auth/auth_controller.h"
-
-#include <QDesktopServices>
+#include "services/url/link_policy.h"
 
 namespace orvane {
 
@@ -76,9 +75,8 @@ bool AuthForm::submit(const QString &email, const QString &password, const QStri
 }
 
 bool AuthForm::openLink(const QUrl &url) {
-    if (!url.isValid() || url.scheme().isEmpty())
-        return false;
-    return QDesktopServices::openUrl(url);
+    AppScope *scope = AppScope::instance();
+    return scope && !scope->externalLinks()->open(url);
 }
 
 void AuthForm::announcePending() {

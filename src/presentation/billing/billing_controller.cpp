@@ -6,7 +6,7 @@
 #include "core/errors/failure.h"
 #include "data/billing/billing_queries.h"
 #include "domain/repositories/billing_repository.h"
-#include "services/url/url_opener.h"
+#include "services/url/link_policy.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -19,12 +19,12 @@ namespace orvane {
 
 namespace {
 
-// The pages of the payment provider open outside, through the application's opener.
-std::shared_ptr<UrlOpener> urlOpener() {
+// The pages of the payment provider open outside, through the application's links.
+std::shared_ptr<ExternalLinks> externalLinks() {
     AppScope *s = AppScope::instance();
     if (!s)
         throw std::logic_error("No AppScope: billing needs the application's scope");
-    return s->urlOpener();
+    return s->externalLinks();
 }
 
 // A failure's text as the banner shows it.
@@ -136,10 +136,10 @@ void BillingController::openPayment(const QString &payUrl) {
 }
 
 bool BillingController::openOutside(const QString &url) {
-    const bool opened = urlOpener()->open(QUrl(url));
-    if (!opened)
-        setError(QStringLiteral("Failed to open %1").arg(url));
-    return opened;
+    const std::optional<QString> failure = externalLinks()->open(QUrl(url));
+    if (failure)
+        setError(*failure);
+    return !failure;
 }
 
 void BillingController::setBusyCode(const QString &code) {

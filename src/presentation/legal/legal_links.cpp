@@ -3,7 +3,7 @@
 #include "app/app_scope.h"
 #include "app/env.h"
 #include "domain/entities/entity_support.h"
-#include "services/url/url_opener.h"
+#include "services/url/link_policy.h"
 
 #include <QUrl>
 
@@ -40,11 +40,7 @@ bool LegalLinks::open(const QString &url) {
     AppScope *scope = AppScope::instance();
     if (!scope)
         return false;
-    const auto opener = scope->urlOpener();
-    const QUrl target(url);
-    if (!opener->canOpen(target))
-        return false;
-    return opener->open(target);
+    return !scope->externalLinks()->open(QUrl(url));
 }
 
 } // namespace orvane

@@ -24,6 +24,9 @@ constexpr int kUploadTransferTimeoutMs = 10 * 60 * 1000;
 // Unread bytes a streamed answer may hold in the reply between two reads.
 constexpr qint64 kStreamBufferBytes = 8 * 1024 * 1024;
 
+static_assert(AppException::kTooManyRedirects == QNetworkReply::TooManyRedirectsError &&
+              AppException::kInsecureRedirect == QNetworkReply::InsecureRedirectError);
+
 bool isTransportError(QNetworkReply::NetworkError e) {
     // 1..199: connection and proxy errors. Qt reports some statuses as protocol errors
     // (400 is ProtocolInvalidOperationError); those answers carry a status and count as HTTP.
@@ -36,6 +39,7 @@ bool isTransportError(QNetworkReply::NetworkError e) {
 struct TransportFailure {
     TransportErrorCause cause;
     bool tooLarge = false;
+    bool redirectRefused = false;
 };
 
 QString tooLargeText(qint64 maxBytes) {
@@ -45,10 +49,11 @@ QString tooLargeText(qint64 maxBytes) {
 } // namespace
 
 ApiClient::ApiClient(QUrl baseUrl, TokenGetter accessTokenGetter,
-                     RefreshFunction refreshAccessToken)
+                     RefreshFunction refreshAccessToken, ReachabilityObserver reachability)
     : baseUrl_(std::move(baseUrl))
     , accessTokenGetter_(std::move(accessTokenGetter))
     , refreshAccessToken_(std::move(refreshAccessToken))
+    , reachability_(std::move(reachability))
     , httpClient_(std::make_unique<QNetworkAccessManager>()) {
     httpClient_->setTransferTimeout(kTransferTimeoutMs);
 }
@@ -179,8 +184,11 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
         request.setTransferTimeout(kUploadTransferTimeoutMs);
     if (token && !token->isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    // Qt copies the request's headers (the token) and a 307/308's body (a password) to wherever
+    // a redirect points, so only the API's own origin is followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::SameOriginRedirectPolicy);
+    request.setMaximumRedirectsAllowed(answer_caps::kRedirects);
 
     std::unique_ptr<QNetworkReply> reply;
     if (method == "GET") {
@@ -271,6 +279,15 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
 
     if (tooLarge)
         throw TransportFailure{TransportErrorCause{tooLargeText(maxBytes), 0}, true};
+    if (reply->error() == QNetworkReply::InsecureRedirectError)
+        throw TransportFailure{
+            TransportErrorCause{QStringLiteral("Redirect to another address refused"),
+                                int(reply->error())},
+            false, true};
+    if (reply->error() == QNetworkReply::TooManyRedirectsError)
+        throw TransportFailure{
+            TransportErrorCause{QStringLiteral("Too many redirects"), int(reply->error())}, false,
+            true};
     const int status = statusNow();
     // Below 400 any error is a broken transfer (a cut or undecodable body), never an answer.
     const bool failed = isTransportError(reply->error()) ||
@@ -370,7 +387,15 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QString method, QString path
                 answer = co_await _send(m.toLatin1(), url, payload, fresh, sink, maxBytes);
         }
     } catch (const TransportFailure &f) {
+        if (reachability_ && !f.tooLarge && !f.redirectRefused)
+            reachability_(false);
         if (f.tooLarge) {
+            qCWarning(lcApi).noquote() << m << url.path() << f.cause.description;
+            throw AppException(f.cause.description, f.cause);
+        }
+        if (f.redirectRefused) {
+            // Not a network failure: the service answered, with an address the client will
+            // not follow.
             qCWarning(lcApi).noquote() << m << url.path() << f.cause.description;
             throw AppException(f.cause.description, f.cause);
         }
@@ -385,6 +410,8 @@ QCoro::Task<ApiClient::Answer> ApiClient::_exchange(QString method, QString path
                            TransportErrorCause{QStringLiteral("Unknown error"), 0});
     }
 
+    if (reachability_)
+        reachability_(true);
     if (answer.status >= 400) {
         // The body is shown as the service sent it, not decoded as JSON, cut to a length a
         // message box and a log line can hold.

@@ -51,8 +51,13 @@ public:
     using RefreshFunction =
         std::function<QCoro::Task<std::optional<QString>>(std::optional<QString> refused)>;
 
+    // Told after every exchange whether the API answered at all (any status) or the transport
+    // failed: the application's connectivity state follows it.
+    using ReachabilityObserver = std::function<void(bool answered)>;
+
     explicit ApiClient(QUrl baseUrl, TokenGetter accessTokenGetter = {},
-                       RefreshFunction refreshAccessToken = {});
+                       RefreshFunction refreshAccessToken = {},
+                       ReachabilityObserver reachability = {});
     ~ApiClient();
     ApiClient(const ApiClient &) = delete;
     ApiClient &operator=(const ApiClient &) = delete;
@@ -122,6 +127,7 @@ private:
     QUrl baseUrl_;
     TokenGetter accessTokenGetter_;
     RefreshFunction refreshAccessToken_;
+    ReachabilityObserver reachability_;
     std::unique_ptr<QNetworkAccessManager> httpClient_;
 };
 

@@ -43,6 +43,20 @@ MpvHandle::MpvHandle() {
         // one ends and keep the output running across the change (reopened only when the
         // format differs), so tracks follow each other without a gap.
         setOption(handle_, "prefetch-playlist", "yes");
+        // A short outage is not heard: each track is read ahead to its end (up to the demuxer's
+        // byte limit), after which the next entry is opened.
+        setOption(handle_, "cache", "yes");
+        setOption(handle_, "cache-secs", "86400");
+        // An audio answer is played, never followed: a playlist, an HLS index or a reference
+        // in it could name another host, a local file or (on Windows) a share that leaks the
+        // user's credentials. mpv's own playlists and references stay shut, FFmpeg demuxes
+        // audio formats only and opens nothing nested but network streams.
+        setOption(handle_, "access-references", "no");
+        setOption(handle_, "load-unsafe-playlists", "no");
+        setOption(handle_, "demuxer-lavf-o",
+                  "protocol_whitelist=[http,https,tcp,tls],"
+                  "format_whitelist=[mp3,ogg,flac,wav,mov,aac,matroska,aiff,w64]");
+        setOption(handle_, "stream-lavf-o", "protocol_whitelist=[http,https,tcp,tls]");
         setOption(handle_, "gapless-audio", "weak");
         if (const QByteArray ao = AudioEngine::audioOutput(); !ao.isEmpty())
             setOption(handle_, "ao", ao.constData());

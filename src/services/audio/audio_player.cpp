@@ -3,6 +3,8 @@
 #include "services/audio/audio_engine.h"
 
 #include <QMetaObject>
+#include <QRegularExpression>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <mpv/client.h>
@@ -34,6 +36,15 @@ qint64 toMs(double seconds) {
 bool isNetworkStream(const QUrl &uri) {
     const QString scheme = uri.scheme().toLower();
     return uri.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+// Signed storage addresses carry their credentials in the query: logs keep the rest.
+QString loggable(const QUrl &uri) {
+    return uri.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+QString loggable(const QString &engineText) {
+    static const QRegularExpression query(QStringLiteral(R"((\w+://[^\s?#]*)[?#]\S*)"));
+    return QString(engineText).replace(query, QStringLiteral("\\1"));
 }
 
 } // namespace
@@ -176,9 +187,8 @@ void AudioPlayer::handleEndFile(int reason, int error, int64_t entryId) {
         return;
     if (reason == MPV_END_FILE_REASON_ERROR) {
         const QString reasonText = QString::fromUtf8(mpv_error_string(error));
-        qCWarning(lcAudio).noquote()
-            << "Cannot play" << sources_.value(currentIndex_).uri.toString() << ":" << reasonText
-            << lastEngineError_;
+        qCWarning(lcAudio).noquote() << "Cannot play" << loggable(sources_.value(currentIndex_).uri)
+                                     << ":" << reasonText << loggable(lastEngineError_);
         // The engine would go on to the queued entry; whether to move on is not its call.
         if (queuedId_ != 0)
             mpv_command_string(mpv_->get(), "stop");
@@ -253,7 +263,7 @@ void AudioPlayer::loadCurrent(qint64 startPositionMs) {
     awaitingQueued_ = false;
     const QUrl &uri = sources_.at(currentIndex_).uri;
     if (!isNetworkStream(uri)) {
-        qCWarning(lcAudio) << "Refusing audio address" << uri.toString();
+        qCWarning(lcAudio) << "Refusing audio address" << loggable(uri);
         if (entryId_ != 0)
             mpv_command_string(h, "stop");
         entryId_ = 0;

@@ -3,10 +3,12 @@
 #include "core/errors/app_exception.h"
 #include "domain/repositories/catalog_repository.h"
 #include "services/audio/player_session.h"
+#include "services/reports/listen_reporter.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QDateTime>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
@@ -89,6 +91,8 @@ PlayerController::PlayerController(std::unique_ptr<AudioBackend> audio, Reposito
     : QObject(parent)
     , repository_(std::move(repository))
     , signedIn_(std::move(signedIn))
+    , reporter_(std::move(options.reporter))
+    , reachable_(std::move(options.reachable))
     , listenTick_(options.listenTick)
     , sessionFile_(std::move(options.sessionFile))
     , _audioPlayer(std::move(audio)) {
@@ -367,6 +371,13 @@ void PlayerController::clearQueue() {
 }
 
 void PlayerController::togglePlayPause() {
+    if (_waiting) {
+        // The listener stops the wait: the track stays, paused, until Play.
+        _stopWaiting();
+        _audioPlayer->pause();
+        setState(state_.copyWith({.status = PlaybackStatus::Paused, .error = _notice()}));
+        return;
+    }
     if (_audioPlayer->processingState() == AudioBackend::ProcessingState::Idle && !_queue.isEmpty())
         _audioPlayer->play();
     else if (_audioPlayer->playing())
@@ -376,15 +387,24 @@ void PlayerController::togglePlayPause() {
 }
 
 void PlayerController::play() {
+    if (_waiting) {
+        resumeAfterReconnect(); // tried now; if still unreachable it waits again
+        return;
+    }
     if (!_queue.isEmpty())
         _audioPlayer->play();
 }
 
 void PlayerController::pause() {
+    if (_waiting) {
+        _stopWaiting();
+        setState(state_.copyWith({.status = PlaybackStatus::Paused, .error = _notice()}));
+    }
     _audioPlayer->pause();
 }
 
 void PlayerController::stop() {
+    _stopWaiting();
     _audioPlayer->stop();
     setState(state_.copyWith({.position = Ms(0)}));
 }
@@ -392,6 +412,7 @@ void PlayerController::stop() {
 void PlayerController::seek(qint64 positionMs) {
     if (_queue.isEmpty())
         return;
+    _stopWaiting();
     _audioPlayer->seek(positionMs);
 }
 
@@ -467,6 +488,9 @@ void PlayerController::_onPlayerStateChanged(AudioBackend::ProcessingState state
         _stopListenTimer();
     if (state == AudioBackend::ProcessingState::Ready)
         _failuresInARow = 0;
+    // A waiting track is not idle: it starts by itself once the platform answers.
+    if (_waiting && status == PlaybackStatus::Idle)
+        status = PlaybackStatus::Loading;
     std::optional<QString> error = _notice();
     if (state != AudioBackend::ProcessingState::Ready && !error)
         error = state_.error;
@@ -496,6 +520,7 @@ void PlayerController::_onIndexChanged(int index, bool newEntry) {
     _entryChosen = _choosing;
     if (!_skipping)
         _skipNotice.reset();
+    _stopWaiting();
     setState(state_.copyWith(
         {.currentIndex = i, .position = Ms(0), .duration = Ms(0), .error = _notice()}));
     _resetListenTimer();
@@ -513,6 +538,52 @@ void PlayerController::_onLoopModeChanged(AudioBackend::LoopMode mode) {
 
 void PlayerController::_onPlaybackError(const QString &message) {
     _stopListenTimer();
+    if (!reachable_) {
+        _handleFailure(message);
+        return;
+    }
+    // Whether it failed for the network is asked first; the bar shows loading meanwhile.
+    setState(state_.copyWith({.status = PlaybackStatus::Loading, .error = _notice()}));
+    _checkFailure(message, state_.currentIndex, state_.position.count(), ++_failureChecks);
+}
+
+QCoro::Task<> PlayerController::_checkFailure(QString message, int index, qint64 positionMs,
+                                              quint64 check) {
+    QPointer<PlayerController> self(this);
+    QCoro::Task<bool> probe = reachable_();
+    const bool reachable = co_await std::move(probe);
+    // The listener may have moved on, or another failure been checked, meanwhile.
+    if (!self || check != _failureChecks || state_.currentIndex != index)
+        co_return;
+    if (reachable) {
+        _handleFailure(message);
+        co_return;
+    }
+    qCInfo(lcPlayer).noquote() << "Player: the platform is unreachable; the track waits: " +
+                                      message;
+    _waiting = Waiting{index, positionMs};
+    setState(state_.copyWith({.status = PlaybackStatus::Loading, .error = _notice()}));
+}
+
+void PlayerController::_stopWaiting() {
+    _waiting.reset();
+    ++_failureChecks; // a check still running no longer decides anything
+}
+
+void PlayerController::resumeAfterReconnect() {
+    if (!_waiting || _waiting->index != state_.currentIndex) {
+        _waiting.reset();
+        return;
+    }
+    const qint64 position = _waiting->positionMs;
+    _stopWaiting();
+    qCInfo(lcPlayer) << "Player: the platform answers again; the waiting track starts";
+    setState(state_.copyWith({.status = PlaybackStatus::Loading, .error = _notice()}));
+    _audioPlayer->seek(position);
+    _audioPlayer->play();
+}
+
+void PlayerController::_handleFailure(const QString &message) {
     ++_failuresInARow;
     const std::optional<Track> failed = currentTrack();
     const bool moveOn =
@@ -576,6 +647,10 @@ void PlayerController::_onListenTick() {
 void PlayerController::_sendPlayCount() {
     if (!_listenTrackId)
         return;
+    if (reporter_) {
+        reporter_->reportPlay(*_listenTrackId, _listenedSeconds);
+        return;
+    }
     std::shared_ptr<CatalogRepository> repository = repository_ ? repository_() : nullptr;
     if (!repository)
         return;
@@ -586,6 +661,10 @@ void PlayerController::_recordRecentlyPlayed() {
     const std::optional<Track> track = currentTrack();
     if (!track || !signedIn_ || !signedIn_())
         return;
+    if (reporter_) {
+        reporter_->recordRecentlyPlayed(track->id);
+        return;
+    }
     std::shared_ptr<CatalogRepository> repository = repository_ ? repository_() : nullptr;
     if (!repository)
         return;

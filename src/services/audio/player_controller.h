@@ -4,6 +4,7 @@
 #include "services/audio/audio_backend.h"
 #include "services/audio/player_state.h"
 
+#include <QCoroTask>
 #include <QElapsedTimer>
 #include <QList>
 #include <QLoggingCategory>
@@ -23,6 +24,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcPlayer)
 namespace orvane {
 
 class CatalogRepository;
+class ListenReporter;
 
 struct PlayerOptions {
     // The listening counter's period: one second, shorter only in tests.
@@ -30,6 +32,12 @@ struct PlayerOptions {
     // Where the session (queue, place, volume, shuffle, loop) is kept between runs; empty
     // keeps none. Read at creation, written when it changes and on quit.
     QString sessionFile;
+    // Where plays and history entries go; none: straight to the repository, a failure only
+    // logged (the application passes its outbox, which keeps them until accepted).
+    std::shared_ptr<ListenReporter> reporter;
+    // Asked when a track cannot load: false (the platform cannot be reached) makes the track
+    // wait for the connection instead of counting as a failure. None: every failure counts.
+    std::function<QCoro::Task<bool>()> reachable;
 };
 
 // The one playback engine of the application: keeps the queue of tracks in step with the audio
@@ -109,6 +117,11 @@ public:
 
     // Writes the session file now (also done on quit and on destruction).
     void saveSession();
+    // The platform answers again: a track that waited for it starts where it stopped, unless
+    // the listener paused or chose another meanwhile.
+    void resumeAfterReconnect();
+    bool waitingForConnection() const { return _waiting.has_value(); }
+    static constexpr const char *kWaitingText = "Waiting for connection…";
 
 signals:
     void stateChanged();
@@ -131,8 +144,13 @@ private:
     void _onShuffleChanged(bool enabled);
     void _onLoopModeChanged(AudioBackend::LoopMode mode);
     void _onPlaybackError(const QString &message);
+    QCoro::Task<> _checkFailure(QString message, int index, qint64 positionMs, quint64 check);
+    void _handleFailure(const QString &message);
+    void _stopWaiting();
 
-    std::optional<QString> _notice() const { return _skipNotice; }
+    std::optional<QString> _notice() const {
+        return _waiting ? std::optional<QString>(QString::fromUtf8(kWaitingText)) : _skipNotice;
+    }
     void _recordHistoryIfPlaying();
     void _resetListenTimer();
     void _startListenTimer();
@@ -143,6 +161,8 @@ private:
 
     RepositoryGetter repository_;
     SignedInCheck signedIn_;
+    std::shared_ptr<ListenReporter> reporter_;
+    std::function<QCoro::Task<bool>()> reachable_;
     std::chrono::milliseconds listenTick_;
     QString sessionFile_;
     PlayerState state_;
@@ -167,6 +187,13 @@ private:
     int _failuresInARow = 0;
     // What the bar shows after a skipped entry, until the next change of track.
     std::optional<QString> _skipNotice;
+    // A track that could not load while the platform was unreachable: where to start it again.
+    struct Waiting {
+        int index = -1;
+        qint64 positionMs = 0;
+    };
+    std::optional<Waiting> _waiting;
+    quint64 _failureChecks = 0;
     // Session writes: changes are gathered for a moment; while playing, the position alone
     // is written at most every 10 s.
     QTimer _sessionTimer;

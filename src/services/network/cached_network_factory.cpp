@@ -4,6 +4,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QNetworkRequest>
 #include <QStandardPaths>
 
 namespace orvane {
@@ -28,7 +29,9 @@ public:
 protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
                                  QIODevice *outgoingData) override {
-        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
+        QNetworkRequest capped(request);
+        capped.setMaximumRedirectsAllowed(answer_caps::kRedirects);
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, capped, outgoingData);
         new ReplyLimit(reply, maxAnswerBytes_);
         return reply;
     }

@@ -17,6 +17,8 @@ constexpr qint64 kErrorBodyKept = 64 * 1024; // of an error answer: enough for i
 constexpr qint64 kManifest = 64 * 1024;      // the update manifest
 constexpr qint64 kInstaller = 512 * kMiB;    // the update installer
 constexpr qint64 kImage = 8 * kMiB;          // a cover or avatar
+// Redirects any one request may follow (Qt's own default is 50, looped or not).
+constexpr int kRedirects = 5;
 } // namespace answer_caps
 
 // Aborts `reply` once it announces (Content-Length) or delivers more than `maxBytes` of body,

@@ -3,6 +3,8 @@
 #include "core/json/json_value.h"
 #include "services/network/reply_limit.h"
 #include "services/update/installer_launcher.h"
+#include "services/update/installer_verifier.h"
+#include "services/update/update_signature.h"
 
 #include <QCoroNetworkReply>
 #include <QCryptographicHash>
@@ -12,6 +14,7 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 Q_LOGGING_CATEGORY(lcUpdate, "orvane.update")
 
@@ -44,18 +47,16 @@ bool isScalarOrAbsent(const JsonValue &value) {
 } // namespace
 
 UpdateService::UpdateService(QUrl webBaseUrl, QString runningVersion,
-                             std::shared_ptr<InstallerLauncher> launcher, QString tempDirectory)
+                             std::shared_ptr<InstallerLauncher> launcher, UpdateTrust trust,
+                             QString tempDirectory)
     : webBaseUrl_(std::move(webBaseUrl))
     , runningVersion_(std::move(runningVersion))
     , launcher_(std::move(launcher))
+    , trust_(std::move(trust))
     , tempDirectory_(tempDirectory.isEmpty() ? QDir::tempPath() : std::move(tempDirectory))
     , httpClient_(std::make_unique<QNetworkAccessManager>()) {}
 
 UpdateService::~UpdateService() = default;
-
-QString UpdateService::installerPath() const {
-    return QDir(tempDirectory_).filePath(QString::fromLatin1(kInstallerFileName));
-}
 
 int UpdateService::_compareVersions(const QString &a, const QString &b) {
     const QStringList left = a.split(QLatin1Char('.'));
@@ -72,11 +73,26 @@ int UpdateService::_compareVersions(const QString &a, const QString &b) {
 }
 
 bool UpdateService::isAllowedDownload(const QUrl &url) const {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
-        return true;
-    return sameOrigin(url, webBaseUrl_);
+    return url.isValid() && !url.host().isEmpty() && sameOrigin(url, webBaseUrl_);
+}
+
+QUrl UpdateService::installerUrl(const QString &given) const {
+    const QUrl url(given);
+    return url.isRelative() ? webBaseUrl_.resolved(url) : url;
+}
+
+std::optional<QString> UpdateService::refusalOf(const UpdateInfo &info,
+                                                const QByteArray &body) const {
+    if (requiresSignature() &&
+        !(info.signature && UpdateSignature::verify(trust_.publicKey, body, *info.signature)))
+        return QStringLiteral("the installer's signature does not verify");
+    if (info.sha256) {
+        const QByteArray actual =
+            QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+        if (QString::fromLatin1(actual).compare(info.sha256->trimmed(), Qt::CaseInsensitive))
+            return QStringLiteral("the installer does not match its checksum");
+    }
+    return std::nullopt;
 }
 
 QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
@@ -85,6 +101,9 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
         manifestUrl.setPath(manifestUrl.path() + QString::fromLatin1(kManifestPath));
         QNetworkRequest request(manifestUrl);
         request.setTransferTimeout(kCheckTimeoutMs);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::SameOriginRedirectPolicy);
+        request.setMaximumRedirectsAllowed(answer_caps::kRedirects);
         std::unique_ptr<QNetworkReply> reply(httpClient_->get(request));
         const auto *limit = new ReplyLimit(reply.get(), answer_caps::kManifest);
         co_await qCoro(reply.get()).waitForFinished();
@@ -103,7 +122,7 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
             qCInfo(lcUpdate) << "Update check: the manifest is not a JSON object";
             co_return std::nullopt;
         }
-        for (const char *key : {"version", "url", "notes", "sha256"}) {
+        for (const char *key : {"version", "url", "notes", "sha256", "signature"}) {
             if (!isScalarOrAbsent((*manifest)[key])) {
                 qCInfo(lcUpdate) << "Update check: the manifest's" << key << "is not a text";
                 co_return std::nullopt;
@@ -115,8 +134,19 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
             co_return std::nullopt;
         if (_compareVersions(*version, runningVersion_) <= 0)
             co_return std::nullopt;
-        UpdateInfo info{*version, *url, textOf((*manifest)["notes"]),
-                        textOf((*manifest)["sha256"])};
+        // An update that could not be installed is not offered.
+        if (!isAllowedDownload(installerUrl(*url))) {
+            qCInfo(lcUpdate) << "Update check: the installer is not on the web site's origin";
+            co_return std::nullopt;
+        }
+        UpdateInfo info{*version, *url, textOf((*manifest)["notes"]), textOf((*manifest)["sha256"]),
+                        std::nullopt};
+        if (const std::optional<QString> signature = textOf((*manifest)["signature"]))
+            info.signature = UpdateSignature::decode(*signature, UpdateSignature::kSignatureBytes);
+        if (requiresSignature() && !info.signature) {
+            qCInfo(lcUpdate) << "Update check: the manifest carries no usable signature";
+            co_return std::nullopt;
+        }
         co_return info;
     } catch (const std::exception &e) {
         qCWarning(lcUpdate) << "Update check failed:" << e.what();
@@ -128,15 +158,16 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkForUpdate() {
 
 QCoro::Task<bool> UpdateService::downloadAndInstall(UpdateInfo info) {
     try {
-        const QUrl given(info.url);
-        const QUrl url = given.isRelative() ? webBaseUrl_.resolved(given) : given;
+        const QUrl url = installerUrl(info.url);
         if (!isAllowedDownload(url)) {
-            qCWarning(lcUpdate) << "Update refused: the installer address is neither HTTPS nor"
-                                   " the web site's own";
+            qCWarning(lcUpdate) << "Update refused: the installer is not on the web site's origin";
             co_return false;
         }
         QNetworkRequest request(url);
         request.setTransferTimeout(kDownloadTimeoutMs);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::SameOriginRedirectPolicy);
+        request.setMaximumRedirectsAllowed(answer_caps::kRedirects);
         std::unique_ptr<QNetworkReply> reply(httpClient_->get(request));
         const auto *limit = new ReplyLimit(reply.get(), answer_caps::kInstaller);
         co_await qCoro(reply.get()).waitForFinished();
@@ -144,36 +175,51 @@ QCoro::Task<bool> UpdateService::downloadAndInstall(UpdateInfo info) {
             qCWarning(lcUpdate) << "Update refused: the installer is too large";
             co_return false;
         }
+        if (reply->error() == QNetworkReply::InsecureRedirectError ||
+            !isAllowedDownload(reply->url())) {
+            qCWarning(lcUpdate) << "Update refused: redirected outside the web site's origin";
+            co_return false;
+        }
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status != 200) {
+        if (status != 200 || reply->error() != QNetworkReply::NoError) {
             qCWarning(lcUpdate).noquote() << QStringLiteral("Download failed (%1)").arg(status);
             co_return false;
         }
-        // A redirect must not lead outside the allowed origins either.
-        if (!isAllowedDownload(reply->url())) {
-            qCWarning(lcUpdate) << "Update refused: redirected outside the allowed origins";
+        const QByteArray body = reply->readAll();
+        reply.reset();
+        if (const std::optional<QString> refusal = refusalOf(info, body)) {
+            qCWarning(lcUpdate).noquote() << "Update refused:" << *refusal;
             co_return false;
         }
-        const QByteArray body = reply->readAll();
-        if (info.sha256) {
-            const QByteArray actual =
-                QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
-            if (QString::fromLatin1(actual).compare(info.sha256->trimmed(), Qt::CaseInsensitive)) {
-                qCWarning(lcUpdate) << "Update refused: the installer does not match its checksum";
+
+        // A folder only this user can enter, new for this download: nothing else can have put
+        // or swapped a file there. It stays after the application ends, for the installer.
+        QTemporaryDir folder(QDir(tempDirectory_).filePath(QStringLiteral("orvane-update-XXXXXX")));
+        if (!folder.isValid()) {
+            qCWarning(lcUpdate) << "Update failed: no private folder for the installer";
+            co_return false;
+        }
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString path = folder.filePath(QString::fromLatin1(kInstallerFileName));
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+            qCWarning(lcUpdate) << "Update failed: the installer could not be written";
+            co_return false;
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (trust_.platformVerifier) {
+            trust_.platformVerifier->markDownloaded(path, url);
+            if (const std::optional<QString> refusal = trust_.platformVerifier->refusal(path)) {
+                qCWarning(lcUpdate).noquote() << "Update refused:" << *refusal;
                 co_return false;
             }
         }
-        QSaveFile file(installerPath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-            qCWarning(lcUpdate) << "Update failed: cannot write" << installerPath();
-            co_return false;
-        }
-        QFile::setPermissions(installerPath(), QFile::permissions(installerPath()) |
-                                                   QFile::ExeOwner | QFile::ExeUser);
-        if (!launcher_ || !launcher_->start(installerPath())) {
+        if (!launcher_ || !launcher_->start(path)) {
             qCWarning(lcUpdate) << "Update failed: the installer did not start";
             co_return false;
         }
+        folder.setAutoRemove(false);
         launcher_->exitApplication(0);
         co_return true;
     } catch (const std::exception &e) {

@@ -52,7 +52,7 @@ void TrayController::createTray() {
         return;
     }
     const QString iconPath =
-        resolveIconPath(QCoreApplication::applicationDirPath(), QDir::tempPath());
+        resolveIconPath(QCoreApplication::applicationDirPath(), QDir::tempPath(), iconFolder_);
     systemTray_ = new QSystemTrayIcon(QIcon(iconPath), this);
     systemTray_->setObjectName(QString::fromLatin1(kTitle));
     menu_ = new QMenu;
@@ -67,7 +67,8 @@ void TrayController::createTray() {
 }
 
 QString TrayController::resolveIconPath(const QString &executableDirectory,
-                                        const QString &temporaryDirectory) {
+                                        const QString &temporaryDirectory,
+                                        std::unique_ptr<QTemporaryDir> &folder) {
     const QString beside = QDir(executableDirectory).filePath(QString::fromLatin1(kIconFileName));
     if (QFile::exists(beside))
         return beside;
@@ -75,10 +76,16 @@ QString TrayController::resolveIconPath(const QString &executableDirectory,
     if (!resource.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = resource.readAll();
-    const QString copy = QDir(temporaryDirectory).filePath(QString::fromLatin1(kTempIconFileName));
-    QFile out(copy);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+    // A fixed name in a shared folder could be a link planted by another user.
+    auto fresh = std::make_unique<QTemporaryDir>(
+        QDir(temporaryDirectory).filePath(QStringLiteral("orvane-tray-XXXXXX")));
+    if (!fresh->isValid())
         return {};
+    const QString copy = fresh->filePath(QString::fromLatin1(kTempIconFileName));
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly) || out.write(bytes) != bytes.size())
+        return {};
+    folder = std::move(fresh);
     return copy;
 }
 

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcWindow)
 
@@ -52,10 +54,12 @@ public:
     QSystemTrayIcon *trayIcon() const { return systemTray_; }
     QMenu *menu() const { return menu_; }
 
-    // The icon beside the executable, else the shipped icon copied into the temporary
-    // directory; empty when neither works.
+    // The icon beside the executable, else the shipped icon copied into a fresh private folder
+    // in the temporary directory (kept in `folder` for as long as the icon is used); empty when
+    // neither works.
     static QString resolveIconPath(const QString &executableDirectory,
-                                   const QString &temporaryDirectory);
+                                   const QString &temporaryDirectory,
+                                   std::unique_ptr<QTemporaryDir> &folder);
 
 private:
     void createTray();
@@ -63,6 +67,7 @@ private:
     WindowManager *windowManager_;
     QPointer<QSystemTrayIcon> systemTray_;
     QMenu *menu_ = nullptr;
+    std::unique_ptr<QTemporaryDir> iconFolder_;
     bool initialized_ = false;
     std::function<bool()> trayAvailable_;
     std::function<void()> exitApplication_;

@@ -36,7 +36,7 @@ const QByteArray kPacks = R"([{"code":"c100","name":"Starter","amount_cents":499
 const QByteArray kPayments =
     R"({"items":[{"order_id":"o1","kind":"subscription","status":"paid","target_code":"pro",)"
     R"("amount_cents":999,"created_at":"2026-01-05T10:00:00Z"}],"total":1,"offset":0,"limit":20})";
-const QByteArray kCheckout = R"({"order_id":"o9","pay_url":"http://pay.example/checkout/o9",)"
+const QByteArray kCheckout = R"({"order_id":"o9","pay_url":"https://pay.example/checkout/o9",)"
                              R"("provider_invoice_uuid":"inv","amount_cents":999})";
 
 QString errorOf(std::function<void()> run) {
@@ -77,6 +77,7 @@ private slots:
         QTRY_VERIFY(scope->authStatus());
         opener = std::make_shared<RecordingUrlOpener>();
         scope->setUrlOpener(opener);
+        scope->setLinkPolicy(LinkPolicy(server->baseUrl(), {"pay.example"}, "help@orvane.test"));
     }
     void cleanup() {
         scope.reset();
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(test::await(source->fetchCreditPacks()).size(), 1);
         QCOMPARE(test::await(source->fetchPayments(40)).items.size(), 1);
         QCOMPARE(test::await(source->checkoutSubscription("pro")).payUrl,
-                 QString("http://pay.example/checkout/o9"));
+                 QString("https://pay.example/checkout/o9"));
         test::await(source->checkoutCredits("c100"));
         test::await(source->cancelSubscription());
 
@@ -240,7 +241,7 @@ private slots:
         test::await(std::move(task));
         QCOMPARE(controller.busyCode(), QString());
         QVERIFY(!controller.hasError());
-        QCOMPARE(opener->opened, QList<QUrl>{QUrl("http://pay.example/checkout/o9")});
+        QCOMPARE(opener->opened, QList<QUrl>{QUrl("https://pay.example/checkout/o9")});
     }
 
     void checkoutFailuresGoToTheBanner() {
@@ -258,17 +259,30 @@ private slots:
         auto task = controller._buyCredits("c100");
         QVERIFY(!controller.hasError());
         test::await(std::move(task));
-        QCOMPARE(controller.error(), QString("Failed to open http://pay.example/checkout/o9"));
+        QCOMPARE(controller.error(), QString("Failed to open https://pay.example/checkout/o9"));
         QCOMPARE(controller.busyCode(), QString());
 
         // A pay address the client does not hand to the system.
         opener->failing = false;
+        opener->opened.clear();
         server->replace("POST", "/api/v1/billing/credits/checkout",
                         ScriptedResponse::json(R"({"order_id":"o","pay_url":"file:///etc/passwd",)"
                                                R"("provider_invoice_uuid":"i","amount_cents":1})"));
-        opener->unsupportedSchemes = {"file"};
         test::await(controller._buyCredits("c100"));
-        QCOMPARE(controller.error(), QString("Failed to open file:///etc/passwd"));
+        QCOMPARE(controller.error(), QString("Refused to open a page outside this service"));
+        QVERIFY(opener->opened.isEmpty());
+
+        // Nor a page on a host that is not ours or the payment provider's, nor one over http.
+        for (const char *payUrl : {"https://evil.example/pay", "http://pay.example/checkout/o"}) {
+            server->replace(
+                "POST", "/api/v1/billing/credits/checkout",
+                ScriptedResponse::json("{\"order_id\":\"o\",\"pay_url\":\"" + QByteArray(payUrl) +
+                                       "\",\"provider_invoice_uuid\":\"i\",\"amount_cents\":1}"));
+            test::await(controller._buyCredits("c100"));
+            QVERIFY2(controller.error().startsWith("Refused to open"),
+                     qPrintable(controller.error()));
+            QVERIFY(opener->opened.isEmpty());
+        }
 
         // An answer without "pay_url" is a reading error.
         server->replace("POST", "/api/v1/billing/credits/checkout",
@@ -360,8 +374,8 @@ private slots:
         BillingController controller;
         controller.openPayment("");
         QVERIFY(opener->opened.isEmpty());
-        controller.openPayment("http://pay.example/checkout/o1");
-        QCOMPARE(opener->opened, QList<QUrl>{QUrl("http://pay.example/checkout/o1")});
+        controller.openPayment("https://pay.example/checkout/o1");
+        QCOMPARE(opener->opened, QList<QUrl>{QUrl("https://pay.example/checkout/o1")});
         QVERIFY(!controller.hasError());
     }
 };

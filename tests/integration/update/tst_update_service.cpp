@@ -2,12 +2,16 @@
 // installer goes through a recorder, so nothing is ever run.
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/update_keys.h"
 #include "services/update/installer_launcher.h"
+#include "services/update/installer_verifier.h"
 #include "services/update/update_check.h"
 #include "services/update/update_service.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,24 +37,63 @@ public:
     bool startSucceeds = true;
 };
 
-QByteArray manifest(const QByteArray &version, const QByteArray &url) {
-    return "{\"version\":" + version + ",\"url\":\"" + url + "\",\"notes\":\"Fixes\"}";
+// The platform's own checks, recorded; refuses when told to.
+class RecordingVerifier : public InstallerVerifier {
+public:
+    void markDownloaded(const QString &path, const QUrl &source) override {
+        marked << qMakePair(path, source);
+    }
+    std::optional<QString> refusal(const QString &path) override {
+        checked << path;
+        return refuse ? std::optional<QString>("not signed by the publisher") : std::nullopt;
+    }
+
+    QList<QPair<QString, QUrl>> marked;
+    QStringList checked;
+    bool refuse = false;
+};
+
+QByteArray manifest(const QByteArray &version, const QByteArray &url,
+                    const QByteArray &extra = {}) {
+    return "{\"version\":" + version + ",\"url\":\"" + url + "\",\"notes\":\"Fixes\"" + extra + "}";
 }
+
+QByteArray signatureField(const QByteArray &signature) {
+    return ",\"signature\":\"" + signature.toBase64() + "\"";
+}
+
+const QByteArray kInstaller("MZ the real installer bytes");
 
 } // namespace
 
 class TestUpdateService : public QObject {
     Q_OBJECT
 
+    // A build with a public key (a release) or without one (development).
     struct Setup {
         TestHttpServer server;
         QTemporaryDir temp;
+        test::UpdateKeys keys;
         std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+        std::shared_ptr<RecordingVerifier> verifier = std::make_shared<RecordingVerifier>();
         std::shared_ptr<UpdateService> service;
-        Setup() {
-            service =
-                std::make_shared<UpdateService>(server.baseUrl(), "1.0.6", launcher, temp.path());
+        explicit Setup(bool keyed = false) {
+            UpdateTrust trust;
+            if (keyed)
+                trust.publicKey = keys.publicKey;
+            trust.platformVerifier = verifier;
+            service = std::make_shared<UpdateService>(server.baseUrl(), "1.0.6", launcher,
+                                                      std::move(trust), temp.path());
         }
+        // The installer as the web site serves it, and the offer that names it.
+        UpdateInfo serveInstaller(const QByteArray &bytes = kInstaller) {
+            server.on("GET", "/download/orvane-setup.exe",
+                      ScriptedResponse::bytes(bytes, "application/octet-stream"));
+            return UpdateInfo{
+                "1.0.7", server.url("/download/orvane-setup.exe"), {}, {}, keys.sign(bytes)};
+        }
+        // Whatever was downloaded is gone again: no folder left in the temporary directory.
+        bool nothingLeftBehind() const { return QDir(temp.path()).isEmpty(); }
     };
 
 private slots:
@@ -96,12 +139,12 @@ private slots:
         QFETCH(bool, offered);
         Setup s;
         s.server.on("GET", "/download/version.json",
-                    ScriptedResponse::json(manifest(version, "https://example.invalid/i.exe")));
+                    ScriptedResponse::json(manifest(version, "/download/i.exe")));
         const std::optional<UpdateInfo> info = test::await(s.service->checkForUpdate());
         QCOMPARE(info.has_value(), offered);
         if (info) {
             QCOMPARE(info->version, QString::fromUtf8(version).remove('"'));
-            QCOMPARE(info->url, QString("https://example.invalid/i.exe"));
+            QCOMPARE(info->url, QString("/download/i.exe"));
             QCOMPARE(info->notes, std::optional<QString>("Fixes"));
         }
         QCOMPARE(s.server.requestsTo("/download/version.json").size(), 1);
@@ -149,70 +192,152 @@ private slots:
         QVERIFY(!test::await(s.service->checkForUpdate()).has_value());
     }
 
-    void downloadsVerifiesAndStartsTheInstaller() {
-        Setup s;
-        const QByteArray installer("MZ fake installer bytes");
-        const QByteArray sum = QCryptographicHash::hash(installer, QCryptographicHash::Sha256);
-        s.server.on("GET", "/download/orvane-setup.exe",
-                    ScriptedResponse::bytes(installer, "application/octet-stream"));
-        UpdateInfo info{"1.0.7",
-                        s.server.url("/download/orvane-setup.exe"),
-                        {},
-                        QString::fromLatin1(sum.toHex().toUpper())};
-        QVERIFY(test::await(s.service->downloadAndInstall(info)));
-        const QString path = s.temp.filePath("orvane_updater.exe");
-        QCOMPARE(s.launcher->started, QStringList{path});
-        QCOMPARE(s.launcher->exits, QList<int>{0});
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), installer);
+    // Which offers a build makes: one with a key only signed ones, every build only installers
+    // on the web site's own origin (another port is another origin).
+    void offersOnlyWhatItCouldInstall_data() {
+        QTest::addColumn<bool>("keyed");
+        QTest::addColumn<QByteArray>("url");
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<bool>("offered");
+        const QByteArray good = signatureField(QByteArray(64, 's'));
+        QTest::newRow("keyed, signed") << true << QByteArray("/download/i.exe") << good << true;
+        QTest::newRow("keyed, no signature")
+            << true << QByteArray("/download/i.exe") << QByteArray() << false;
+        QTest::newRow("keyed, null signature")
+            << true << QByteArray("/download/i.exe") << QByteArray(",\"signature\":null") << false;
+        QTest::newRow("keyed, signature not base64")
+            << true << QByteArray("/download/i.exe") << QByteArray(",\"signature\":\"%%%\"")
+            << false;
+        QTest::newRow("keyed, signature too short")
+            << true << QByteArray("/download/i.exe") << signatureField("short") << false;
+        QTest::newRow("keyed, signature a list")
+            << true << QByteArray("/download/i.exe") << QByteArray(",\"signature\":[1]") << false;
+        QTest::newRow("keyed, signed, another host")
+            << true << QByteArray("https://downloads.example.org/i.exe") << good << false;
+        QTest::newRow("development, unsigned")
+            << false << QByteArray("/download/i.exe") << QByteArray() << true;
+        QTest::newRow("development, another host over https")
+            << false << QByteArray("https://downloads.example.org/i.exe") << QByteArray() << false;
+        QTest::newRow("development, a local file")
+            << false << QByteArray("file:///tmp/i.exe") << QByteArray() << false;
+    }
+    void offersOnlyWhatItCouldInstall() {
+        QFETCH(bool, keyed);
+        QFETCH(QByteArray, url);
+        QFETCH(QByteArray, extra);
+        QFETCH(bool, offered);
+        Setup s(keyed);
+        s.server.on("GET", "/download/version.json",
+                    ScriptedResponse::json(manifest("\"1.0.7\"", url, extra)));
+        QCOMPARE(test::await(s.service->checkForUpdate()).has_value(), offered);
     }
 
+    // A good installer runs from a new folder that only this user can enter, never from a
+    // fixed name in the shared temporary folder; the platform's checks see it first.
+    void aSignedInstallerRunsFromAPrivateFolder() {
+        Setup s(true);
+        s.server.on("GET", "/download/version.json",
+                    ScriptedResponse::json(manifest("\"1.0.7\"", "/download/orvane-setup.exe",
+                                                    signatureField(s.keys.sign(kInstaller)))));
+        s.serveInstaller();
+        const std::optional<UpdateInfo> info = test::await(s.service->checkForUpdate());
+        QVERIFY(info);
+        QVERIFY(test::await(s.service->downloadAndInstall(*info)));
+
+        QCOMPARE(s.launcher->started.size(), 1);
+        QCOMPARE(s.launcher->exits, QList<int>{0});
+        const QString path = s.launcher->started.first();
+        const QFileInfo file(path);
+        QCOMPARE(file.fileName(), QString("orvane_updater.exe"));
+        QCOMPARE(file.dir().dirName().left(14), QString("orvane-update-"));
+        QCOMPARE(QFileInfo(file.dir().path()).dir().canonicalPath(),
+                 QDir(s.temp.path()).canonicalPath());
+        QVERIFY(!QFile::exists(s.temp.filePath("orvane_updater.exe")));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(file.dir().path()) & others, QFile::Permissions());
+        QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+        QVERIFY(QFile::permissions(path) & QFile::ExeOwner);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), kInstaller);
+        QCOMPARE(s.verifier->checked, QStringList{path});
+        QCOMPARE(s.verifier->marked.size(), 1);
+        QCOMPARE(s.verifier->marked.first().first, path);
+        QCOMPARE(s.verifier->marked.first().second,
+                 QUrl(s.server.url("/download/orvane-setup.exe")));
+    }
+
+    // Nothing starts, and nothing is left behind, when any check fails.
     void refusesWhatCannotBeTrusted_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("wrongChecksum");
-        QTest::addColumn<int>("status");
-        QTest::newRow("checksum mismatch") << "/download/setup.exe" << true << 200;
-        QTest::newRow("download failed (500)") << "/download/setup.exe" << false << 500;
-        QTest::newRow("download failed (404)") << "/download/missing.exe" << false << 404;
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("signed with another key") << "other key";
+        QTest::newRow("tampered body") << "tampered";
+        QTest::newRow("no signature") << "unsigned";
+        QTest::newRow("checksum mismatch") << "checksum";
+        QTest::newRow("download failed (500)") << "500";
+        QTest::newRow("download failed (404)") << "404";
+        QTest::newRow("installer on another origin") << "other origin";
+        QTest::newRow("redirect to another origin (302)") << "redirect 302";
+        QTest::newRow("redirect to another origin (307)") << "redirect 307";
+        QTest::newRow("redirect loop") << "loop";
+        QTest::newRow("refused by the platform's check") << "platform";
     }
     void refusesWhatCannotBeTrusted() {
-        QFETCH(QString, path);
-        QFETCH(bool, wrongChecksum);
-        QFETCH(int, status);
-        Setup s;
-        const QByteArray installer("MZ tampered");
-        ScriptedResponse answer = ScriptedResponse::bytes(installer, "application/octet-stream");
-        answer.status = status;
-        s.server.on("GET", path, answer);
-        UpdateInfo info{"1.0.7", s.server.url(path), {}, {}};
-        if (wrongChecksum)
+        QFETCH(QString, fault);
+        Setup s(true);
+        TestHttpServer other; // same host, other port: another origin
+        other.on("GET", "/setup.exe",
+                 ScriptedResponse::bytes(kInstaller, "application/octet-stream"));
+        UpdateInfo info = s.serveInstaller();
+        if (fault == "other key")
+            info.signature = test::UpdateKeys().sign(kInstaller);
+        else if (fault == "tampered")
+            s.server.replace("GET", "/download/orvane-setup.exe",
+                             ScriptedResponse::bytes("MZ tampered", "application/octet-stream"));
+        else if (fault == "unsigned")
+            info.signature.reset();
+        else if (fault == "checksum")
             info.sha256 = QString(64, QLatin1Char('0'));
+        else if (fault == "500" || fault == "404")
+            s.server.replace("GET", "/download/orvane-setup.exe",
+                             ScriptedResponse::empty(fault.toInt()));
+        else if (fault == "other origin")
+            info.url = other.url("/setup.exe");
+        else if (fault.startsWith("redirect"))
+            s.server.replace(
+                "GET", "/download/orvane-setup.exe",
+                ScriptedResponse::redirect(fault.right(3).toInt(), other.url("/setup.exe")));
+        else if (fault == "loop")
+            s.server.replace("GET", "/download/orvane-setup.exe",
+                             ScriptedResponse::redirect(302, "/download/orvane-setup.exe"));
+        else if (fault == "platform")
+            s.verifier->refuse = true;
+
         QVERIFY(!test::await(s.service->downloadAndInstall(info)));
         QVERIFY(s.launcher->started.isEmpty());
         QVERIFY(s.launcher->exits.isEmpty());
+        QVERIFY(other.requests().isEmpty()); // another origin is not even asked
+        QVERIFY(s.nothingLeftBehind());
+        // A loop ends after five hops (one request may go again on a fresh connection).
+        QVERIFY(s.server.requestsTo("/download/orvane-setup.exe").size() <= 8);
     }
 
-    void downloadsOnlyOverHttpsOrFromTheWebSite() {
+    void downloadsOnlyFromTheWebSite() {
         Setup s;
-        // Same host, other port: another origin over plain HTTP.
-        TestHttpServer other;
-        other.on("GET", "/setup.exe", ScriptedResponse::bytes("MZ", "application/octet-stream"));
-        UpdateInfo info{"1.0.7", other.url("/setup.exe"), {}, {}};
-        QVERIFY(!test::await(s.service->downloadAndInstall(info)));
-        QVERIFY(other.requests().isEmpty()); // not even downloaded
-        QVERIFY(s.launcher->started.isEmpty());
-
-        QVERIFY(s.service->isAllowedDownload(QUrl("https://cdn.example.invalid/setup.exe")));
         QVERIFY(s.service->isAllowedDownload(QUrl(s.server.url("/download/setup.exe"))));
+        QVERIFY(!s.service->isAllowedDownload(QUrl("https://cdn.example.invalid/setup.exe")));
         QVERIFY(!s.service->isAllowedDownload(QUrl("http://cdn.example.invalid/setup.exe")));
         QVERIFY(!s.service->isAllowedDownload(QUrl("file:///tmp/setup.exe")));
+        QUrl otherScheme = s.server.baseUrl();
+        otherScheme.setScheme("https");
+        QVERIFY(!s.service->isAllowedDownload(otherScheme));
     }
 
     void checksOncePerRun() {
         Setup s;
         s.server.on("GET", "/download/version.json",
-                    ScriptedResponse::json(manifest("\"1.0.7\"", "https://x.invalid/i.exe")));
+                    ScriptedResponse::json(manifest("\"1.0.7\"", "/download/i.exe")));
         UpdateCheck check(s.service);
         QSignalSpy changed(&check, &UpdateCheck::changed);
         check.ensureChecked();

@@ -6,6 +6,7 @@
 #include "fixtures/recording_url_opener.h"
 #include "fixtures/screen_driver.h"
 #include "fixtures/test_http_server.h"
+#include "services/url/link_policy.h"
 
 #include <QPointer>
 #include <QTest>
@@ -41,12 +42,12 @@ const QByteArray kPacks =
     R"({"code":"credits_1200","name":"Studio pack","amount_cents":3999,"credits":1200,"bonus_credits":300}])";
 const QByteArray kPayments =
     R"({"items":[)"
-    R"({"order_id":"o3","kind":"credits","status":"pending","target_code":"credits_500","credits_amount":550,"amount_cents":1999,"provider_pay_url":"http://pay.example/checkout/o3","test_mode":true,"created_at":"2026-03-04T23:30:00Z"},)"
+    R"({"order_id":"o3","kind":"credits","status":"pending","target_code":"credits_500","credits_amount":550,"amount_cents":1999,"provider_pay_url":"https://pay.example/checkout/o3","test_mode":true,"created_at":"2026-03-04T23:30:00Z"},)"
     R"({"order_id":"o2","kind":"credits","status":"pending","target_code":"credits_100","amount_cents":499,"created_at":"2026-02-10T08:00:00Z"},)"
     R"({"order_id":"o1","kind":"subscription","status":"paid","target_code":"pro","amount_cents":999,"currency":"USD","created_at":"2026-01-05T10:00:00Z"},)"
     R"({"order_id":"o0","kind":"credits","status":"failed","target_code":"credits_100","credits_amount":100,"amount_cents":500,"currency":"EUR","created_at":"2025-12-24T18:00:00Z"})"
     R"(],"total":4,"offset":0,"limit":20})";
-const QByteArray kCheckout = R"({"order_id":"o9","pay_url":"http://pay.example/checkout/o9",)"
+const QByteArray kCheckout = R"({"order_id":"o9","pay_url":"https://pay.example/checkout/o9",)"
                              R"("provider_invoice_uuid":"inv","amount_cents":1999})";
 
 QString text(QQuickItem *item) {
@@ -73,6 +74,7 @@ class TestBillingScreen : public QObject {
         driver.makeScope({{"auth.accessToken", "tok-1"}, {"auth.userEmail", "anna@example.org"}},
                          server->baseUrl());
         driver.scope().setUrlOpener(opener);
+        driver.scope().setLinkPolicy(LinkPolicy(server->baseUrl(), {"pay.example"}, {}));
         QQuickItem *page = driver.open("/billing");
         if (page && page->objectName() != "BillingScreen")
             return nullptr;
@@ -171,7 +173,7 @@ private slots:
         }
         driver.shoot("billing_busy.png");
         QTRY_VERIFY_WITH_TIMEOUT(!opener->opened.isEmpty(), 5000);
-        QCOMPARE(opener->opened, QList<QUrl>{QUrl("http://pay.example/checkout/o9")});
+        QCOMPARE(opener->opened, QList<QUrl>{QUrl("https://pay.example/checkout/o9")});
         QTRY_COMPARE(text(planButton("ultra")), QString("Get Ultra"));
         QVERIFY(planButton("ultra")->isEnabled());
         const auto checkouts = server->requestsTo("/api/v1/billing/subscriptions/checkout");
@@ -260,6 +262,7 @@ private slots:
         });
         driver.makeScope({}, server->baseUrl());
         driver.scope().setUrlOpener(opener);
+        driver.scope().setLinkPolicy(LinkPolicy(server->baseUrl(), {"pay.example"}, {}));
         QVERIFY(driver.open("/billing"));
         for (const char *box : {"meError", "plansError", "packsError", "paymentsError"}) {
             QTRY_VERIFY2(driver.find(box)->isVisible(), box);
@@ -279,7 +282,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(opener->opened.isEmpty());
         QVERIFY(driver.click(driver.find("paymentRow_0")));
-        QTRY_COMPARE(opener->opened, QList<QUrl>{QUrl("http://pay.example/checkout/o3")});
+        QTRY_COMPARE(opener->opened, QList<QUrl>{QUrl("https://pay.example/checkout/o3")});
         verifyNoWarnings();
     }
 
@@ -336,7 +339,7 @@ private slots:
         QVERIFY(driver.click(planButton("pro")));
         QTRY_VERIFY(driver.find("errorBanner")->isVisible());
         QCOMPARE(text(driver.find("errorBannerText")),
-                 QString("Failed to open http://pay.example/checkout/o9"));
+                 QString("Failed to open https://pay.example/checkout/o9"));
         QTRY_COMPARE(text(planButton("pro")), QString("Get Pro"));
         driver.find("billingList")->setProperty("contentY", 0);
         driver.shoot("billing_banner.png");

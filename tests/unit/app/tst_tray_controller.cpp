@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -147,30 +149,63 @@ private slots:
         QVERIFY(beside.open(QIODevice::WriteOnly));
         beside.write("ico");
         beside.close();
-        QCOMPARE(TrayController::resolveIconPath(exeDir.path(), tempDir.path()), beside.fileName());
-        QVERIFY(!QFile::exists(tempDir.filePath("orvane_tray.ico")));
+        std::unique_ptr<QTemporaryDir> folder;
+        QCOMPARE(TrayController::resolveIconPath(exeDir.path(), tempDir.path(), folder),
+                 beside.fileName());
+        QVERIFY(!folder);
+        QVERIFY(QDir(tempDir.path()).isEmpty());
     }
 
-    void iconIsCopiedToTheTemporaryDirectory() {
+    // The copy goes into a new folder of its own: a file or link planted under the old fixed
+    // name in the shared folder is neither followed nor overwritten.
+    void iconIsCopiedIntoAPrivateFolder() {
         QTemporaryDir exeDir;
         QTemporaryDir tempDir;
-        const QString copy = tempDir.filePath("orvane_tray.ico");
-        QFile stale(copy);
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("an old, longer file that must be overwritten");
-        stale.close();
-        QCOMPARE(TrayController::resolveIconPath(exeDir.path(), tempDir.path()), copy);
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath("victim.txt");
+        QFile target(victim);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("keep me");
+        target.close();
+        QVERIFY(QFile::link(victim, tempDir.filePath("orvane_tray.ico")));
+
+        std::unique_ptr<QTemporaryDir> folder;
+        const QString copy = TrayController::resolveIconPath(exeDir.path(), tempDir.path(), folder);
+        QVERIFY(folder);
+        QCOMPARE(copy, folder->filePath("orvane_tray.ico"));
+        QCOMPARE(QFileInfo(copy).dir().canonicalPath(), QDir(folder->path()).canonicalPath());
+        QCOMPARE(QFileInfo(folder->path()).dir().canonicalPath(),
+                 QDir(tempDir.path()).canonicalPath());
+#ifndef Q_OS_WIN
+        QCOMPARE(QFile::permissions(folder->path()) &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                      QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+#endif
         QFile shipped(TrayController::kIconResource);
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         QFile written(copy);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), shipped.readAll());
         QVERIFY(!QIcon(copy).isNull());
+        QFile planted(victim);
+        QVERIFY(planted.open(QIODevice::ReadOnly));
+        QCOMPARE(planted.readAll(), QByteArray("keep me"));
+
+        // Each start takes a folder of its own; the folder goes with its holder.
+        std::unique_ptr<QTemporaryDir> second;
+        QVERIFY(TrayController::resolveIconPath(exeDir.path(), tempDir.path(), second) != copy);
+        const QString firstFolder = folder->path();
+        folder.reset();
+        QVERIFY(!QFileInfo::exists(firstFolder));
     }
 
     void unwritableTemporaryDirectoryGivesNoPath() {
         QTemporaryDir exeDir;
-        QCOMPARE(TrayController::resolveIconPath(exeDir.path(), "/nonexistent/dir"), QString());
+        std::unique_ptr<QTemporaryDir> folder;
+        QCOMPARE(TrayController::resolveIconPath(exeDir.path(), "/nonexistent/dir", folder),
+                 QString());
+        QVERIFY(!folder);
     }
 };
 

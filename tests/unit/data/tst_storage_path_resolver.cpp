@@ -135,6 +135,25 @@ private slots:
         expected.replace(QLatin1Char('~'), base());
         QCOMPARE(resolve(input), std::optional<QString>(expected));
     }
+
+    // Behind TLS storage a plain-http media address is absent; a plain-http storage (a
+    // development platform) keeps absolute addresses of either kind.
+    void plainHttpMediaBehindTlsStorageIsAbsent() {
+        using R = StoragePathResolver;
+        const QString kept = base();
+        R::setBaseUrl("https://media.test/music-files");
+        const auto audio = R::trackAudio(QStringLiteral("http://media.test/music-files/a.mp3"));
+        const auto cover = R::albumImage(QStringLiteral("http://cdn.example/c.png"), ImageSize::sm);
+        const auto secure = R::trackAudio(QStringLiteral("https://cdn.example/a.mp3"));
+        const auto relative = R::trackAudio(QStringLiteral("songs/a.mp3"));
+        R::setBaseUrl(kept);
+        QCOMPARE(audio, std::nullopt);
+        QCOMPARE(cover, std::nullopt);
+        QCOMPARE(secure, std::optional<QString>("https://cdn.example/a.mp3"));
+        QCOMPARE(relative, std::optional<QString>("https://media.test/music-files/songs/a.mp3"));
+        QCOMPARE(R::trackAudio(QStringLiteral("http://cdn.example/a.mp3")),
+                 std::optional<QString>("http://cdn.example/a.mp3"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStoragePathResolver)

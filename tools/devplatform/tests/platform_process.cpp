@@ -28,7 +28,7 @@ bool PlatformProcess::start() {
     output_.clear();
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.start(QStringLiteral(ORVANE_DEVPLATFORM_EXE),
-                   QStringList{QStringLiteral("--port"), QStringLiteral("0"),
+                   QStringList{QStringLiteral("--port"), QString::number(port_),
                                QStringLiteral("--data-dir"), dataDir_} +
                        args_);
     static const QRegularExpression re(
@@ -41,6 +41,7 @@ bool PlatformProcess::start() {
         const auto m = re.match(QString::fromUtf8(output_));
         if (m.hasMatch()) {
             baseUrl_ = m.captured(1);
+            port_ = quint16(QUrl(baseUrl_).port());
             return true;
         }
     }

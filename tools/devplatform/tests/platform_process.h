@@ -19,7 +19,9 @@ public:
     explicit PlatformProcess(QStringList extraArgs = {}, QString dataDir = {});
     ~PlatformProcess();
 
-    bool start(); // waits for the "listening on" line
+    // Waits for the "listening on" line. A second start (after stop(), an outage) listens on
+    // the same port with the same data.
+    bool start();
     void stop();
     QString baseUrl() const { return baseUrl_; }
     QString dataDir() const { return dataDir_; }
@@ -33,6 +35,7 @@ private:
     std::unique_ptr<QTemporaryDir> ownDir_;
     QString dataDir_;
     QString baseUrl_;
+    quint16 port_ = 0;
     QProcess process_;
     QByteArray output_;
 };
