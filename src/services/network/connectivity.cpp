@@ -1,5 +1,6 @@
 #include "services/network/connectivity.h"
 
+#include "core/utils/backoff.h"
 #include "services/network/reply_limit.h"
 
 #include <QCoroNetworkReply>
@@ -22,13 +23,6 @@ Connectivity::Connectivity(QUrl probeUrl, QObject *parent)
 }
 
 Connectivity::~Connectivity() = default;
-
-int Connectivity::retryDelayMs(int failures) {
-    int delay = kFirstRetryMs;
-    for (int i = 0; i < failures && delay < kLastRetryMs; ++i)
-        delay *= 2;
-    return std::min(delay, kLastRetryMs);
-}
 
 void Connectivity::setOnline(bool online) {
     if (online == online_)
@@ -57,7 +51,7 @@ void Connectivity::reportAnswer() {
 
 void Connectivity::scheduleProbe() {
     if (!online_ && !probing_)
-        retry_.start(retryDelayMs(failures_));
+        retry_.start(backoffMs(failures_, kFirstRetryMs, kLastRetryMs));
 }
 
 QCoro::Task<> Connectivity::probeLater() {

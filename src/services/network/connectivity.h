@@ -44,8 +44,6 @@ public:
     QCoro::Task<bool> check();
     // Follows the system's own view of the network where Qt has a backend for it.
     void followSystemNetwork();
-    // The probe's interval after `failures` failed probes in a row (1 s doubling to 30 s).
-    static int retryDelayMs(int failures);
 
 signals:
     void onlineChanged(bool online);

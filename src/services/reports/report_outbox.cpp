@@ -4,6 +4,7 @@
 #include "core/errors/failure.h"
 #include "core/json/json_value.h"
 #include "core/json/json_writer.h"
+#include "core/utils/backoff.h"
 #include "domain/repositories/catalog_repository.h"
 
 #include <QDateTime>
@@ -161,11 +162,7 @@ QCoro::Task<> ReportOutbox::run() {
         if (!self)
             co_return;
         if (outcome == Outcome::Keep) {
-            ++failures_;
-            int delay = kFirstRetryMs;
-            for (int i = 1; i < failures_ && delay < kLastRetryMs; ++i)
-                delay *= 2;
-            retry_.start(std::min(delay, kLastRetryMs));
+            retry_.start(backoffMs(failures_++, kFirstRetryMs, kLastRetryMs));
             break;
         }
         failures_ = 0;
