@@ -37,6 +37,9 @@ QString Env::supportEmail() {
 QString Env::appVersion() {
     return QString::fromUtf8(build::appVersion);
 }
+QString Env::mpvLibrary() {
+    return address("", "ORVANE_DEV_MPV_LIBRARY");
+}
 
 QList<std::pair<QString, QString>> Env::requiredSettings() {
     return {

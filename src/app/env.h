@@ -21,6 +21,9 @@ public:
     static QString webBaseUrl();
     static QString supportEmail();
     static QString appVersion();
+    // The libmpv file the audio engine opens; empty: the platform's usual names. Development
+    // and test builds take ORVANE_DEV_MPV_LIBRARY from the environment.
+    static QString mpvLibrary();
 
     // Throws StateError naming every empty required setting.
     static void validate();
