@@ -853,9 +853,16 @@ int runAll(const QStringList &only, int timeLimitS, qint64 rssLimitMiB, qint64 t
         timer.start();
         // The child's own limit plus time to start and to measure.
         const qint64 deadline = qint64(timeLimitS) * 1000 + 15000;
+        // The child prints every 100 ms from its interface thread: a long silence is a stall.
+        qint64 lastOutput = 0;
+        qint64 longestSilence = 0;
         while (child.state() != QProcess::NotRunning) {
             child.waitForReadyRead(20);
-            pending += child.readAllStandardOutput();
+            const QByteArray out = child.readAllStandardOutput();
+            if (!out.isEmpty())
+                lastOutput = timer.elapsed();
+            longestSilence = qMax(longestSilence, timer.elapsed() - lastOutput);
+            pending += out;
             child.readAllStandardError(); // the client's log lines, not needed here
             qsizetype nl;
             while ((nl = pending.indexOf('\n')) >= 0) {
@@ -895,7 +902,10 @@ int runAll(const QStringList &only, int timeLimitS, qint64 rssLimitMiB, qint64 t
         const qint64 limitMs = qint64(timeLimitS) * 1000;
         const bool timedOut = values.value("ms").toLongLong() >= limitMs;
         if (!killed.isEmpty())
-            row.outcome = killed;
+            row.outcome =
+                killed + (c.ui ? QStringLiteral(" (interface thread silent for up to %1 ms)")
+                                     .arg(longestSilence)
+                               : QString());
         else if (!finished)
             row.outcome =
                 QStringLiteral("child ended without figures (exit %1)").arg(child.exitCode());

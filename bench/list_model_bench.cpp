@@ -49,11 +49,14 @@ QList<Track> makeTracks(int n) {
 // Counts the signals a view would act on.
 struct SignalCount {
     explicit SignalCount(GadgetListModelBase *model) {
-        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                            &QAbstractItemModel::rowsMoved})
-            QObject::connect(model, signal, [this] { ++count; });
-        QObject::connect(model, &QAbstractItemModel::dataChanged, [this] { ++count; });
-        QObject::connect(model, &QAbstractItemModel::modelReset, [this] { ++count; });
+        const auto count = [this] {
+            ++this->count;
+        };
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, count);
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, count);
+        QObject::connect(model, &QAbstractItemModel::rowsMoved, count);
+        QObject::connect(model, &QAbstractItemModel::dataChanged, count);
+        QObject::connect(model, &QAbstractItemModel::modelReset, count);
     }
     qint64 count = 0;
 };
