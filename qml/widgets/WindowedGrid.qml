@@ -19,7 +19,8 @@ Item {
     readonly property alias view: view
 
     property real _cardHeight: cardHeightGuess
-    readonly property int _columns: Math.max(1, Math.floor((width + spacing) / (cardWidth + spacing)))
+    // As the grid view lays them out: whole cells of card and spacing.
+    readonly property int _columns: Math.max(1, Math.floor(width / (cardWidth + spacing)))
 
     implicitHeight: view.count > 0
                     ? Math.ceil(view.count / _columns) * (_cardHeight + spacing) - spacing : 0

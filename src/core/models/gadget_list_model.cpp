@@ -171,6 +171,20 @@ void GadgetListModelBase::applyList(const Edits &e) {
     const qsizetype oldSize = size();
     if (oldSize == 0 && e.newSize == 0)
         return;
+    // A first list and an emptied one need no diff.
+    if (oldSize == 0 || e.newSize == 0) {
+        if (oldSize == 0)
+            beginInsertRows(QModelIndex(), 0, int(e.newSize - 1));
+        else
+            beginRemoveRows(QModelIndex(), 0, int(oldSize - 1));
+        e.assignAll();
+        if (oldSize == 0)
+            endInsertRows();
+        else
+            endRemoveRows();
+        emit countChanged();
+        return;
+    }
 
     // Rows that keep their id at either end are matched where they stand, so an edit costs
     // what it changes (and one comparison per row) rather than a lookup of every row.
