@@ -17,9 +17,10 @@ void bootstrap(WindowManager &windowManager, TrayController &trayController) {
     windowManager.setMinimumSize(QSize(900, 640));
     windowManager.setIcon(QIcon(QString::fromLatin1(TrayController::kIconResource)));
     StartupTrace::mark("window-manager", "window manager ready");
-    // libmpv loads and initialises on a worker while the first frame is built; the player
-    // waits for it. An engine that cannot start ends the application as it always did.
-    AudioEngine::shared()->start(Env::mpvLibrary(), [](const QString &error) {
+    // libmpv loads and initialises on a worker while the first frame is built (main starts it
+    // once the main view is loaded); the player waits for it. An engine that cannot start ends
+    // the application as it always did.
+    AudioEngine::shared()->configure(Env::mpvLibrary(), [](const QString &error) {
         if (error.isEmpty()) {
             StartupTrace::mark("audio-ready", "audio engine (libmpv) loaded and initialised");
             return;
@@ -32,7 +33,7 @@ void bootstrap(WindowManager &windowManager, TrayController &trayController) {
             },
             Qt::QueuedConnection);
     });
-    StartupTrace::mark("audio-engine", "audio engine loading on a worker thread");
+    StartupTrace::mark("audio-engine", "audio engine prepared (libmpv loads on a worker)");
     trayController.init();
     StartupTrace::mark("tray", "tray ready");
     Env::validate();

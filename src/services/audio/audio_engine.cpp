@@ -92,15 +92,28 @@ QByteArray AudioEngine::audioOutput() {
     return qgetenv("ORVANE_AUDIO_OUTPUT");
 }
 
+void AudioEngine::configure(const QString &libraryPath, Done done) {
+    QMutexLocker lock(&mutex_);
+    if (started_)
+        return;
+    libraryPath_ = libraryPath;
+    done_ = std::move(done);
+}
+
 void AudioEngine::start(const QString &libraryPath, Done done) {
+    configure(libraryPath, std::move(done));
+    start();
+}
+
+void AudioEngine::start() {
     QMutexLocker lock(&mutex_);
     if (started_)
         return;
     started_ = true;
     // Set here, on the caller's thread, before any other thread can read the locale.
     useCNumbers();
-    ready_ =
-        QtConcurrent::run([this, libraryPath, done = std::move(done)] { load(libraryPath, done); });
+    ready_ = QtConcurrent::run(
+        [this, libraryPath = libraryPath_, done = done_] { load(libraryPath, done); });
 }
 
 void AudioEngine::load(const QString &libraryPath, const Done &done) {

@@ -49,9 +49,13 @@ public:
     // The audio output driver: $ORVANE_AUDIO_OUTPUT ("null" in tests); empty lets libmpv choose.
     static QByteArray audioOutput();
 
-    // Starts loading `libraryPath` (empty: MpvLibrary's usual names) on a worker thread. Only
-    // the first call starts anything; later ones (and their arguments) are ignored.
-    void start(const QString &libraryPath = {}, Done done = {});
+    // Names the library to open (empty: MpvLibrary's usual names) and what to call when done,
+    // without starting yet. Ignored once started.
+    void configure(const QString &libraryPath, Done done);
+    // Starts loading on a worker thread. Only the first call starts anything.
+    void start();
+    // configure() and start() in one.
+    void start(const QString &libraryPath, Done done = {});
     // Finishes when the engine is ready or has failed; starts it when nobody has.
     QFuture<void> ready();
     bool isReady() const;
@@ -68,6 +72,8 @@ private:
     void load(const QString &libraryPath, const Done &done);
 
     mutable QMutex mutex_;
+    QString libraryPath_;
+    Done done_;
     bool started_ = false;
     bool finished_ = false;
     QFuture<void> ready_;
