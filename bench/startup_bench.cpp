@@ -69,7 +69,7 @@ struct Options {
 const std::vector<std::pair<QString, QString>> kPoints = {
     {"main", "main entered"},
     {"window-manager", "window manager ready"},
-    {"audio-engine", "audio engine started"},
+    {"audio-engine", "audio engine configured"},
     {"tray", "tray ready"},
     {"bootstrap", "bootstrap done"},
     {"scope", "AppScope built"},

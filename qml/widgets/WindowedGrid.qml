@@ -8,7 +8,7 @@ Item {
     id: root
     objectName: "WindowedGrid"
 
-    property Item flickable: null
+    property Flickable flickable: null
     property alias model: view.model
     property alias delegate: view.delegate
     property real cardWidth: 160
