@@ -40,9 +40,10 @@ Item {
 
     // The tallest card built: rows follow it.
     function measure() {
+        const cards = view.contentItem ? view.contentItem.children : []
         let tallest = 0
-        for (const child of view.contentItem.children)
-            tallest = Math.max(tallest, child.implicitHeight)
+        for (let i = 0; i < cards.length; ++i)
+            tallest = Math.max(tallest, cards[i].implicitHeight)
         if (tallest > 0 && tallest !== _cardHeight)
             _cardHeight = tallest
     }
@@ -60,7 +61,7 @@ Item {
         id: view
         width: root.width
         height: root.flickable ? Math.min(root.flickable.height, Math.max(root.height, 1))
-                               : root.height
+                               : Math.max(root.height, 1)
         cellWidth: root.cardWidth + root.spacing
         cellHeight: root._cardHeight + root.spacing
         interactive: false

@@ -46,7 +46,7 @@ Item {
         id: view
         width: root.width
         height: root.flickable ? Math.min(root.flickable.height, Math.max(root.height, 1))
-                               : root.height
+                               : Math.max(root.height, 1)
         interactive: false
         currentIndex: -1
         highlightFollowsCurrentItem: false
