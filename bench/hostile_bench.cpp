@@ -8,10 +8,20 @@
 // parent watches: a child whose resident memory passes the RSS limit, or that runs past the
 // time limit, is killed and its case fails. A case passes when the client finished with the
 // bad answer (either way) and its resident memory afterwards is under the target.
+// The "list-200k-*" cases answer every API request with a list of 200,000 short items and show
+// a page of the real root view over them (the server then runs on a thread of its own): they
+// pass when the window kept repainting (no gap between two frames over 100 ms while the page
+// loaded) and the resident memory never reached 400 MiB.
 // Runs with QT_QPA_PLATFORM=offscreen and QT_QUICK_BACKEND=software (set here when unset).
+#include "app/app_scope.h"
+#include "app/routes/app_router.h"
+#include "core/async/query_base.h"
 #include "data/datasources/catalog_remote_data_source.h"
+#include "data/utils/storage_path_resolver.h"
 #include "fixtures/await.h"
+#include "fixtures/qml_harness.h"
 #include "services/api/api_client.h"
+#include "services/auth/memory_token_store.h"
 #include "services/network/cached_network_factory.h"
 #include "services/update/update_service.h"
 
@@ -27,6 +37,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -34,6 +46,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <atomic>
 #include <cstdio>
 #include <malloc.h>
 #include <memory>
@@ -244,7 +257,7 @@ public:
     QString url(const QString &path) const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
     }
-    qint64 served() const { return served_; }
+    qint64 served() const { return served_.load(); }
 
 private:
     void serve(QTcpSocket *s) {
@@ -313,7 +326,33 @@ private:
     Answer answer_;
     QByteArray batch_;
     qint64 batchCount_ = 1;
-    qint64 served_ = 0;
+    std::atomic<qint64> served_ = 0;
+};
+
+// The server on a thread of its own, so that what the client's thread does shows alone in the
+// frame times.
+class ServerThread {
+public:
+    explicit ServerThread(Answer answer) {
+        thread_.start();
+        context_ = new QObject;
+        context_->moveToThread(&thread_);
+        QMetaObject::invokeMethod(
+            context_, [&] { server_ = new HostileServer(std::move(answer)); },
+            Qt::BlockingQueuedConnection);
+    }
+    ~ServerThread() {
+        server_->deleteLater();
+        context_->deleteLater();
+        thread_.quit();
+        thread_.wait();
+    }
+    HostileServer &server() { return *server_; }
+
+private:
+    QThread thread_;
+    QObject *context_ = nullptr;
+    HostileServer *server_ = nullptr;
 };
 
 QByteArray png(int side) {
@@ -459,6 +498,121 @@ Outcome images(HostileServer &server, int timeoutMs, int count) {
                 .arg(root->property("statuses").toString())};
 }
 
+// Short list elements: 200,000 of them make about 11 MiB.
+QByteArray shortItem(qint64 i) {
+    const QByteArray n = QByteArray::number(100000 + i);
+    return "{\"id\":" + n + ",\"title\":\"Night drive " + n + "\",\"name\":\"Echo " + n + "\"}";
+}
+
+Answer longList(qint64 items) {
+    Answer a = jsonAnswer();
+    a.body = '[' + shortItem(0);
+    for (qint64 i = 1; i <= 100; ++i)
+        a.repeat += ',' + shortItem(i);
+    a.count = (items - 1) / 100;
+    a.tail = "]";
+    return a;
+}
+
+// The longest time between two frames of the window while the page loads: a timer asks for a
+// frame every 16 ms, so a gap is time the interface thread could not paint.
+struct FrameGaps {
+    explicit FrameGaps(QQuickWindow *window) {
+        clock.start();
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                const qint64 now = clock.elapsed();
+                if (frames > 0)
+                    longest = qMax(longest, now - last);
+                last = now;
+                ++frames;
+            },
+            Qt::DirectConnection);
+        QObject::connect(&ticker, &QTimer::timeout, window, [window] { window->update(); });
+        ticker.start(16);
+    }
+    QElapsedTimer clock;
+    QTimer ticker;
+    qint64 last = 0;
+    qint64 longest = 0;
+    int frames = 0;
+};
+
+qint64 g_frameGapMs = -1;
+
+// A page of the real root view at 1280 x 800 over the server; done when every query of the
+// page has finished loading (a value or an error), then one more second on screen.
+Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
+               const QStringList &countNames, const QString &search = {}) {
+    StoragePathResolver::setBaseUrl(server.url(QStringLiteral("/music-files")));
+    auto scope = std::make_unique<AppScope>();
+    AppScope::SessionOptions options;
+    options.tokenStore = std::make_shared<MemoryTokenStore>(QHash<QString, QString>());
+    options.apiBaseUrl = QUrl(server.url(QString()));
+    options.settingsFile = QDir::temp().filePath(QStringLiteral("orvane-hostile-bench.ini"));
+    scope->setSessionOptions(std::move(options));
+    test::QmlHarness qml;
+    QQuickWindow *window = qml.loadMain();
+    if (!window)
+        return {QStringLiteral("the root view did not load")};
+    window->resize(1280, 800);
+    FrameGaps gaps(window);
+    QElapsedTimer timer;
+    timer.start();
+    scope->router()->go(path);
+    const auto page = [&]() -> QQuickItem * {
+        QQuickItem *host =
+            window->contentItem()->findChild<QQuickItem *>(QStringLiteral("shellPageHost"));
+        return host ? host->property("currentPage").value<QQuickItem *>() : nullptr;
+    };
+    const auto settled = [&] {
+        QQuickItem *p = page();
+        if (!p)
+            return false;
+        const QList<QueryBase *> queries = p->findChildren<QueryBase *>();
+        return !queries.isEmpty() && std::all_of(queries.begin(), queries.end(), [](QueryBase *q) {
+            return !q->loading() && (q->hasValue() || q->hasError());
+        });
+    };
+    if (!search.isEmpty()) { // typed into the page's search field once it is there
+        QQuickItem *field = nullptr;
+        while (!(field = page() ? test::itemsNamed(page(), QStringLiteral("searchField")).value(0)
+                                : nullptr) &&
+               timer.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (field)
+            field->setProperty("text", search);
+    }
+    while (!settled() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const bool done = settled();
+    const qint64 loadMs = timer.elapsed();
+    QElapsedTimer more;
+    more.start();
+    while (more.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    g_frameGapMs = gaps.longest;
+    QStringList what;
+    if (QQuickItem *p = page()) {
+        QStringList errors;
+        for (QueryBase *q : p->findChildren<QueryBase *>()) {
+            if (q->hasError())
+                errors << q->error().left(40).simplified();
+        }
+        for (const QString &name : countNames)
+            what << QStringLiteral("%1 %2").arg(test::itemsNamed(p, name, false).size()).arg(name);
+        if (!errors.isEmpty())
+            what << QStringLiteral("errors: ") + errors.join(QStringLiteral("; "));
+    }
+    return {QStringLiteral("%1 in %2 ms, %3 frames, longest gap %4 ms; %5")
+                .arg(done ? QStringLiteral("loaded") : QStringLiteral("still loading"))
+                .arg(loadMs)
+                .arg(gaps.frames)
+                .arg(gaps.longest)
+                .arg(what.join(QStringLiteral(", ")))};
+}
+
 const char *const kImagesQml = R"(
 import QtQuick
 Window {
@@ -492,7 +646,13 @@ struct Case {
     bool qml;
     std::function<Answer()> answer;
     std::function<Outcome(HostileServer &, int)> run;
+    // A page on screen: the server runs on its own thread, and the case passes on the
+    // longest frame gap and the peak resident memory instead of the memory afterwards.
+    bool ui = false;
 };
+
+constexpr qint64 kMaxFrameGapMs = 100;
+constexpr qint64 kUiPeakLimitMiB = 400;
 
 QList<Case> cases() {
     return {
@@ -563,6 +723,29 @@ QList<Case> cases() {
          [](HostileServer &s, int ms) {
              return images(s, ms, 6);
          }},
+        {"list-200k-feed", "200,000 items to every list request, release feed on screen", false,
+         [] { return longList(200000); },
+         [](HostileServer &s, int ms) {
+             return uiPage(
+                 s, ms, QStringLiteral("/releases"),
+                 {QStringLiteral("ReleaseGroupView"), QStringLiteral("ReleaseTrackCard")});
+         },
+         true},
+        {"list-200k-search", "200,000 items to every list request, search on screen", false,
+         [] { return longList(200000); },
+         [](HostileServer &s, int ms) {
+             return uiPage(s, ms, QStringLiteral("/search"),
+                           {QStringLiteral("TrackListTile"), QStringLiteral("ArtistCard")},
+                           QStringLiteral("Night"));
+         },
+         true},
+        {"list-200k-genres", "200,000 items to every list request, browse page on screen", false,
+         [] { return longList(200000); },
+         [](HostileServer &s, int ms) {
+             return uiPage(s, ms, QStringLiteral("/genres"),
+                           {QStringLiteral("GenreTile"), QStringLiteral("ArtistCard")});
+         },
+         true},
     };
 }
 
@@ -594,7 +777,13 @@ int runCase(const QString &name, int timeoutMs) {
         if (g_engine->rootObjects().isEmpty())
             return 3;
     }
-    HostileServer server(it->answer());
+    std::unique_ptr<HostileServer> local;
+    std::unique_ptr<ServerThread> remote;
+    if (it->ui)
+        remote = std::make_unique<ServerThread>(it->answer());
+    else
+        local = std::make_unique<HostileServer>(it->answer());
+    HostileServer &server = it->ui ? remote->server() : *local;
     settle(300);
     const qint64 before = selfKiB("VmRSS");
     std::printf("before=%lld\n", before);
@@ -613,8 +802,9 @@ int runCase(const QString &name, int timeoutMs) {
     settle(500);
     const qint64 after = selfKiB("VmRSS");
     malloc_trim(0);
-    std::printf("served=%lld\nms=%lld\nafter=%lld\ntrimmed=%lld\npeak=%lld\noutcome=%s\nend=1\n",
-                server.served(), ms, after, selfKiB("VmRSS"), selfKiB("VmHWM"),
+    std::printf("served=%lld\nms=%lld\nafter=%lld\ntrimmed=%lld\npeak=%lld\ngap=%lld\noutcome=%s\n"
+                "end=1\n",
+                server.served(), ms, after, selfKiB("VmRSS"), selfKiB("VmHWM"), g_frameGapMs,
                 qPrintable(outcome.text));
     std::fflush(stdout);
     // Leave without tearing down: what matters has been measured.
@@ -663,9 +853,16 @@ int runAll(const QStringList &only, int timeLimitS, qint64 rssLimitMiB, qint64 t
         timer.start();
         // The child's own limit plus time to start and to measure.
         const qint64 deadline = qint64(timeLimitS) * 1000 + 15000;
+        // The child prints every 100 ms from its interface thread: a long silence is a stall.
+        qint64 lastOutput = 0;
+        qint64 longestSilence = 0;
         while (child.state() != QProcess::NotRunning) {
             child.waitForReadyRead(20);
-            pending += child.readAllStandardOutput();
+            const QByteArray out = child.readAllStandardOutput();
+            if (!out.isEmpty())
+                lastOutput = timer.elapsed();
+            longestSilence = qMax(longestSilence, timer.elapsed() - lastOutput);
+            pending += out;
             child.readAllStandardError(); // the client's log lines, not needed here
             qsizetype nl;
             while ((nl = pending.indexOf('\n')) >= 0) {
@@ -705,7 +902,10 @@ int runAll(const QStringList &only, int timeLimitS, qint64 rssLimitMiB, qint64 t
         const qint64 limitMs = qint64(timeLimitS) * 1000;
         const bool timedOut = values.value("ms").toLongLong() >= limitMs;
         if (!killed.isEmpty())
-            row.outcome = killed;
+            row.outcome =
+                killed + (c.ui ? QStringLiteral(" (interface thread silent for up to %1 ms)")
+                                     .arg(longestSilence)
+                               : QString());
         else if (!finished)
             row.outcome =
                 QStringLiteral("child ended without figures (exit %1)").arg(child.exitCode());
@@ -713,8 +913,11 @@ int runAll(const QStringList &only, int timeLimitS, qint64 rssLimitMiB, qint64 t
             row.outcome =
                 (timedOut ? QStringLiteral("still loading at the time limit; ") : QString()) +
                 QString::fromUtf8(values.value("outcome"));
-        const bool pass =
-            finished && !timedOut && values.value("after").toLongLong() < targetMiB * 1024;
+        const bool pass = finished && !timedOut &&
+                          (c.ui ? values.value("gap", "-1").toLongLong() >= 0 &&
+                                      values.value("gap").toLongLong() <= kMaxFrameGapMs &&
+                                      peak < kUiPeakLimitMiB * 1024
+                                : values.value("after").toLongLong() < targetMiB * 1024);
         row.verdict = pass ? QStringLiteral("pass") : QStringLiteral("FAIL");
         rows.append(row);
         std::printf("  %s\n", qPrintable(row.outcome));
@@ -722,8 +925,9 @@ int runAll(const QStringList &only, int timeLimitS, qint64 rssLimitMiB, qint64 t
     }
 
     std::printf("\nRSS in MiB (VmRSS; \"after\" once the client is done with the answer and "
-                "idle, \"trim\" after malloc_trim); target: after < %lld MiB\n\n",
-                targetMiB);
+                "idle, \"trim\" after malloc_trim); target: after < %lld MiB; list-200k-*: no "
+                "frame gap over %lld ms and peak < %lld MiB\n\n",
+                targetMiB, kMaxFrameGapMs, kUiPeakLimitMiB);
     std::printf("| case | served | RSS before | peak | after | trim | s | verdict | what the "
                 "client made of it |\n|---|---|---|---|---|---|---|---|---|\n");
     for (const Row &r : rows)

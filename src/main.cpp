@@ -4,6 +4,7 @@
 #include "app/routes/app_router.h"
 #include "app/startup_trace.h"
 #include "core/theme/app_theme.h"
+#include "services/audio/audio_engine.h"
 #include "services/audio/player_session.h"
 #include "services/localization/locale_controller.h"
 #include "services/media/media_controls.h"
@@ -63,6 +64,10 @@ int main(int argc, char *argv[]) {
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     orvane::StartupTrace::mark("engine", "QML engine loaded the main view");
+    // libmpv and its two hundred libraries are opened now, on a worker, while the first frame
+    // renders: opened earlier, they hold the dynamic loader's lock that the view's plugins
+    // wait for. A player asked for before (by the view) starts it then.
+    orvane::AudioEngine::shared()->start();
     // What a page left behind goes back to the system once the user settles somewhere.
     orvane::HeapTrimmer heapTrimmer;
     heapTrimmer.setCollector([&engine] { engine.collectGarbage(); });

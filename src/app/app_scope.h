@@ -136,7 +136,7 @@ public:
     // --- playback ---
     Q_PROPERTY(orvane::PlayerController *playerController READ playerController CONSTANT)
     // The one player of the application: created on first use, kept for the scope's life;
-    // null only when the audio engine cannot start.
+    // null only when it cannot be created (an engine that fails to load makes plays fail).
     PlayerController *playerController();
 
     // --- shell, router, update ---

@@ -37,6 +37,9 @@ QString Env::supportEmail() {
 QString Env::appVersion() {
     return QString::fromUtf8(build::appVersion);
 }
+QString Env::mpvLibrary() {
+    return address("", "ORVANE_DEV_MPV_LIBRARY");
+}
 
 QByteArray Env::updatePublicKey() {
     // CMake checks the text's form, so a key that does not decode is impossible here.

@@ -29,6 +29,9 @@ public:
     static QString updatePublisher();
     // Hosts besides the web site's whose https pages may be opened (the payment provider).
     static QStringList trustedWebHosts();
+    // The libmpv file the audio engine opens; empty: the platform's usual names. Development
+    // and test builds take ORVANE_DEV_MPV_LIBRARY from the environment.
+    static QString mpvLibrary();
 
     // Throws StateError naming every empty required setting.
     static void validate();

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Orvane
 
 // The album's tracks: a header row and one row per track in album order, or the empty state.
+// Only the rows on screen have delegates.
 ColumnLayout {
     id: table
     objectName: "AlbumTrackTable"
@@ -55,12 +56,15 @@ ColumnLayout {
         color: Qt.rgba(1, 1, 1, 0.08)
     }
 
-    Repeater {
+    // Only the rows on screen are built: an album may hold many tracks.
+    WindowedList {
+        Layout.fillWidth: true
+        spacing: table.spacing
         model: rows
         delegate: AlbumTrackRow {
             required track
             required property int index
-            Layout.fillWidth: true
+            width: ListView.view.width
             position: index
             onPlay: {
                 if (current)

@@ -170,15 +170,14 @@ Flickable {
                 color: AppTheme.textSecondary
                 font.pixelSize: 14
             }
-            Flow {
+            // Only the cards on screen are built: an artist's albums keep coming.
+            WindowedGrid {
                 Layout.fillWidth: true
                 spacing: page.mobile ? 12 : 16
-                Repeater {
-                    model: artistAlbums
-                    delegate: AlbumCard {
-                        required album
-                        onClicked: page.go("/album/" + album.id)
-                    }
+                model: artistAlbums
+                delegate: AlbumCard {
+                    required album
+                    onClicked: page.go("/album/" + album.id)
                 }
             }
         }

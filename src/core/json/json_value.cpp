@@ -211,15 +211,23 @@ qsizetype JsonValue::size() const {
 }
 
 QList<JsonValue> JsonValue::items() const {
+    return items(-1);
+}
+
+QList<JsonValue> JsonValue::items(qsizetype max) const {
     QList<JsonValue> out;
-    if (type_ != Type::Array)
+    if (type_ != Type::Array || max == 0)
         return out;
     simdjson::dom::array array;
     if (element_.get(array) != simdjson::SUCCESS)
         return out;
-    out.reserve(qsizetype(array.size()));
-    for (auto e : array)
+    const qsizetype n = qsizetype(array.size());
+    out.reserve(max < 0 ? n : qMin(n, max));
+    for (auto e : array) {
         out.append(JsonValue(doc_, e));
+        if (out.size() == max)
+            break;
+    }
     return out;
 }
 

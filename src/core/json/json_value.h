@@ -72,6 +72,8 @@ public:
     // Element count of an array or member count of an object, else 0.
     qsizetype size() const;
     QList<JsonValue> items() const;
+    // The first `max` elements of an array (all when max is negative).
+    QList<JsonValue> items(qsizetype max) const;
     QList<std::pair<QString, JsonValue>> members() const;
 
     // A value by its own text form: 42 -> "42", 42.0 -> "42.0", "x" -> "x", true -> "true";

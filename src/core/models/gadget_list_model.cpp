@@ -171,15 +171,43 @@ void GadgetListModelBase::applyList(const Edits &e) {
     const qsizetype oldSize = size();
     if (oldSize == 0 && e.newSize == 0)
         return;
+    // A first list and an emptied one need no diff.
+    if (oldSize == 0 || e.newSize == 0) {
+        if (oldSize == 0)
+            beginInsertRows(QModelIndex(), 0, int(e.newSize - 1));
+        else
+            beginRemoveRows(QModelIndex(), 0, int(oldSize - 1));
+        e.assignAll();
+        if (oldSize == 0)
+            endInsertRows();
+        else
+            endRemoveRows();
+        emit countChanged();
+        return;
+    }
 
-    QList<QString> keys = keysOf(oldSize, [this](qsizetype row) { return idAt(row); });
-    const QList<QString> newKeys = keysOf(e.newSize, e.newId);
+    // Rows that keep their id at either end are matched where they stand, so an edit costs
+    // what it changes (and one comparison per row) rather than a lookup of every row.
+    const qsizetype common = qMin(oldSize, e.newSize);
+    qsizetype head = 0;
+    while (head < common && idAt(head) == e.newId(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < common - head && idAt(oldSize - 1 - tail) == e.newId(e.newSize - 1 - tail))
+        ++tail;
+    const qsizetype oldWindow = oldSize - head - tail;
+    const qsizetype newWindow = e.newSize - head - tail;
+
+    // The rows between: keys in the current window, and where each new one comes from.
+    QList<QString> keys = keysOf(oldWindow, [&](qsizetype i) { return idAt(head + i); });
+    const QList<QString> newKeys =
+        keysOf(newWindow, [&](qsizetype i) { return e.newId(head + i); });
     QHash<QString, qsizetype> newIndex;
-    newIndex.reserve(e.newSize);
+    newIndex.reserve(newWindow);
     for (qsizetype i = 0; i < newKeys.size(); ++i)
         newIndex.insert(newKeys[i], i);
     QHash<QString, qsizetype> oldIndex;
-    oldIndex.reserve(oldSize);
+    oldIndex.reserve(oldWindow);
     for (qsizetype row = 0; row < keys.size(); ++row)
         oldIndex.insert(keys[row], row);
 
@@ -196,8 +224,12 @@ void GadgetListModelBase::applyList(const Edits &e) {
     const QList<qsizetype> staying = longestIncreasing(targets);
     const qsizetype moves = survivors.size() - staying.size();
 
-    const bool wholesale = (oldSize > 0 && e.newSize > 0 && survivors.isEmpty()) ||
-                           (moves > 8 && moves * 2 > survivors.size());
+    // A list that shares nothing, is mostly a reordering, or needs more than a few dozen moves
+    // is cheaper for a view to take whole than row by row.
+    const bool nothingShared =
+        oldSize > 0 && e.newSize > 0 && head + tail == 0 && survivors.isEmpty();
+    const qsizetype shared = survivors.size() + head + tail;
+    const bool wholesale = nothingShared || moves > kMaxMoves || (moves > 8 && moves * 2 > shared);
     if (wholesale) {
         beginResetModel();
         e.assignAll();
@@ -214,8 +246,8 @@ void GadgetListModelBase::applyList(const Edits &e) {
         qsizetype first = row;
         while (first > 0 && !newIndex.contains(keys[first - 1]))
             --first;
-        beginRemoveRows(QModelIndex(), int(first), int(row));
-        e.remove(first, row);
+        beginRemoveRows(QModelIndex(), int(head + first), int(head + row));
+        e.remove(head + first, head + row);
         keys.remove(first, row - first + 1);
         endRemoveRows();
         row = first;
@@ -223,33 +255,42 @@ void GadgetListModelBase::applyList(const Edits &e) {
 
     // Rows off the longest run already in order move, each right after the row that precedes
     // it in the new list.
-    QSet<QString> inOrder;
-    for (qsizetype i : staying)
-        inOrder.insert(survivors[i]);
-    QString previous;
-    for (const QString &k : newKeys) {
-        if (!oldIndex.contains(k))
-            continue;
-        if (!inOrder.contains(k)) {
-            const qsizetype from = keys.indexOf(k);
-            const qsizetype dest = previous.isNull() ? 0 : keys.indexOf(previous) + 1;
-            if (dest != from && dest != from + 1) {
-                const qsizetype to = dest > from ? dest - 1 : dest;
-                beginMoveRows(QModelIndex(), int(from), int(from), QModelIndex(), int(dest));
-                e.move(from, to);
-                keys.move(from, to);
-                endMoveRows();
+    if (moves > 0) {
+        QSet<QString> inOrder;
+        for (qsizetype i : staying)
+            inOrder.insert(survivors[i]);
+        QString previous;
+        for (const QString &k : newKeys) {
+            if (!oldIndex.contains(k))
+                continue;
+            if (!inOrder.contains(k)) {
+                const qsizetype from = keys.indexOf(k);
+                const qsizetype dest = previous.isNull() ? 0 : keys.indexOf(previous) + 1;
+                if (dest != from && dest != from + 1) {
+                    const qsizetype to = dest > from ? dest - 1 : dest;
+                    beginMoveRows(QModelIndex(), int(head + from), int(head + from), QModelIndex(),
+                                  int(head + dest));
+                    e.move(head + from, head + to);
+                    keys.move(from, to);
+                    endMoveRows();
+                }
             }
+            previous = k;
         }
-        previous = k;
     }
 
     // The rows that stayed, now in the new order: changed records report their roles.
-    for (qsizetype row = 0; row < keys.size(); ++row) {
-        const QList<int> roles = e.update(row, newIndex.value(keys[row]));
+    const auto update = [&](qsizetype row, qsizetype newRow) {
+        const QList<int> roles = e.update(row, newRow);
         if (!roles.isEmpty())
             emitRowChanged(int(row), roles);
-    }
+    };
+    for (qsizetype row = 0; row < head; ++row)
+        update(row, row);
+    for (qsizetype row = 0; row < keys.size(); ++row)
+        update(head + row, head + newIndex.value(keys[row]));
+    for (qsizetype k = 0; k < tail; ++k)
+        update(head + keys.size() + k, head + newWindow + k);
 
     // New records, run by run in increasing position.
     for (qsizetype i = 0; i < newKeys.size(); ++i) {
@@ -258,9 +299,9 @@ void GadgetListModelBase::applyList(const Edits &e) {
         qsizetype last = i;
         while (last + 1 < newKeys.size() && !oldIndex.contains(newKeys[last + 1]))
             ++last;
-        beginInsertRows(QModelIndex(), int(i), int(last));
+        beginInsertRows(QModelIndex(), int(head + i), int(head + last));
         for (qsizetype k = i; k <= last; ++k)
-            e.insert(k, k);
+            e.insert(head + k, head + k);
         endInsertRows();
         i = last;
     }

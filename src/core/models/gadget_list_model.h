@@ -19,9 +19,12 @@ namespace orvane {
 // role of the same name; the whole record is one more role (its name given by the owner, e.g.
 // "track", so a delegate can hand it on) and "itemId" holds the record's id. Views keep their
 // delegates and scroll position because every edit reaches them as row inserts, removals,
-// moves or dataChanged; a reset happens only when a new list shares nothing with the old one
-// (or is mostly a reordering of it). A limit shows only the first rows of the list (a home
-// section's first six, a search section's first five).
+// moves or dataChanged; a reset happens only when a new list shares nothing with the old one,
+// is mostly a reordering of it or needs more than kMaxMoves moves. Records compare with their
+// operator== (every property read only for a record that differs), and rows that keep their
+// place at either end are matched without a lookup, so one edit of a long list costs about
+// one comparison per row. A limit shows only the first rows of the list (a home section's
+// first six, a search section's first five).
 class GadgetListModelBase : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -33,6 +36,8 @@ public:
     static constexpr int RecordRole = Qt::UserRole;
     static constexpr int IdRole = Qt::UserRole + 1;
     static constexpr int FirstPropertyRole = Qt::UserRole + 2;
+    // More moves than this reset the model: each move is a signal a view acts on at once.
+    static constexpr qsizetype kMaxMoves = 48;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -12,6 +12,9 @@
 #include "services/api/api_client.h"
 #include "services/network/reply_limit.h"
 
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <algorithm>
 #include <exception>
 
@@ -43,6 +46,24 @@ QList<JsonValue> envelopeObjects(const JsonValue &answer) {
     return {};
 }
 
+// A list answer to a request that asked for at most `limit` items: only the first `limit` are
+// read, so a service that sends more costs the client nothing more than it asked for.
+QList<JsonValue> firstListObjects(const JsonValue &answer, const QString &path, int limit,
+                                  std::string_view what) {
+    QList<JsonValue> out = requireListObjects(answer, what, limit);
+    if (const qsizetype sent = answer.size(); limit >= 0 && sent > limit)
+        qCWarning(lcApi).noquote() << path << "answered" << sent << "items for a limit of" << limit
+                                   << "- the first" << limit << "are kept";
+    return out;
+}
+
+// A GET of a list with a limit, cut to that limit.
+QCoro::Task<QList<JsonValue>> getLimited(std::shared_ptr<ApiClient> client, QString path, int limit,
+                                         std::string_view what) {
+    const JsonValue answer = co_await client->get(path);
+    co_return firstListObjects(answer, path, limit, what);
+}
+
 bool containsLower(const QString &haystack, const QString &lowerNeedle) {
     return haystack.contains(lowerNeedle, Qt::CaseInsensitive);
 }
@@ -67,6 +88,30 @@ QList<T> pickRecords(const QList<T> &all, const QList<qsizetype> &positions) {
     for (qsizetype i : positions)
         out.append(all[i]);
     return out;
+}
+
+// Reading a list this long (records, lookups, search keys) runs on a worker thread, so the
+// interface keeps painting; a shorter one is read at once.
+constexpr qsizetype kWorkerItems = 2000;
+
+template <typename F>
+QCoro::Task<std::invoke_result_t<F>> readOnWorkerIfLong(qsizetype items, F work) {
+    using R = std::invoke_result_t<F>;
+    if (items < kWorkerItems)
+        co_return work();
+    using Result = std::pair<std::optional<R>, std::exception_ptr>;
+    // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
+    QFuture<Result> reading = QtConcurrent::run([work = std::move(work)]() -> Result {
+        try {
+            return {work(), nullptr};
+        } catch (...) {
+            return {std::nullopt, std::current_exception()};
+        }
+    });
+    Result result = co_await reading;
+    if (result.second)
+        std::rethrow_exception(result.second);
+    co_return std::move(*result.first);
 }
 
 // Awaits every started task, then rethrows the first failure: no request outlives the call.
@@ -168,14 +213,19 @@ CatalogRemoteDataSource::_rawList(RawSlot slot, QString path) {
     if (this->*slot)
         co_return std::shared_ptr<const RawList>(this->*slot);
     const JsonValue answer = co_await client_->get(path);
-    auto list = std::make_shared<RawList>();
-    list->items = requireListObjects(answer, "list");
-    list->firstById.reserve(list->items.size());
-    for (qsizetype i = 0; i < list->items.size(); ++i) {
-        const auto id = any(list->items[i]["id"]);
-        if (id && !list->firstById.contains(*id))
-            list->firstById.insert(*id, i);
-    }
+    auto read = [answer]() -> std::shared_ptr<const RawList> {
+        auto list = std::make_shared<RawList>();
+        list->items = requireListObjects(answer, "list");
+        list->firstById.reserve(list->items.size());
+        for (qsizetype i = 0; i < list->items.size(); ++i) {
+            const auto id = any(list->items[i]["id"]);
+            if (id && !list->firstById.contains(*id))
+                list->firstById.insert(*id, i);
+        }
+        return list;
+    };
+    std::shared_ptr<const RawList> list =
+        co_await readOnWorkerIfLong(answer.size(), std::move(read));
     this->*slot = list;
     co_return list;
 }
@@ -219,22 +269,27 @@ CatalogRemoteDataSource::_albumIndex() {
         co_await _rawList(&CatalogRemoteDataSource::albums_, QStringLiteral("/api/v1/albums/"));
     if (albumIndex_ && albumIndex_->source == raw)
         co_return std::shared_ptr<const AlbumIndex>(albumIndex_);
-    auto index = std::make_shared<AlbumIndex>();
-    index->source = raw;
-    for (qsizetype i = 0; i < raw->items.size(); ++i) {
-        if (const auto bandId = any(pick(raw->items[i], {"band_id", "bandId"})))
-            index->byBand[*bandId].append(i);
-    }
-    readInto(raw->items, &AlbumSummaryDto::fromListMap, index->records, index->readError);
-    index->search.reserve(index->records.size(), index->records.size() * 24);
-    for (qsizetype i = 0; i < index->records.size(); ++i) {
-        const AlbumSummaryDto &a = index->records[i];
-        index->search.add(a.title);
-        if (const auto artist = flatKeyOfFirst(*raw, a.id, {"artist_id", "artistId"}))
-            index->byArtist[*artist].append(i);
-        if (const auto genre = flatKeyOfFirst(*raw, a.id, {"genre_id", "genreId"}))
-            index->byGenre[*genre].append(i);
-    }
+    auto build = [raw]() -> std::shared_ptr<const AlbumIndex> {
+        auto index = std::make_shared<AlbumIndex>();
+        index->source = raw;
+        for (qsizetype i = 0; i < raw->items.size(); ++i) {
+            if (const auto bandId = any(pick(raw->items[i], {"band_id", "bandId"})))
+                index->byBand[*bandId].append(i);
+        }
+        readInto(raw->items, &AlbumSummaryDto::fromListMap, index->records, index->readError);
+        index->search.reserve(index->records.size(), index->records.size() * 24);
+        for (qsizetype i = 0; i < index->records.size(); ++i) {
+            const AlbumSummaryDto &a = index->records[i];
+            index->search.add(a.title);
+            if (const auto artist = flatKeyOfFirst(*raw, a.id, {"artist_id", "artistId"}))
+                index->byArtist[*artist].append(i);
+            if (const auto genre = flatKeyOfFirst(*raw, a.id, {"genre_id", "genreId"}))
+                index->byGenre[*genre].append(i);
+        }
+        return index;
+    };
+    std::shared_ptr<const AlbumIndex> index =
+        co_await readOnWorkerIfLong(raw->items.size(), std::move(build));
     albumIndex_ = index;
     co_return index;
 }
@@ -252,18 +307,23 @@ CatalogRemoteDataSource::_artistIndex() {
         co_await _rawList(&CatalogRemoteDataSource::artists_, QStringLiteral("/api/v1/artists/"));
     if (artistIndex_ && artistIndex_->source == raw)
         co_return std::shared_ptr<const ArtistIndex>(artistIndex_);
-    auto index = std::make_shared<ArtistIndex>();
-    index->source = raw;
-    readInto(raw->items, &ArtistSummaryDto::fromMap, index->records, index->readError);
-    index->search.reserve(index->records.size(), index->records.size() * 24);
-    for (qsizetype i = 0; i < index->records.size(); ++i) {
-        const ArtistSummaryDto &a = index->records[i];
-        index->search.add(a.name);
-        if (const auto genre = flatKeyOfFirst(*raw, a.id, {"genre_id", "genreId"}))
-            index->byGenre[*genre].append(i);
-        if (!index->firstByRecordId.contains(a.id))
-            index->firstByRecordId.insert(a.id, i);
-    }
+    auto build = [raw]() -> std::shared_ptr<const ArtistIndex> {
+        auto index = std::make_shared<ArtistIndex>();
+        index->source = raw;
+        readInto(raw->items, &ArtistSummaryDto::fromMap, index->records, index->readError);
+        index->search.reserve(index->records.size(), index->records.size() * 24);
+        for (qsizetype i = 0; i < index->records.size(); ++i) {
+            const ArtistSummaryDto &a = index->records[i];
+            index->search.add(a.name);
+            if (const auto genre = flatKeyOfFirst(*raw, a.id, {"genre_id", "genreId"}))
+                index->byGenre[*genre].append(i);
+            if (!index->firstByRecordId.contains(a.id))
+                index->firstByRecordId.insert(a.id, i);
+        }
+        return index;
+    };
+    std::shared_ptr<const ArtistIndex> index =
+        co_await readOnWorkerIfLong(raw->items.size(), std::move(build));
     artistIndex_ = index;
     co_return index;
 }
@@ -281,12 +341,17 @@ CatalogRemoteDataSource::_bandIndex() {
         co_await _rawList(&CatalogRemoteDataSource::bands_, QStringLiteral("/api/v1/bands/"));
     if (bandIndex_ && bandIndex_->source == raw)
         co_return std::shared_ptr<const BandIndex>(bandIndex_);
-    auto index = std::make_shared<BandIndex>();
-    index->source = raw;
-    readInto(raw->items, &BandSummaryDto::fromListMap, index->records, index->readError);
-    index->search.reserve(index->records.size(), index->records.size() * 24);
-    for (const auto &b : index->records)
-        index->search.add(b.name);
+    auto build = [raw]() -> std::shared_ptr<const BandIndex> {
+        auto index = std::make_shared<BandIndex>();
+        index->source = raw;
+        readInto(raw->items, &BandSummaryDto::fromListMap, index->records, index->readError);
+        index->search.reserve(index->records.size(), index->records.size() * 24);
+        for (const auto &b : index->records)
+            index->search.add(b.name);
+        return index;
+    };
+    std::shared_ptr<const BandIndex> index =
+        co_await readOnWorkerIfLong(raw->items.size(), std::move(build));
     bandIndex_ = index;
     co_return index;
 }
@@ -353,57 +418,72 @@ bool CatalogRemoteDataSource::artistMatchGenre(const ArtistSummaryDto &artist,
 
 QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::fetchAiArtists(int limit) {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/artists/"));
-    QList<ArtistSummaryDto> out;
-    for (const auto &item : requireListObjects(answer, "artists")) {
-        ArtistSummaryDto a = ArtistSummaryDto::fromMap(item);
-        if (a.isAi && !a.isGroup && out.size() < limit)
-            out.append(std::move(a));
-    }
+    auto read = [answer, limit] {
+        QList<ArtistSummaryDto> out;
+        for (const auto &item : requireListObjects(answer, "artists")) {
+            ArtistSummaryDto a = ArtistSummaryDto::fromMap(item);
+            if (a.isAi && !a.isGroup && out.size() < limit)
+                out.append(std::move(a));
+        }
+        return out;
+    };
+    QList<ArtistSummaryDto> out = co_await readOnWorkerIfLong(answer.size(), std::move(read));
     co_return out;
 }
 
 QCoro::Task<QList<GenreDto>> CatalogRemoteDataSource::fetchGenres(int limit) {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/genres/"));
-    auto all = readAll<GenreDto>(requireListObjects(answer, "genres"), &GenreDto::fromMap);
-    if (limit >= 0 && all.size() > limit)
-        all.resize(limit);
+    auto read = [answer, limit] {
+        auto all = readAll<GenreDto>(requireListObjects(answer, "genres"), &GenreDto::fromMap);
+        if (limit >= 0 && all.size() > limit)
+            all.resize(limit);
+        return all;
+    };
+    QList<GenreDto> all = co_await readOnWorkerIfLong(answer.size(), std::move(read));
     co_return all;
 }
 
 QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::fetchTrendingTracks(int limit) {
-    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/popular?limit=") +
-                                                   QString::number(limit));
-    co_return readAll<TrackDto>(requireListObjects(answer, "tracks"), &TrackDto::fromMap);
+    const QList<JsonValue> items = co_await getLimited(
+        client_, QStringLiteral("/api/v1/tracks/popular?limit=") + QString::number(limit), limit,
+        "tracks");
+    co_return readAll<TrackDto>(items, &TrackDto::fromMap);
 }
 
 QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::fetchMadeForYou() {
-    const JsonValue answer =
-        co_await client_->get(QStringLiteral("/api/v1/tracks/popular?limit=10"));
-    co_return readAll<TrackDto>(requireListObjects(answer, "tracks"), &TrackDto::fromMap);
+    const QList<JsonValue> items = co_await getLimited(
+        client_, QStringLiteral("/api/v1/tracks/popular?limit=10"), 10, "tracks");
+    co_return readAll<TrackDto>(items, &TrackDto::fromMap);
 }
 
 QCoro::Task<ReleaseFeedDto>
 CatalogRemoteDataSource::fetchReleaseFeed(int albumLimit, bool forceRefresh, int trackLimit) {
     const auto albums = co_await _fetchAlbumsRaw(forceRefresh);
     ReleaseFeedDto feed;
-    feed.albums = readAll<AlbumReleaseDto>(albums, &AlbumReleaseDto::fromMap);
-    if (albumLimit >= 0 && feed.albums.size() > albumLimit)
-        feed.albums.resize(albumLimit);
-    const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/new?limit=") +
-                                                   QString::number(trackLimit));
-    feed.newTracks = readAll<TrackDto>(requireListObjects(answer, "tracks"), &TrackDto::fromMap);
+    // Only the albums the feed shows are read.
+    feed.albums = readAll<AlbumReleaseDto>(
+        albumLimit >= 0 && albums.size() > albumLimit ? albums.first(albumLimit) : albums,
+        &AlbumReleaseDto::fromMap);
+    const QList<JsonValue> tracks = co_await getLimited(
+        client_, QStringLiteral("/api/v1/tracks/new?limit=") + QString::number(trackLimit),
+        trackLimit, "tracks");
+    feed.newTracks = readAll<TrackDto>(tracks, &TrackDto::fromMap);
     co_return feed;
 }
 
 QCoro::Task<QList<PlaylistSummaryDto>> CatalogRemoteDataSource::fetchPlatformPlaylists() {
     const auto all = co_await _fetchAllPlaylists();
-    QList<PlaylistSummaryDto> out;
-    for (const auto &item : all) {
-        if (boolean(pick(item, {"is_platform", "isPlatform"}), "is_platform").value_or(false))
-            out.append(PlaylistSummaryDto::fromMap(item));
-    }
-    if (out.size() > kPlatformPlaylistLimit)
-        out.resize(kPlatformPlaylistLimit);
+    auto read = [all] {
+        QList<PlaylistSummaryDto> out;
+        for (const auto &item : all) {
+            if (boolean(pick(item, {"is_platform", "isPlatform"}), "is_platform").value_or(false))
+                out.append(PlaylistSummaryDto::fromMap(item));
+        }
+        if (out.size() > kPlatformPlaylistLimit)
+            out.resize(kPlatformPlaylistLimit);
+        return out;
+    };
+    QList<PlaylistSummaryDto> out = co_await readOnWorkerIfLong(all.size(), std::move(read));
     co_return out;
 }
 
@@ -503,9 +583,10 @@ QCoro::Task<AlbumDetailDto> CatalogRemoteDataSource::fetchAlbum(QString id) {
 
 QCoro::Task<ArtistDetailDto> CatalogRemoteDataSource::fetchArtistDetail(QString id) {
     // The three requests run together; the page fails as a whole on any failure.
+    const QString popularPath =
+        QStringLiteral("/api/v1/tracks/popular?artist_id=") + seg(id) + QStringLiteral("&limit=10");
     auto artistTask = settle(client_->get(QStringLiteral("/api/v1/artists/") + seg(id)));
-    auto popularTask = settle(client_->get(QStringLiteral("/api/v1/tracks/popular?artist_id=") +
-                                           seg(id) + QStringLiteral("&limit=10")));
+    auto popularTask = settle(client_->get(popularPath));
     auto upcomingTask =
         settle(client_->get(QStringLiteral("/api/v1/tracks/upcoming?artist_id=") + seg(id)));
     auto artist = co_await std::move(artistTask);
@@ -514,8 +595,8 @@ QCoro::Task<ArtistDetailDto> CatalogRemoteDataSource::fetchArtistDetail(QString 
     rethrowFirst({artist.second, popular.second, upcoming.second});
 
     ArtistDetailDto d = ArtistDetailDto::fromMap(requireObject(*artist.first, "artist"));
-    d.popularTracks =
-        readAll<TrackDto>(requireListObjects(*popular.first, "popular tracks"), &TrackDto::fromMap);
+    d.popularTracks = readAll<TrackDto>(
+        firstListObjects(*popular.first, popularPath, 10, "popular tracks"), &TrackDto::fromMap);
     d.upcomingTracks = readAll<TrackDto>(requireListObjects(*upcoming.first, "upcoming tracks"),
                                          &TrackDto::fromMap);
     const auto albums = co_await _albumIndex();
@@ -526,16 +607,17 @@ QCoro::Task<ArtistDetailDto> CatalogRemoteDataSource::fetchArtistDetail(QString 
 }
 
 QCoro::Task<BandDetailDto> CatalogRemoteDataSource::fetchBandDetail(QString id) {
+    const QString popularPath =
+        QStringLiteral("/api/v1/tracks/popular?band_id=") + seg(id) + QStringLiteral("&limit=10");
     auto bandTask = settle(client_->get(QStringLiteral("/api/v1/bands/") + seg(id)));
-    auto popularTask = settle(client_->get(QStringLiteral("/api/v1/tracks/popular?band_id=") +
-                                           seg(id) + QStringLiteral("&limit=10")));
+    auto popularTask = settle(client_->get(popularPath));
     auto band = co_await std::move(bandTask);
     auto popular = co_await std::move(popularTask);
     rethrowFirst({band.second, popular.second});
 
     BandDetailDto d = BandDetailDto::fromMap(requireObject(*band.first, "band"), id);
-    d.popularTracks =
-        readAll<TrackDto>(requireListObjects(*popular.first, "popular tracks"), &TrackDto::fromMap);
+    d.popularTracks = readAll<TrackDto>(
+        firstListObjects(*popular.first, popularPath, 10, "popular tracks"), &TrackDto::fromMap);
     d.members = co_await _fetchBandMembers(id);
     const auto albums = co_await _albumIndex();
     for (qsizetype i : albums->byBand.value(id))
@@ -544,17 +626,18 @@ QCoro::Task<BandDetailDto> CatalogRemoteDataSource::fetchBandDetail(QString id) 
 }
 
 QCoro::Task<GenreDetailDto> CatalogRemoteDataSource::fetchGenreDetail(QString id) {
+    const QString topPath =
+        QStringLiteral("/api/v1/tracks/popular?genre_id=") + seg(id) + QStringLiteral("&limit=20");
     auto genreTask = settle(client_->get(QStringLiteral("/api/v1/genres/") + seg(id)));
-    auto topTask = settle(client_->get(QStringLiteral("/api/v1/tracks/popular?genre_id=") +
-                                       seg(id) + QStringLiteral("&limit=20")));
+    auto topTask = settle(client_->get(topPath));
     auto genre = co_await std::move(genreTask);
     auto top = co_await std::move(topTask);
     rethrowFirst({genre.second, top.second});
 
     GenreDetailDto d;
     d.genre = GenreDto::fromMap(requireObject(*genre.first, "genre"));
-    d.topTracks =
-        readAll<TrackDto>(requireListObjects(*top.first, "top tracks"), &TrackDto::fromMap);
+    d.topTracks = readAll<TrackDto>(firstListObjects(*top.first, topPath, 20, "top tracks"),
+                                    &TrackDto::fromMap);
     const auto artists = co_await _artistIndex();
     if (artists->readError)
         std::rethrow_exception(artists->readError);

@@ -210,9 +210,9 @@ std::optional<QDateTime> parseTextForm(const JsonValue &value) {
     return parseIso(value.textForm());
 }
 
-QList<JsonValue> objects(const JsonValue &list) {
+QList<JsonValue> objects(const JsonValue &list, qsizetype limit) {
     QList<JsonValue> out;
-    const auto items = list.items();
+    const auto items = list.items(limit);
     out.reserve(items.size());
     for (const auto &item : items) {
         if (item.isObject())
@@ -221,10 +221,11 @@ QList<JsonValue> objects(const JsonValue &list) {
     return out;
 }
 
-QList<JsonValue> requireListObjects(const JsonValue &answer, std::string_view what) {
+QList<JsonValue> requireListObjects(const JsonValue &answer, std::string_view what,
+                                    qsizetype limit) {
     if (!answer.isArray())
         typeError("list", what, answer);
-    return objects(answer);
+    return objects(answer, limit);
 }
 
 JsonValue requireObject(const JsonValue &answer, std::string_view what) {

@@ -48,10 +48,12 @@ std::optional<QDateTime> parseTextForm(const JsonValue &value);
 // ISO 8601: date, optional time with fractions, optional zone (local time without one).
 std::optional<QDateTime> parseIso(const QString &text);
 
-// The object elements of a list, in order; anything else is skipped.
-QList<JsonValue> objects(const JsonValue &list);
-// A whole answer that must be a list: its object elements.
-QList<JsonValue> requireListObjects(const JsonValue &answer, std::string_view what = {});
+// The object elements of a list, in order; anything else is skipped. With a limit, only the
+// first `limit` elements are looked at (negative: all).
+QList<JsonValue> objects(const JsonValue &list, qsizetype limit = -1);
+// A whole answer that must be a list: its object elements (of the first `limit` elements).
+QList<JsonValue> requireListObjects(const JsonValue &answer, std::string_view what = {},
+                                    qsizetype limit = -1);
 // A whole answer that must be an object.
 JsonValue requireObject(const JsonValue &answer, std::string_view what = {});
 

@@ -4,6 +4,10 @@
 #include "core/errors/failure.h"
 #include "data/datasources/catalog_remote_data_source.h"
 
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+#include <optional>
+
 Q_LOGGING_CATEGORY(lcCatalog, "orvane.catalog")
 
 namespace orvane {
@@ -21,6 +25,33 @@ QList<T> entities(const QList<Dto> &dtos) {
     return out;
 }
 
+// A list this long becomes records on a worker thread, so the interface keeps painting.
+constexpr qsizetype kWorkerItems = 2000;
+
+template <typename Out, typename In, typename Convert>
+QCoro::Task<Out> converted(In value, Convert convert) {
+    if constexpr (requires { qsizetype(value.size()); }) {
+        if (value.size() >= kWorkerItems) {
+            using Result = std::pair<std::optional<Out>, std::exception_ptr>;
+            // Named, not a temporary of the co_await expression: GCC 12 destroys such a
+            // temporary twice.
+            QFuture<Result> converting =
+                QtConcurrent::run([value = std::move(value), convert]() -> Result {
+                    try {
+                        return {Out(convert(value)), nullptr};
+                    } catch (...) {
+                        return {std::nullopt, std::current_exception()};
+                    }
+                });
+            Result result = co_await converting;
+            if (result.second)
+                std::rethrow_exception(result.second);
+            co_return std::move(*result.first);
+        }
+    }
+    co_return convert(value);
+}
+
 // Each shape takes the data source's running task and keeps the data source alive until the
 // task has finished, even when the scope replaces it meanwhile.
 
@@ -29,7 +60,7 @@ template <typename Out, typename In, typename Convert>
 QCoro::Task<Out> surface(DataSourcePtr keep, QCoro::Task<In> task, Convert convert) {
     try {
         In value = co_await std::move(task);
-        co_return convert(value);
+        co_return co_await converted<Out>(std::move(value), convert);
     } catch (...) {
         CatalogRepositoryImpl::_mapError(std::current_exception());
     }
@@ -51,7 +82,7 @@ QCoro::Task<Out> emptyOnError(DataSourcePtr keep, QCoro::Task<In> task, Convert 
                               const char *logPrefix) {
     try {
         In value = co_await std::move(task);
-        co_return convert(value);
+        co_return co_await converted<Out>(std::move(value), convert);
     } catch (...) {
         qCWarning(lcCatalog).noquote()
             << QString::fromUtf8(logPrefix) + errorText(std::current_exception());
@@ -67,7 +98,7 @@ QCoro::Task<Out> emptyOnDenial(DataSourcePtr keep, QCoro::Task<In> task, Convert
     std::exception_ptr error;
     try {
         In value = co_await std::move(task);
-        co_return convert(value);
+        co_return co_await converted<Out>(std::move(value), convert);
     } catch (...) {
         error = std::current_exception();
     }

@@ -35,6 +35,8 @@ public:
     QString qmlImageUrl() const { return qmlview::text(imageUrl); }
     QString qmlDescription() const { return qmlview::text(description); }
     QVariantList qmlTracks() const { return qmlview::list(tracks); }
+
+    bool operator==(const AlbumDetail &) const = default;
 };
 
 } // namespace orvane

@@ -20,6 +20,8 @@ public:
     std::optional<QString> imageUrl;
 
     QString qmlImageUrl() const { return qmlview::text(imageUrl); }
+
+    bool operator==(const AlbumSummary &) const = default;
 };
 
 } // namespace orvane

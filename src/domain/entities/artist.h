@@ -26,11 +26,15 @@ public:
     QString qmlNickname() const { return qmlview::text(nickname); }
     QVariant qmlStartYear() const { return qmlview::number(startYear); }
     QVariant qmlEndYear() const { return qmlview::number(endYear); }
+
+    bool operator==(const ArtistMember &) const = default;
 };
 
 // Nothing fills band memberships yet.
 struct BandMembership {
     Q_GADGET
+public:
+    bool operator==(const BandMembership &) const = default;
 };
 
 struct ArtistDetail {
@@ -108,6 +112,8 @@ public:
     QDateTime qmlScheduledRelease() const { return qmlview::date(scheduledRelease); }
     QVariant qmlFollowersCount() const { return qmlview::number(followersCount); }
     QVariant qmlMonthlyListeners() const { return qmlview::number(monthlyListeners); }
+
+    bool operator==(const ArtistDetail &) const = default;
 };
 
 } // namespace orvane

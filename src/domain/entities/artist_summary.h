@@ -44,6 +44,8 @@ public:
     QString qmlBio() const { return qmlview::text(bio); }
     QString qmlOriginCity() const { return qmlview::text(originCity); }
     QString qmlOriginCountry() const { return qmlview::text(originCountry); }
+
+    bool operator==(const ArtistSummary &) const = default;
 };
 
 } // namespace orvane

@@ -62,6 +62,8 @@ public:
     QString qmlLabel() const { return qmlview::text(label); }
     QString qmlWebsite() const { return qmlview::text(website); }
     QVariant qmlMonthlyListeners() const { return qmlview::number(monthlyListeners); }
+
+    bool operator==(const BandDetail &) const = default;
 };
 
 } // namespace orvane

@@ -35,6 +35,8 @@ public:
     QString qmlBio() const { return qmlview::text(bio); }
     QString qmlOriginCity() const { return qmlview::text(originCity); }
     QString qmlOriginCountry() const { return qmlview::text(originCountry); }
+
+    bool operator==(const BandSummary &) const = default;
 };
 
 } // namespace orvane

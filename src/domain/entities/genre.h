@@ -26,6 +26,8 @@ public:
     QString qmlDescription() const { return qmlview::text(description); }
     QString qmlImageUrl() const { return qmlview::text(imageUrl); }
     QString qmlCoverUrl() const { return qmlview::text(coverUrl); }
+
+    bool operator==(const Genre &) const = default;
 };
 
 struct GenreDetail {
@@ -48,6 +50,8 @@ public:
     QVariantList qmlArtists() const { return qmlview::list(artists); }
     QVariantList qmlAlbums() const { return qmlview::list(albums); }
     QVariantList qmlBands() const { return qmlview::list(bands); }
+
+    bool operator==(const GenreDetail &) const = default;
 };
 
 } // namespace orvane

@@ -15,6 +15,8 @@ struct LikedTrackEntry {
 public:
     Track track;
     QDateTime likedAt;
+
+    bool operator==(const LikedTrackEntry &) const = default;
 };
 
 struct FollowedArtistEntry {
@@ -24,6 +26,8 @@ struct FollowedArtistEntry {
 
 public:
     ArtistSummary artist;
+
+    bool operator==(const FollowedArtistEntry &) const = default;
 };
 
 struct LibraryPlaylistEntry {
@@ -35,6 +39,8 @@ struct LibraryPlaylistEntry {
 public:
     PlaylistSummary playlist;
     bool isOwned = false;
+
+    bool operator==(const LibraryPlaylistEntry &) const = default;
 };
 
 struct RecentlyPlayedEntry {
@@ -46,6 +52,8 @@ struct RecentlyPlayedEntry {
 public:
     Track track;
     QDateTime playedAt;
+
+    bool operator==(const RecentlyPlayedEntry &) const = default;
 };
 
 } // namespace orvane

@@ -18,6 +18,8 @@ public:
     QString entityType;
     QString entityId;
     QString status;
+
+    bool operator==(const PendingEdit &) const = default;
 };
 
 } // namespace orvane

@@ -17,6 +17,8 @@ public:
     std::optional<QString> imageUrl;
 
     QString qmlImageUrl() const { return qmlview::text(imageUrl); }
+
+    bool operator==(const PlaylistSummary &) const = default;
 };
 
 struct PlaylistDetail {
@@ -51,6 +53,8 @@ public:
     QString qmlOwnerName() const { return qmlview::text(ownerName); }
     QString qmlUserId() const { return qmlview::text(userId); }
     int totalDurationSeconds() const { return int(totalDuration.count()); }
+
+    bool operator==(const PlaylistDetail &) const = default;
 };
 
 } // namespace orvane

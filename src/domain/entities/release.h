@@ -20,6 +20,8 @@ public:
 
     QVariant qmlArtist() const { return qmlview::record(artist); }
     QDateTime qmlReleaseDate() const { return qmlview::date(releaseDate); }
+
+    bool operator==(const AlbumRelease &) const = default;
 };
 
 struct ReleaseFeed {
@@ -34,6 +36,8 @@ public:
 
     QVariantList qmlAlbums() const { return qmlview::list(albums); }
     QVariantList qmlNewTracks() const { return qmlview::list(newTracks); }
+
+    bool operator==(const ReleaseFeed &) const = default;
 };
 
 } // namespace orvane

@@ -65,6 +65,8 @@ public:
     QString qmlArtistId() const { return qmlview::text(artistId); }
     QString qmlGenreId() const { return qmlview::text(genreId); }
     QString qmlLyrics() const { return qmlview::text(lyrics); }
+
+    bool operator==(const Track &) const = default;
 };
 
 struct LyricLine {
@@ -76,11 +78,15 @@ struct LyricLine {
 public:
     qint64 timestampMs = 0;
     QString text;
+
+    bool operator==(const LyricLine &) const = default;
 };
 
 // Credited contributor; nothing reads contributors from the service yet.
 struct TrackContributor {
     Q_GADGET
+public:
+    bool operator==(const TrackContributor &) const = default;
 };
 
 struct TrackDetail : Track {
@@ -96,6 +102,8 @@ public:
 
     QVariantList qmlLyricLines() const { return qmlview::list(lyricLines); }
     QVariantList qmlRelatedTracks() const { return qmlview::list(relatedTracks); }
+
+    bool operator==(const TrackDetail &) const = default;
 };
 
 } // namespace orvane

@@ -31,6 +31,8 @@ public:
     ModerationStatus moderationStatus = ModerationStatus::Pending;
     bool pendingEdit = false;
     QVariantMap editValues;
+
+    bool operator==(const StudioProfileRow &) const = default;
 };
 
 // One row of the release table.
@@ -46,6 +48,8 @@ public:
     QString artistName;
     bool pendingEdit = false;
     QVariantMap editValues;
+
+    bool operator==(const StudioReleaseRow &) const = default;
 };
 
 // One line of the recent activity panel.
@@ -61,6 +65,8 @@ public:
     QString title;
     QString imageUrl;
     QString statusLine;
+
+    bool operator==(const StudioActivityRow &) const = default;
 };
 
 // The dashboard's screen state (tab, status filter, create view, release page) and everything

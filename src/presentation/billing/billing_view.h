@@ -30,6 +30,8 @@ public:
     QString creditsText;      // "120 credits"
     QString subscriptionLine; // empty without a subscription
     bool showCancel = false;  // "Cancel auto-renewal"
+
+    bool operator==(const BillingCurrentPlanView &) const = default;
 };
 
 // One card of the plans grid.
@@ -58,6 +60,8 @@ public:
     QString buttonLabel;
     bool buttonEnabled = false;
     bool mutedButton = false; // the free and current plans' buttons
+
+    bool operator==(const BillingPlanCardView &) const = default;
 };
 
 // One card of the credit packs grid.
@@ -80,6 +84,8 @@ public:
     bool busy = false;
     QString buttonLabel;
     bool buttonEnabled = true;
+
+    bool operator==(const BillingPackCardView &) const = default;
 };
 
 // One row of the payment history.

@@ -22,6 +22,8 @@ public:
     QString subtitle;
     QString icon; // "document", "privacy", "handshake" or "mail"
     QString url;
+
+    bool operator==(const LegalLink &) const = default;
 };
 
 // The platform's legal documents and the contact link, and opening them outside the

@@ -22,6 +22,8 @@ public:
     QString name;
     QString imageUrl;
     QVariantList tracks;
+
+    bool operator==(const ReleaseArtistRow &) const = default;
 };
 
 // One day of the feed (or the undated releases), told apart by its label.
@@ -38,6 +40,8 @@ public:
     QVariantList albums;
     int albumCount = 0;
     QVariantList artistGroups;
+
+    bool operator==(const ReleaseGroupRow &) const = default;
 };
 
 // A day's artist rows for its view (from a ReleaseGroupRow's artistGroups); the record role

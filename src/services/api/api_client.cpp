@@ -3,12 +3,14 @@
 #include "core/errors/app_exception.h"
 #include "services/network/reply_limit.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcApi, "orvane.api")
@@ -23,6 +25,8 @@ constexpr int kTransferTimeoutMs = 60000;
 constexpr int kUploadTransferTimeoutMs = 10 * 60 * 1000;
 // Unread bytes a streamed answer may hold in the reply between two reads.
 constexpr qint64 kStreamBufferBytes = 8 * 1024 * 1024;
+// Answers from this size on are parsed on a worker thread: the interface keeps painting.
+constexpr qint64 kParseOnWorkerBytes = 256 * 1024;
 
 static_assert(AppException::kTooManyRedirects == QNetworkReply::TooManyRedirectsError &&
               AppException::kInsecureRedirect == QNetworkReply::InsecureRedirectError);
@@ -344,7 +348,12 @@ QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
         payload.json = toJsonBytes(*body);
     const Answer answer = co_await _exchange(std::move(method), std::move(path), std::move(query),
                                              std::move(payload), nullptr, answer_caps::kApi);
-    co_return parseBody(answer.body, answer.contentType);
+    if (answer.body.size() < kParseOnWorkerBytes)
+        co_return parseBody(answer.body, answer.contentType);
+    // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
+    QFuture<JsonValue> parsing = QtConcurrent::run(
+        [body = answer.body, type = answer.contentType] { return parseBody(body, type); });
+    co_return co_await parsing;
 }
 
 JsonValue ApiClient::parseBody(const QByteArray &body, const QByteArray &contentType) {

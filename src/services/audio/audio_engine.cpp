@@ -1,7 +1,9 @@
 #include "services/audio/audio_engine.h"
 
+#include <QMutexLocker>
+#include <QtConcurrent/QtConcurrentRun>
 #include <clocale>
-#include <mpv/client.h>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -9,20 +11,26 @@ namespace orvane {
 
 namespace {
 
-void setOption(mpv_handle *h, const char *name, const char *value) {
-    const int rc = mpv_set_option_string(h, name, value);
-    if (rc < 0) {
-        throw std::runtime_error(std::string("Audio engine: cannot set ") + name + ": " +
-                                 mpv_error_string(rc));
-    }
+// libmpv refuses to start unless numbers are formatted the C way.
+void useCNumbers() {
+    const char *current = std::setlocale(LC_NUMERIC, nullptr);
+    if (!current || std::strcmp(current, "C") != 0)
+        std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace
 
-MpvHandle::MpvHandle() {
-    // libmpv refuses to start unless numbers are formatted the C way.
-    std::setlocale(LC_NUMERIC, "C");
-    handle_ = mpv_create();
+MpvHandle::MpvHandle(const MpvApi &api)
+    : api_(api) {
+    const auto setOption = [this](mpv_handle *h, const char *name, const char *value) {
+        const int rc = api_.set_option_string(h, name, value);
+        if (rc < 0) {
+            throw std::runtime_error(std::string("Audio engine: cannot set ") + name + ": " +
+                                     api_.error_string(rc));
+        }
+    };
+    useCNumbers();
+    handle_ = api_.create();
     if (!handle_)
         throw std::runtime_error("Audio engine: libmpv could not be created");
     try {
@@ -60,13 +68,13 @@ MpvHandle::MpvHandle() {
         setOption(handle_, "gapless-audio", "weak");
         if (const QByteArray ao = AudioEngine::audioOutput(); !ao.isEmpty())
             setOption(handle_, "ao", ao.constData());
-        const int rc = mpv_initialize(handle_);
+        const int rc = api_.initialize(handle_);
         if (rc < 0) {
             throw std::runtime_error(std::string("Audio engine: libmpv failed to initialise: ") +
-                                     mpv_error_string(rc));
+                                     api_.error_string(rc));
         }
     } catch (...) {
-        mpv_terminate_destroy(handle_);
+        api_.terminate_destroy(handle_);
         handle_ = nullptr;
         throw;
     }
@@ -74,19 +82,109 @@ MpvHandle::MpvHandle() {
 
 MpvHandle::~MpvHandle() {
     if (handle_)
-        mpv_terminate_destroy(handle_);
+        api_.terminate_destroy(handle_);
+}
+
+AudioEngine::AudioEngine() = default;
+
+AudioEngine::~AudioEngine() {
+    // The worker holds no reference to a dropped engine's caller: wait for it to finish.
+    QFuture<void> pending;
+    {
+        QMutexLocker lock(&mutex_);
+        pending = ready_;
+    }
+    pending.waitForFinished();
+}
+
+std::shared_ptr<AudioEngine> AudioEngine::shared() {
+    static const std::shared_ptr<AudioEngine> engine = std::make_shared<AudioEngine>();
+    return engine;
 }
 
 QByteArray AudioEngine::audioOutput() {
     return qgetenv("ORVANE_AUDIO_OUTPUT");
 }
 
-void AudioEngine::ensureInitialized() {
-    static bool done = false;
-    if (done)
+void AudioEngine::configure(const QString &libraryPath, Done done) {
+    QMutexLocker lock(&mutex_);
+    if (started_)
         return;
-    MpvHandle probe;
-    done = true;
+    libraryPath_ = libraryPath;
+    done_ = std::move(done);
+}
+
+void AudioEngine::start(const QString &libraryPath, Done done) {
+    configure(libraryPath, std::move(done));
+    start();
+}
+
+void AudioEngine::start() {
+    QMutexLocker lock(&mutex_);
+    if (started_)
+        return;
+    started_ = true;
+    // Set here, on the caller's thread, before any other thread can read the locale.
+    useCNumbers();
+    ready_ = QtConcurrent::run(
+        [this, libraryPath = libraryPath_, done = done_] { load(libraryPath, done); });
+}
+
+void AudioEngine::load(const QString &libraryPath, const Done &done) {
+    auto library = std::make_unique<MpvLibrary>(libraryPath);
+    std::unique_ptr<MpvHandle> handle;
+    QString error = library->error();
+    if (error.isEmpty()) {
+        try {
+            handle = std::make_unique<MpvHandle>(library->api());
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+    }
+    {
+        QMutexLocker lock(&mutex_);
+        library_ = std::move(library);
+        spare_ = std::move(handle);
+        error_ = error;
+        finished_ = true;
+    }
+    if (done)
+        done(error);
+}
+
+QFuture<void> AudioEngine::ready() {
+    start();
+    QMutexLocker lock(&mutex_);
+    return ready_;
+}
+
+bool AudioEngine::isReady() const {
+    QMutexLocker lock(&mutex_);
+    return finished_ && error_.isEmpty();
+}
+
+QString AudioEngine::error() const {
+    QMutexLocker lock(&mutex_);
+    return error_;
+}
+
+const MpvApi &AudioEngine::api() const {
+    QMutexLocker lock(&mutex_);
+    static const MpvApi none;
+    return finished_ && library_ && error_.isEmpty() ? library_->api() : none;
+}
+
+std::unique_ptr<MpvHandle> AudioEngine::takeHandle() {
+    QMutexLocker lock(&mutex_);
+    if (!finished_)
+        throw std::logic_error("Audio engine: not ready yet");
+    if (!error_.isEmpty())
+        throw std::runtime_error(error_.toStdString());
+    if (spare_)
+        return std::move(spare_);
+    const MpvApi &api = library_->api();
+    lock.unlock();
+    return std::make_unique<MpvHandle>(api);
 }
 
 } // namespace orvane

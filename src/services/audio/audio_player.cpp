@@ -2,6 +2,7 @@
 
 #include "services/audio/audio_engine.h"
 
+#include <QFutureWatcher>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QUrl>
@@ -49,30 +50,62 @@ QString loggable(const QString &engineText) {
 
 } // namespace
 
-AudioPlayer::AudioPlayer(QObject *parent)
+AudioPlayer::AudioPlayer(std::shared_ptr<AudioEngine> engine, QObject *parent)
     : AudioBackend(parent)
-    , mpv_(std::make_unique<MpvHandle>())
+    , engine_(std::move(engine))
     , random_(std::random_device{}()) {
+    // The engine usually loads while the first frame is built; until then requests only
+    // change the player's own state (see loadCurrent).
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        attachEngine();
+    });
+    watcher->setFuture(engine_->ready());
+}
+
+void AudioPlayer::attachEngine() {
+    try {
+        mpv_ = engine_->takeHandle();
+    } catch (const std::exception &e) {
+        engineError_ = QString::fromUtf8(e.what());
+        qCWarning(lcAudio).noquote() << engineError_;
+        if (loadPending_) {
+            loadPending_ = false;
+            setState(ProcessingState::Idle);
+            emit errorOccurred(QStringLiteral("Cannot play this track: the audio engine did not "
+                                              "start"));
+        }
+        return;
+    }
     mpv_handle *h = mpv_->get();
     // A small output buffer keeps the null output's clock close to the real one.
     if (AudioEngine::audioOutput() == "null")
-        mpv_set_property_string(h, "audio-buffer", "0.05");
-    mpv_set_property_string(h, "pause", "yes");
-    mpv_request_log_messages(h, "error");
-    mpv_observe_property(h, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(h, kDuration, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(h, kCacheTime, "demuxer-cache-time", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(h, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
-    mpv_observe_property(h, kIdleActive, "idle-active", MPV_FORMAT_FLAG);
-    double mpvVolume = 100.0;
-    if (mpv_get_property(h, "volume", MPV_FORMAT_DOUBLE, &mpvVolume) >= 0)
-        volume_ = std::clamp(mpvVolume / 100.0, 0.0, 1.0);
-    mpv_set_wakeup_callback(h, &AudioPlayer::onWakeup, this);
+        api().set_property_string(h, "audio-buffer", "0.05");
+    api().set_property_string(h, "pause", "yes");
+    api().request_log_messages(h, "error");
+    api().observe_property(h, kTimePos, "time-pos", MPV_FORMAT_DOUBLE);
+    api().observe_property(h, kDuration, "duration", MPV_FORMAT_DOUBLE);
+    api().observe_property(h, kCacheTime, "demuxer-cache-time", MPV_FORMAT_DOUBLE);
+    api().observe_property(h, kPausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
+    api().observe_property(h, kIdleActive, "idle-active", MPV_FORMAT_FLAG);
+    // What was set while the engine loaded.
+    double mpvVolume = volume_ * 100.0;
+    api().set_property(h, "volume", MPV_FORMAT_DOUBLE, &mpvVolume);
+    if (!prefetch_)
+        api().set_property_string(h, "prefetch-playlist", "no");
+    api().set_wakeup_callback(h, &AudioPlayer::onWakeup, this);
+    if (loadPending_) {
+        loadPending_ = false;
+        loadCurrent(pendingStartMs_);
+    }
 }
 
 AudioPlayer::~AudioPlayer() {
+    if (!mpv_)
+        return;
     // No wakeups into a half-destroyed object; then the handle goes (it waits for mpv).
-    mpv_set_wakeup_callback(mpv_->get(), nullptr, nullptr);
+    api().set_wakeup_callback(mpv_->get(), nullptr, nullptr);
     mpv_.reset();
 }
 
@@ -86,7 +119,7 @@ void AudioPlayer::onWakeup(void *self) {
 void AudioPlayer::drainEvents() {
     drainQueued_ = false;
     for (;;) {
-        mpv_event *event = mpv_wait_event(mpv_->get(), 0);
+        mpv_event *event = api().wait_event(mpv_->get(), 0);
         if (!event || event->event_id == MPV_EVENT_NONE)
             break;
         handleEvent(*event);
@@ -175,7 +208,7 @@ void AudioPlayer::handleFileLoaded() {
     loaded_ = true;
     // A file of the same length as the last one may not announce its duration again.
     double seconds = 0;
-    if (mpv_get_property(mpv_->get(), "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0)
+    if (api().get_property(mpv_->get(), "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0)
         setDuration(toMs(seconds));
     setState(pausedForCache_ ? ProcessingState::Buffering : ProcessingState::Ready);
     syncQueued();
@@ -186,12 +219,12 @@ void AudioPlayer::handleEndFile(int reason, int error, int64_t entryId) {
     if (entryId_ == 0 || entryId != entryId_)
         return;
     if (reason == MPV_END_FILE_REASON_ERROR) {
-        const QString reasonText = QString::fromUtf8(mpv_error_string(error));
+        const QString reasonText = QString::fromUtf8(api().error_string(error));
         qCWarning(lcAudio).noquote() << "Cannot play" << loggable(sources_.value(currentIndex_).uri)
                                      << ":" << reasonText << loggable(lastEngineError_);
         // The engine would go on to the queued entry; whether to move on is not its call.
         if (queuedId_ != 0)
-            mpv_command_string(mpv_->get(), "stop");
+            api().command_string(mpv_->get(), "stop");
         entryId_ = 0;
         queuedId_ = 0;
         queuedKey_ = 0;
@@ -251,7 +284,6 @@ void AudioPlayer::resetFileProgress(qint64 startPositionMs) {
 }
 
 void AudioPlayer::loadCurrent(qint64 startPositionMs) {
-    mpv_handle *h = mpv_->get();
     if (currentIndex_ < 0 || currentIndex_ >= sources_.size()) {
         unload();
         return;
@@ -265,28 +297,44 @@ void AudioPlayer::loadCurrent(qint64 startPositionMs) {
     if (!isNetworkStream(uri)) {
         qCWarning(lcAudio) << "Refusing audio address" << loggable(uri);
         if (entryId_ != 0)
-            mpv_command_string(h, "stop");
+            api().command_string(mpv_->get(), "stop");
         entryId_ = 0;
         setState(ProcessingState::Idle);
         emit errorOccurred(QStringLiteral("Cannot play this track: unsupported address"));
         return;
     }
+    if (!mpv_) {
+        if (!engineError_.isEmpty()) {
+            setState(ProcessingState::Idle);
+            emit errorOccurred(QStringLiteral("Cannot play this track: the audio engine did not "
+                                              "start"));
+            return;
+        }
+        // Loaded once the engine is ready (attachEngine); until then it counts as loading.
+        loadPending_ = true;
+        pendingStartMs_ = std::max<qint64>(0, startPositionMs);
+        entryId_ = 0;
+        setState(ProcessingState::Loading);
+        return;
+    }
+    mpv_handle *h = mpv_->get();
     applyPause();
     const QByteArray url = uri.toString(QUrl::FullyEncoded).toUtf8();
     const QByteArray start =
         "start=" +
         QByteArray::number(double(std::max<qint64>(0, startPositionMs)) / 1000.0, 'f', 3);
     const char *args[] = {"loadfile", url.constData(), "replace", start.constData(), nullptr};
-    const int rc = mpv_command(h, args);
+    const int rc = api().command(h, args);
     if (rc < 0) {
         entryId_ = 0;
         setState(ProcessingState::Idle);
-        emit errorOccurred(QStringLiteral("Cannot play this track: %1").arg(mpv_error_string(rc)));
+        emit errorOccurred(
+            QStringLiteral("Cannot play this track: %1").arg(api().error_string(rc)));
         return;
     }
     // "replace" leaves our file as the only playlist entry.
     int64_t id = 0;
-    mpv_get_property(h, "playlist/0/id", MPV_FORMAT_INT64, &id);
+    api().get_property(h, "playlist/0/id", MPV_FORMAT_INT64, &id);
     entryId_ = id;
     setState(ProcessingState::Loading);
 }
@@ -307,7 +355,7 @@ void AudioPlayer::moveTo(int index) {
     const QByteArray position = QByteArray::number(at);
     const char *args[] = {"playlist-play-index", position.constData(), nullptr};
     applyPause();
-    if (at < 0 || mpv_command(mpv_->get(), args) < 0) {
+    if (at < 0 || api().command(mpv_->get(), args) < 0) {
         loadCurrent();
         return;
     }
@@ -321,8 +369,9 @@ void AudioPlayer::moveTo(int index) {
 }
 
 void AudioPlayer::unload() {
-    if (entryId_ != 0 || loaded_ || queuedId_ != 0)
-        mpv_command_string(mpv_->get(), "stop");
+    if (mpv_ && (entryId_ != 0 || loaded_ || queuedId_ != 0))
+        api().command_string(mpv_->get(), "stop");
+    loadPending_ = false;
     entryId_ = 0;
     queuedId_ = 0;
     queuedKey_ = 0;
@@ -336,7 +385,8 @@ void AudioPlayer::setPrefetchEnabled(bool enabled) {
         return;
     prefetch_ = enabled;
     // The engine's own read-ahead of the next playlist entry goes with it.
-    mpv_set_property_string(mpv_->get(), "prefetch-playlist", enabled ? "yes" : "no");
+    if (mpv_)
+        api().set_property_string(mpv_->get(), "prefetch-playlist", enabled ? "yes" : "no");
     syncQueued();
 }
 
@@ -359,14 +409,14 @@ void AudioPlayer::syncQueued() {
     // Entries left behind by earlier moves go too: the engine holds the current file and
     // what follows it, nothing else.
     int64_t count = 0;
-    mpv_get_property(h, "playlist-count", MPV_FORMAT_INT64, &count);
+    api().get_property(h, "playlist-count", MPV_FORMAT_INT64, &count);
     for (int64_t i = count - 1; i >= 0; --i) {
         int64_t id = 0;
         const QByteArray name = "playlist/" + QByteArray::number(i) + "/id";
-        if (mpv_get_property(h, name.constData(), MPV_FORMAT_INT64, &id) >= 0 && id != entryId_) {
+        if (api().get_property(h, name.constData(), MPV_FORMAT_INT64, &id) >= 0 && id != entryId_) {
             const QByteArray position = QByteArray::number(i);
             const char *remove[] = {"playlist-remove", position.constData(), nullptr};
-            mpv_command(h, remove);
+            api().command(h, remove);
         }
     }
     if (follower < 0 || !isNetworkStream(sources_.at(follower).uri))
@@ -374,13 +424,13 @@ void AudioPlayer::syncQueued() {
     const QByteArray url = sources_.at(follower).uri.toString(QUrl::FullyEncoded).toUtf8();
     // "append-play" also starts it should the engine have finished the current file already.
     const char *args[] = {"loadfile", url.constData(), "append-play", nullptr};
-    if (mpv_command(h, args) < 0)
+    if (api().command(h, args) < 0)
         return;
     int64_t id = 0;
-    if (mpv_get_property(h, "playlist-count", MPV_FORMAT_INT64, &count) < 0 || count < 1)
+    if (api().get_property(h, "playlist-count", MPV_FORMAT_INT64, &count) < 0 || count < 1)
         return;
     const QByteArray name = "playlist/" + QByteArray::number(count - 1) + "/id";
-    if (mpv_get_property(h, name.constData(), MPV_FORMAT_INT64, &id) < 0)
+    if (api().get_property(h, name.constData(), MPV_FORMAT_INT64, &id) < 0)
         return;
     queuedId_ = id;
     queuedKey_ = key;
@@ -395,14 +445,16 @@ void AudioPlayer::clearQueued() {
 }
 
 int AudioPlayer::enginePosition(int64_t entryId) const {
+    if (!mpv_ || entryId == 0)
+        return -1;
     mpv_handle *h = mpv_->get();
     int64_t count = 0;
-    if (entryId == 0 || mpv_get_property(h, "playlist-count", MPV_FORMAT_INT64, &count) < 0)
+    if (api().get_property(h, "playlist-count", MPV_FORMAT_INT64, &count) < 0)
         return -1;
     for (int64_t i = 0; i < count; ++i) {
         int64_t id = 0;
         const QByteArray name = "playlist/" + QByteArray::number(i) + "/id";
-        if (mpv_get_property(h, name.constData(), MPV_FORMAT_INT64, &id) >= 0 && id == entryId)
+        if (api().get_property(h, name.constData(), MPV_FORMAT_INT64, &id) >= 0 && id == entryId)
             return int(i);
     }
     return -1;
@@ -414,11 +466,12 @@ void AudioPlayer::removeEngineEntry(int64_t entryId) {
         return;
     const QByteArray position = QByteArray::number(at);
     const char *args[] = {"playlist-remove", position.constData(), nullptr};
-    mpv_command(mpv_->get(), args);
+    api().command(mpv_->get(), args);
 }
 
 void AudioPlayer::applyPause() {
-    mpv_set_property_string(mpv_->get(), "pause", playing_ ? "no" : "yes");
+    if (mpv_)
+        api().set_property_string(mpv_->get(), "pause", playing_ ? "no" : "yes");
 }
 
 void AudioPlayer::setAudioSources(const QList<AudioSource> &sources, int initialIndex,
@@ -546,6 +599,11 @@ void AudioPlayer::stop() {
 
 void AudioPlayer::seek(qint64 positionMs) {
     positionMs = std::max<qint64>(0, positionMs);
+    if (loadPending_) { // the entry waits for the engine: it starts from there
+        pendingStartMs_ = positionMs;
+        setPosition(positionMs, true);
+        return;
+    }
     if (!loaded_) {
         // A finished or stopped entry is loaded from there; a finished one plays on, as
         // moving the slider at the end asks for.
@@ -559,7 +617,7 @@ void AudioPlayer::seek(qint64 positionMs) {
     }
     const QByteArray seconds = QByteArray::number(double(positionMs) / 1000.0, 'f', 3);
     const char *args[] = {"seek", seconds.constData(), "absolute", nullptr};
-    if (mpv_command(mpv_->get(), args) >= 0)
+    if (api().command(mpv_->get(), args) >= 0)
         setPosition(positionMs, true);
 }
 
@@ -614,7 +672,8 @@ void AudioPlayer::rebuildOrder() {
 void AudioPlayer::setVolume(double volume) {
     volume_ = std::clamp(volume, 0.0, 1.0);
     double mpvVolume = volume_ * 100.0;
-    mpv_set_property(mpv_->get(), "volume", MPV_FORMAT_DOUBLE, &mpvVolume);
+    if (mpv_)
+        api().set_property(mpv_->get(), "volume", MPV_FORMAT_DOUBLE, &mpvVolume);
 }
 
 void AudioPlayer::setLoopMode(LoopMode mode) {

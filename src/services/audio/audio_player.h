@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/audio/audio_backend.h"
+#include "services/audio/audio_engine.h"
 
 #include <QList>
 #include <QLoggingCategory>
@@ -16,20 +17,22 @@ Q_DECLARE_LOGGING_CATEGORY(lcAudio)
 
 namespace orvane {
 
-class MpvHandle;
-
 // Plays a sequence of network audio sources through libmpv. The sequence keeps its order;
 // shuffle only changes the play order, which this class owns, and so do looping and moving on.
 // libmpv's own playlist holds the current file and the one that follows it in the play order,
 // so the engine opens the next file ahead of time and moves on without a gap; any change of
 // what follows (shuffle, loop mode, queue edits) replaces that second entry.
+// The engine may still be loading when the player is made: until it is ready the player keeps
+// its sequence and state as usual and loads the current entry once the engine is there; an
+// engine that failed to start makes every load end in errorOccurred.
 // Everything runs on the thread that created the player.
 class AudioPlayer : public AudioBackend {
     Q_OBJECT
 
 public:
-    // Throws std::runtime_error when the audio engine cannot be created.
-    explicit AudioPlayer(QObject *parent = nullptr);
+    // Plays through `engine` (the process's engine by default), starting it when nobody has.
+    explicit AudioPlayer(std::shared_ptr<AudioEngine> engine = AudioEngine::shared(),
+                         QObject *parent = nullptr);
     ~AudioPlayer() override;
 
     void setAudioSources(const QList<AudioSource> &sources, int initialIndex,
@@ -72,7 +75,15 @@ public:
     qint64 duration() const override { return durationMs_; }
     int currentIndex() const override { return currentIndex_; }
 
+    // Whether the player holds its engine handle (false while the engine loads, and for good
+    // when it failed).
+    bool engineReady() const { return mpv_ != nullptr; }
+
 private:
+    // The engine finished loading: take a handle, or note why there is none.
+    void attachEngine();
+    // The engine's functions; only while mpv_ is set.
+    const MpvApi &api() const { return mpv_->api(); }
     static void onWakeup(void *self);
     void drainEvents();
     void handleEvent(const mpv_event &event);
@@ -104,7 +115,13 @@ private:
     void rebuildOrder();
     void applyPause();
 
+    std::shared_ptr<AudioEngine> engine_;
     std::unique_ptr<MpvHandle> mpv_;
+    // Why the engine gave no handle; loads fail with it.
+    QString engineError_;
+    // A load asked for before the engine was ready, from this position.
+    bool loadPending_ = false;
+    qint64 pendingStartMs_ = 0;
     QList<AudioSource> sources_;
     QList<quint64> keys_; // one per source, kept while indices shift
     quint64 lastKey_ = 0;

@@ -55,6 +55,37 @@ QString partText(const QByteArray &body, const QString &name) {
     return QString::fromUtf8(body.mid(start, end - start));
 }
 
+// A JSON list of `n` tracks with ids 1..n; each title is padded to `titleLength` characters.
+QByteArray trackList(int n, int titleLength = 8) {
+    QByteArray out = "[";
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1)
+            out += ',';
+        const QByteArray title = ("Track " + QByteArray::number(i)).leftJustified(titleLength, '.');
+        out += "{\"id\":" + QByteArray::number(i) + ",\"title\":\"" + title + "\"}";
+    }
+    return out + "]";
+}
+
+// What the call of a data row read: the ids of its records, in order.
+QStringList g_ids;
+
+// The ids of records, in order.
+template <typename T>
+QStringList idsOf(const QList<T> &records) {
+    QStringList ids;
+    for (const T &r : records)
+        ids << r.id;
+    return ids;
+}
+
+QStringList firstIds(int n) {
+    QStringList ids;
+    for (int i = 1; i <= n; ++i)
+        ids << QString::number(i);
+    return ids;
+}
+
 QString errorOf(std::function<void()> call) {
     try {
         call();
@@ -821,6 +852,74 @@ private slots:
         QCOMPARE(server->requestsTo("/api/v1/albums/").size(), 1);
         run(ds->fetchReleaseFeed(2, true, 5));
         QCOMPARE(server->requestsTo("/api/v1/albums/").size(), 2);
+    }
+
+    // A list answer to a request with a limit is cut to that limit, with one log line; a
+    // shorter one is taken whole, without one. Large answers are parsed on a worker thread.
+    void listAnswersAreCutToTheLimit_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("titleLength");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<Call>("call");
+        const auto trending = [](int limit) {
+            return Call([limit](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+                g_ids = idsOf(co_await ds.fetchTrendingTracks(limit));
+            });
+        };
+        const Call feed = [](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            g_ids = idsOf((co_await ds.fetchReleaseFeed(24, false, 40)).newTracks);
+        };
+        const Call madeForYou = [](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            g_ids = idsOf(co_await ds.fetchMadeForYou());
+        };
+        const Call genreTop = [](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            g_ids = idsOf((co_await ds.fetchGenreDetail(QStringLiteral("7"))).topTracks);
+        };
+        const Call artistPopular = [](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            g_ids = idsOf((co_await ds.fetchArtistDetail(QStringLiteral("3"))).popularTracks);
+        };
+        QTest::newRow("trending, more than asked")
+            << "/api/v1/tracks/popular" << 12 << 8 << 5 << trending(5);
+        QTest::newRow("trending, fewer than asked")
+            << "/api/v1/tracks/popular" << 3 << 8 << 3 << trending(5);
+        QTest::newRow("trending, exactly as asked")
+            << "/api/v1/tracks/popular" << 5 << 8 << 5 << trending(5);
+        // 200,000 short items would take long here; 4,000 of 120 bytes pass the size from which
+        // an answer is parsed on a worker.
+        QTest::newRow("release feed, a large answer")
+            << "/api/v1/tracks/new" << 4000 << 100 << 40 << feed;
+        QTest::newRow("made for you") << "/api/v1/tracks/popular" << 30 << 8 << 10 << madeForYou;
+        QTest::newRow("genre page, top tracks")
+            << "/api/v1/tracks/popular" << 50 << 8 << 20 << genreTop;
+        QTest::newRow("artist page, popular tracks")
+            << "/api/v1/tracks/popular" << 25 << 8 << 10 << artistPopular;
+    }
+    void listAnswersAreCutToTheLimit() {
+        QFETCH(QString, path);
+        QFETCH(int, sent);
+        QFETCH(int, titleLength);
+        QFETCH(int, kept);
+        QFETCH(Call, call);
+
+        server->on("GET", path, ScriptedResponse::json(trackList(sent, titleLength)));
+        server->on("GET", "/api/v1/albums/", ScriptedResponse::json("[]"));
+        server->on("GET", "/api/v1/artists/", ScriptedResponse::json("[]"));
+        server->on("GET", "/api/v1/bands/", ScriptedResponse::json("[]"));
+        server->on("GET", "/api/v1/genres/7", ScriptedResponse::json(R"({"id":7,"name":"Jazz"})"));
+        server->on("GET", "/api/v1/artists/3", ScriptedResponse::json(R"({"id":3,"name":"A"})"));
+        server->on("GET", "/api/v1/tracks/upcoming", ScriptedResponse::json("[]"));
+        const QRegularExpression cut(QStringLiteral("answered %1 items for a limit of %2 - the "
+                                                    "first %2 are kept")
+                                         .arg(sent)
+                                         .arg(kept));
+        if (sent > kept)
+            QTest::ignoreMessage(QtWarningMsg, cut);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("answered")));
+        g_ids.clear();
+        auto ds = makeSource();
+        run(call(*ds));
+        QCOMPARE(g_ids, firstIds(kept));
     }
 
     void wronglyTypedElementFailsTheList() {

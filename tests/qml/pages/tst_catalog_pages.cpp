@@ -230,7 +230,8 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->objectName(), QString("AlbumScreen"));
         QTRY_VERIFY_WITH_TIMEOUT(shown("AlbumHero"), 10000);
-        QVERIFY(driver.findAll("AlbumTrackRow").size() >= 5);
+        // The rows on screen are built by the list view at its next polish.
+        QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("AlbumTrackRow").size() >= 5, 5000);
         QVERIFY(find("albumPlayButton")->property("enabled").toBool());
         QVERIFY(!shown("AlbumEmptyState"));
         QCOMPARE(driver.findAll("AlbumCreditTile").size(), 1);

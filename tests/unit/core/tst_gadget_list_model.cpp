@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using namespace orvane;
 
@@ -158,6 +159,21 @@ private slots:
                                        << "a b" << QStringList{"remove 1-1"};
         QTest::newRow("a repeated id added") << "a b"
                                              << "a b a" << QStringList{"insert 2-2"};
+        // Rows matched where they stand at either end, the rest diffed between them.
+        QTest::newRow("a change near the end")
+            << "a b c d e"
+            << "a b c d:2 e" << QStringList{"change 3-3 item,title"};
+        QTest::newRow("an insert in the middle") << "a b c d"
+                                                 << "a b x c d" << QStringList{"insert 2-2"};
+        QTest::newRow("the same id at both ends") << "a b a"
+                                                  << "a a" << QStringList{"remove 1-1"};
+        QTest::newRow("the ends swap")
+            << "a b c d"
+            << "d b c a" << QStringList{"move 3-3 to 0", "move 1-1 to 4"};
+        QTest::newRow("changes at both ends and an insert between")
+            << "a b c d"
+            << "a:2 b x c d:2"
+            << QStringList{"change 0-0 item,title", "change 3-3 item,title", "insert 2-2"};
     }
     void setItemsEmitsTheRowEdits() {
         QFETCH(QString, before);
@@ -177,6 +193,43 @@ private slots:
         QCOMPARE(log.lines, expected);
         QCOMPARE(counts.size(), parse(before).size() == parse(after).size() ? 0 : 1);
         QCOMPARE(model.count(), int(parse(after).size()));
+    }
+
+    // However few rows move compared with the list, more than kMaxMoves of them reset it.
+    void manyMovesReset_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("reversed"); // the first rows, in reverse order
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("a few dozen in a long list move") << 400 << 31 << false;
+        QTest::newRow("the most that still move")
+            << 400 << int(GadgetListModelBase::kMaxMoves) + 1 << false;
+        QTest::newRow("one more resets") << 400 << int(GadgetListModelBase::kMaxMoves) + 2 << true;
+    }
+    void manyMovesReset() {
+        QFETCH(int, rows);
+        QFETCH(int, reversed);
+        QFETCH(bool, reset);
+        QStringList before;
+        for (int i = 0; i < rows; ++i)
+            before << QStringLiteral("r%1").arg(i);
+        QStringList after = before;
+        std::reverse(after.begin(), after.begin() + reversed);
+
+        GadgetListModel<Item> model("item");
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setItems(parse(before.join(' ')));
+        SignalLog log(&model);
+        model.setItems(parse(after.join(' ')));
+        QCOMPARE(describe(model), after.join(' '));
+        if (reset) {
+            QCOMPARE(log.lines, QStringList{"reset"});
+        } else {
+            // A reversed run keeps one row in place and moves the others.
+            QCOMPARE(log.lines.size(), reversed - 1);
+            for (const QString &line : std::as_const(log.lines))
+                QVERIFY2(line.startsWith(QLatin1String("move ")), qPrintable(line));
+        }
     }
 
     void limitShowsTheFirstRows_data() {
