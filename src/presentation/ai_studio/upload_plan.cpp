@@ -64,12 +64,11 @@ UploadControl UploadPlan::request(const QList<UploadFile> &files) {
     control.cancel = state_->token;
     control.onProgress = [weak = std::weak_ptr<State>(state_), index](qint64 sent, qint64 total) {
         const std::shared_ptr<State> state = weak.lock();
-        if (!state || index >= state->requests.size())
+        if (!state || index >= state->requests.size() || total <= 0)
             return;
         State::Request &r = state->requests[index];
-        if (total > 0)
-            r.total = total;
-        r.sent = qBound<qint64>(0, sent, r.total);
+        r.total = total;
+        r.sent = qBound<qint64>(0, sent, total);
         state->notify(false);
     };
     return control;

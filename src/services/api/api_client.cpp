@@ -223,7 +223,11 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
         body->setParent(reply.get());
         if (upload.onProgress)
             QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(),
-                             upload.onProgress);
+                             [report = upload.onProgress](qint64 sent, qint64 total) {
+                                 // The reply ends with (0, 0), which tells nothing.
+                                 if (total > 0)
+                                     report(sent, total);
+                             });
         if (upload.cancel)
             QObject::connect(upload.cancel.get(), &CancelToken::cancelled, reply.get(),
                              &QNetworkReply::abort, Qt::QueuedConnection);

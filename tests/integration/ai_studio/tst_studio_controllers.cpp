@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace orvane;
 using orvane::test::RecordedRequest;
@@ -316,8 +317,13 @@ private slots:
         test::await(c->createArtistProfile(request));
         QVERIFY2(!c->hasError(), qPrintable(c->error()));
 
-        QVERIFY(seen.size() >= 2);
-        QCOMPARE(seen.first().second, qint64(5 * 1024 * 1024)); // both files, before any byte
+        // Both files are counted before the first byte goes out.
+        const auto firstSent =
+            std::find_if(seen.cbegin(), seen.cend(), [](const auto &s) { return s.first > 0; });
+        QVERIFY(firstSent != seen.cbegin() && firstSent != seen.cend());
+        QCOMPARE(std::prev(firstSent)->second, qint64(5 * 1024 * 1024));
+        for (auto it = firstSent; it != seen.cend(); ++it)
+            QVERIFY(it->second > 5 * 1024 * 1024);
         qint64 bodies = 0;
         for (const RecordedRequest &r : server->requestsTo("/api/v1/storage/upload"))
             bodies += r.body.size();

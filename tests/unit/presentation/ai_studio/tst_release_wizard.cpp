@@ -292,8 +292,9 @@ private slots:
 
         w.setReleaseType("album");
         w.offerAlbumFiles({wav("one.wav", 44), wav("big.wav", size), wav("two.wav", 44)});
-        QCOMPARE(names(w.albumRequest().audio), fits ? QStringList{"one.wav", "big.wav", "two.wav"}
-                                                     : QStringList{"one.wav", "two.wav"});
+        const QStringList kept =
+            fits ? QStringList{"one.wav", "big.wav", "two.wav"} : QStringList{"one.wav", "two.wav"};
+        QCOMPARE(names(w.albumRequest().audio), kept);
         QCOMPARE(w.audioError(),
                  fits ? QString() : QString(singleError).replace("Audio", "\u201cbig.wav\u201d"));
         // A later pick where everything fits clears the note.

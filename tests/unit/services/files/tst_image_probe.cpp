@@ -36,13 +36,16 @@ quint32 crc32(const QByteArray &bytes) {
     return ~crc;
 }
 
-// A PNG's signature and header chunk alone, naming width x height: nothing to decode.
+// A PNG's signature and header chunk naming width x height, then an image data chunk of
+// garbage: a header to read, nothing to decode.
 QByteArray pngHeaderOnly(quint32 width, quint32 height) {
     QByteArray png = encoded(8, 8, "PNG").left(33); // signature (8) and IHDR (4+4+13+4)
     qToBigEndian(width, png.data() + 16);
     qToBigEndian(height, png.data() + 20);
     qToBigEndian(crc32(png.mid(12, 17)), png.data() + 29);
-    return png;
+    QByteArray data(4, '\0');
+    qToBigEndian(quint32(64), data.data());
+    return png + data + "IDAT" + QByteArray(64, 'g') + QByteArray(4, 'c');
 }
 
 // A whole JPEG whose frame header names width x height instead of its real size.
