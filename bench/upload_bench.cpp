@@ -140,7 +140,7 @@ int main(int argc, char **argv) {
     std::printf("album of %d files of %lld MiB (%lld MiB in all)\n", files, fileBytes >> 20,
                 (fileBytes * files) >> 20);
     std::printf("%-8s %12s %12s %10s %14s\n", "mode", "RSS before", "peak RSS", "time", "received");
-    for (const QString mode : {QStringLiteral("stream"), QStringLiteral("whole")}) {
+    for (const QString &mode : {QStringLiteral("stream"), QStringLiteral("whole")}) {
         QProcess child;
         child.start(
             QCoreApplication::applicationFilePath(),
