@@ -520,4 +520,19 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>UploadProgress</name>
+    <message>
+        <source>Upload progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -520,4 +520,19 @@
         <translation>Неизвестный артист</translation>
     </message>
 </context>
+<context>
+    <name>UploadProgress</name>
+    <message>
+        <source>Upload progress</source>
+        <translation>Ход загрузки</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel upload</source>
+        <translation>Отменить загрузку</translation>
+    </message>
+</context>
 </TS>

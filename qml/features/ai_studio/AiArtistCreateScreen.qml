@@ -107,6 +107,10 @@ StudioFormPage {
         text: form.bio
         onEdited: (t) => form.bio = t
     }
+    UploadProgress {
+        Layout.fillWidth: true
+        controller: form.submitter
+    }
     StudioButton {
         objectName: "createArtistButton"
         Layout.preferredWidth: 240

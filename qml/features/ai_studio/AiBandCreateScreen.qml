@@ -201,6 +201,10 @@ StudioFormPage {
         }
     }
 
+    UploadProgress {
+        Layout.fillWidth: true
+        controller: form.submitter
+    }
     StudioButton {
         objectName: "createBandButton"
         Layout.preferredWidth: 240

@@ -104,6 +104,11 @@ Item {
                 }
             }
 
+            UploadProgress {
+                Layout.fillWidth: true
+                controller: wizardState.submitter
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 StudioButton {
@@ -374,6 +379,13 @@ Item {
                         contentItem: StudioIcon { name: "close"; size: 18; color: AppTheme.textSecondary }
                     }
                 }
+            }
+            HintText {
+                objectName: "wizardAudioError"
+                Layout.fillWidth: true
+                visible: wizardState.audioError !== ""
+                error: true
+                text: wizardState.audioError
             }
             Rectangle {
                 Layout.fillWidth: true

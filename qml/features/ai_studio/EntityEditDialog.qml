@@ -106,6 +106,10 @@ Dialog {
                 maximumLineCount: 4
                 elide: Text.ElideRight
             }
+            UploadProgress {
+                Layout.fillWidth: true
+                controller: dialog.form ? dialog.form.submitter : null
+            }
         }
     }
 
@@ -116,6 +120,8 @@ Dialog {
             Layout.bottomMargin: 20
             outlined: true
             text: "Cancel"
+            // While files go out, the upload's own Cancel stops them instead.
+            visible: !dialog.form || !dialog.form.submitter || !dialog.form.submitter.uploading
             enabled: !!dialog.form && !dialog.form.busy
             onClicked: dialog.close()
         }

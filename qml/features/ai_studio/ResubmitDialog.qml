@@ -167,6 +167,10 @@ Dialog {
                 maximumLineCount: 4
                 elide: Text.ElideRight
             }
+            UploadProgress {
+                Layout.fillWidth: true
+                controller: dialog.form ? dialog.form.submitter : null
+            }
         }
     }
 
@@ -177,6 +181,8 @@ Dialog {
             Layout.bottomMargin: 20
             outlined: true
             text: "Cancel"
+            // While files go out, the upload's own Cancel stops them instead.
+            visible: !dialog.form || !dialog.form.submitter || !dialog.form.submitter.uploading
             enabled: !!dialog.form && !dialog.form.busy
             onClicked: dialog.close()
         }

@@ -64,6 +64,15 @@ private:
     std::string what_;
 };
 
+// An upload that its caller cancelled: not a failure of the service or the network, so screens
+// show no error for it.
+class UploadCancelled : public AppException {
+public:
+    UploadCancelled()
+        : AppException(QStringLiteral("Upload cancelled"),
+                       TransportErrorCause{QStringLiteral("Upload cancelled"), 0}) {}
+};
+
 // A service text cut to a readable length for messages and log lines: at most `maxChars`
 // characters, then an ellipsis.
 QString clippedText(const QString &text, qsizetype maxChars = 300);

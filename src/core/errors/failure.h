@@ -13,7 +13,8 @@ class AppException;
 // its own; screens show their own text for a failed load.
 class Failure : public std::exception {
 public:
-    // "NetworkFailure", "UnknownFailure", "InvalidIdFailure" or "RefusedFailure".
+    // "NetworkFailure", "UnknownFailure", "InvalidIdFailure", "RefusedFailure" or
+    // "CancelledFailure".
     virtual QString kind() const = 0;
     virtual QString toString() const { return kind(); }
 };
@@ -47,6 +48,14 @@ class UnknownFailure : public Failure {
 public:
     QString kind() const override { return QStringLiteral("UnknownFailure"); }
     const char *what() const noexcept override { return "UnknownFailure"; }
+};
+
+// The user cancelled an upload of the operation: nothing failed, and screens show no error.
+class CancelledFailure : public Failure {
+public:
+    QString kind() const override { return QStringLiteral("CancelledFailure"); }
+    QString toString() const override { return QStringLiteral("Upload cancelled"); }
+    const char *what() const noexcept override { return "Upload cancelled"; }
 };
 
 // An identifier that cannot name one resource ("", ".", ".."): refused before any request,

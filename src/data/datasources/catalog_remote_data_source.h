@@ -126,9 +126,10 @@ private:
     QCoro::Task<std::shared_ptr<const ArtistIndex>> _artistIndex();
     QCoro::Task<std::shared_ptr<const BandIndex>> _bandIndex();
     // A multipart POST through the transport; an error answer's message names the operation
-    // ("Upload failed: HTTP 413 — too large").
+    // ("Upload failed: HTTP 413 — too large"). A cancelled upload throws UploadCancelled.
     QCoro::Task<JsonValue> _sendMultipart(QString path, std::optional<QueryParams> query,
-                                          QList<MultipartPart> parts, QString failurePrefix);
+                                          QList<MultipartPart> parts, QString failurePrefix,
+                                          UploadControl control);
 
     std::shared_ptr<ApiClient> client_;
     UserIdGetter currentUserId_;

@@ -9,7 +9,6 @@
 #include "data/dtos/json_read.h"
 #include "services/api/api_client.h"
 
-#include <stdexcept>
 #include <variant>
 
 namespace orvane {
@@ -212,16 +211,22 @@ QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>> &headers,
     return {};
 }
 
+// A file part whose body is read from the file as the request goes out.
+MultipartPart filePart(const QString &field, const UploadFile &file) {
+    return MultipartPart{field, {}, file.name, file.path};
+}
+
 } // namespace
 
 QCoro::Task<JsonValue> CatalogRemoteDataSource::_sendMultipart(QString path,
                                                                std::optional<QueryParams> query,
                                                                QList<MultipartPart> parts,
-                                                               QString failurePrefix) {
+                                                               QString failurePrefix,
+                                                               UploadControl control) {
     JsonValue answer;
     try {
-        answer =
-            co_await client_->postMultipart(std::move(path), std::move(parts), std::move(query));
+        answer = co_await client_->postMultipart(std::move(path), std::move(parts),
+                                                 std::move(query), std::move(control));
     } catch (const AppException &e) {
         if (e.statusCode() < 400)
             throw;
@@ -242,10 +247,10 @@ QCoro::Task<QString> CatalogRemoteDataSource::uploadFile(UploadFileInput in) {
     query.append({QStringLiteral("min_width"), in.minWidth});
     query.append({QStringLiteral("min_height"), in.minHeight});
     QList<MultipartPart> parts;
-    parts.append(MultipartPart{QStringLiteral("file"), in.bytes, in.filename});
-    const JsonValue answer =
-        co_await _sendMultipart(QStringLiteral("/api/v1/storage/upload"), std::move(query),
-                                std::move(parts), QStringLiteral("Upload failed: HTTP "));
+    parts.append(filePart(QStringLiteral("file"), in.file));
+    const JsonValue answer = co_await _sendMultipart(
+        QStringLiteral("/api/v1/storage/upload"), std::move(query), std::move(parts),
+        QStringLiteral("Upload failed: HTTP "), std::move(in.control));
     QString path = text(answer["path"], "path").value_or(QString());
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash >= 0)
@@ -273,31 +278,27 @@ QCoro::Task<TrackDto> CatalogRemoteDataSource::submitTrackRelease(TrackReleaseIn
         field("music_author", *in.musicAuthor);
     if (nonEmpty(in.lyricsAuthor))
         field("lyrics_author", *in.lyricsAuthor);
-    if (in.coverBytes && in.coverFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
-    parts.append(MultipartPart{QStringLiteral("audio_file"), in.audioBytes, in.audioFileName});
-    const JsonValue answer =
-        co_await _sendMultipart(QStringLiteral("/api/v1/tracks/submit"), std::nullopt,
-                                std::move(parts), QStringLiteral("Submit failed: HTTP "));
+    if (in.cover)
+        parts.append(filePart(QStringLiteral("cover_file"), *in.cover));
+    parts.append(filePart(QStringLiteral("audio_file"), in.audio));
+    const JsonValue answer = co_await _sendMultipart(
+        QStringLiteral("/api/v1/tracks/submit"), std::nullopt, std::move(parts),
+        QStringLiteral("Submit failed: HTTP "), std::move(in.control));
     co_return TrackDto::fromMap(answer);
 }
 
 QCoro::Task<JsonValue> CatalogRemoteDataSource::submitAlbumTracks(AlbumTracksInput in) {
-    if (in.audioFileNames.size() < in.audioBytes.size())
-        throw std::invalid_argument("submitAlbumTracks: fewer file names than audio files");
     QList<MultipartPart> parts;
     parts.append(
         MultipartPart{QStringLiteral("tracks_meta"), in.tracksMeta.toUtf8(), std::nullopt});
-    if (in.coverBytes && in.coverFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
-    for (qsizetype i = 0; i < in.audioBytes.size(); ++i)
-        parts.append(
-            MultipartPart{QStringLiteral("audio_files"), in.audioBytes[i], in.audioFileNames[i]});
+    if (in.cover)
+        parts.append(filePart(QStringLiteral("cover_file"), *in.cover));
+    for (const UploadFile &audio : in.audio)
+        parts.append(filePart(QStringLiteral("audio_files"), audio));
     co_return co_await _sendMultipart(
         QStringLiteral("/api/v1/albums/") + seg(in.albumId) + QStringLiteral("/tracks"),
-        std::nullopt, std::move(parts), QStringLiteral("Album submit failed: HTTP "));
+        std::nullopt, std::move(parts), QStringLiteral("Album submit failed: HTTP "),
+        std::move(in.control));
 }
 
 QCoro::Task<TrackDto> CatalogRemoteDataSource::resubmitTrack(TrackResubmitInput in) {
@@ -310,15 +311,14 @@ QCoro::Task<TrackDto> CatalogRemoteDataSource::resubmitTrack(TrackResubmitInput 
         field("genre_id", *in.genreId);
     field("is_explicit", in.isExplicit ? QStringLiteral("true") : QStringLiteral("false"));
     field("lyrics", in.lyrics);
-    if (in.coverBytes && in.coverFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("cover_file"), *in.coverBytes, *in.coverFileName});
-    if (in.audioBytes && in.audioFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("audio_file"), *in.audioBytes, *in.audioFileName});
+    if (in.cover)
+        parts.append(filePart(QStringLiteral("cover_file"), *in.cover));
+    if (in.audio)
+        parts.append(filePart(QStringLiteral("audio_file"), *in.audio));
     const JsonValue answer = co_await _sendMultipart(
         QStringLiteral("/api/v1/tracks/") + seg(in.trackId) + QStringLiteral("/resubmit"),
-        std::nullopt, std::move(parts), QStringLiteral("Resubmit failed: HTTP "));
+        std::nullopt, std::move(parts), QStringLiteral("Resubmit failed: HTTP "),
+        std::move(in.control));
     co_return TrackDto::fromMap(answer);
 }
 
@@ -329,12 +329,11 @@ QCoro::Task<PendingEditDto> CatalogRemoteDataSource::createPendingEdit(PendingEd
     parts.append(MultipartPart{QStringLiteral("entity_id"), in.entityId.toUtf8(), std::nullopt});
     parts.append(
         MultipartPart{QStringLiteral("changes_json"), toJsonBytes(in.changes), std::nullopt});
-    if (in.imageBytes && in.imageFileName)
-        parts.append(
-            MultipartPart{QStringLiteral("image_file"), *in.imageBytes, *in.imageFileName});
+    if (in.image)
+        parts.append(filePart(QStringLiteral("image_file"), *in.image));
     const JsonValue answer = co_await _sendMultipart(
         QStringLiteral("/api/v1/pending-edits/"), std::nullopt, std::move(parts),
-        QStringLiteral("Failed to create pending edit: HTTP "));
+        QStringLiteral("Failed to create pending edit: HTTP "), std::move(in.control));
     co_return PendingEditDto::fromMap(answer);
 }
 

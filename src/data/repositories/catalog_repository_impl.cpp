@@ -122,6 +122,8 @@ void CatalogRepositoryImpl::_mapError(std::exception_ptr error) {
         std::rethrow_exception(error);
     } catch (const Failure &) {
         throw;
+    } catch (const UploadCancelled &) {
+        throw CancelledFailure(); // the user's choice, not the service's failure
     } catch (const AppException &e) {
         if (auto refused = RefusedFailure::from(e))
             throw *refused;

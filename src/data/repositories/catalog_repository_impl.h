@@ -71,9 +71,9 @@ public:
     QCoro::Task<QList<Track>> fetchMyTracks() override;
     QCoro::Task<QList<PendingEdit>> fetchMyPendingEdits() override;
 
-    // A Failure stays as it is; an AppException becomes RefusedFailure when the service refused
-    // the request (RefusedFailure::isRefusal), else NetworkFailure; anything else becomes
-    // UnknownFailure. Always throws.
+    // A Failure stays as it is; a cancelled upload becomes CancelledFailure; an AppException
+    // becomes RefusedFailure when the service refused the request (RefusedFailure::isRefusal),
+    // else NetworkFailure; anything else becomes UnknownFailure. Always throws.
     [[noreturn]] static void _mapError(std::exception_ptr error);
     // An AppException whose message names 401, "unauthorized" or "forbidden".
     static bool _isPermissionDenied(std::exception_ptr error);

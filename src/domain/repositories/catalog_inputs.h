@@ -1,22 +1,30 @@
 #pragma once
 
+#include "core/async/cancel_token.h"
 #include "core/json/json_writer.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
 
 namespace orvane {
 
-// Named arguments of the creator studio's calls.
+// Named arguments of the creator studio's calls. Files travel as paths: the request reads
+// them as it goes out, so an album of large files is never held in memory. Every call that
+// carries files takes an UploadControl to follow and cancel its upload.
+
+// A file to send: where it is, and the name the service is given for it.
+struct UploadFile {
+    QString path;
+    QString name;
+};
 
 struct UploadFileInput {
-    QByteArray bytes;
-    QString filename;
+    UploadFile file;
     QString folder;
     int minHeight = 0;
     int minWidth = 0;
+    UploadControl control;
 };
 
 struct ArtistProfileInput {
@@ -54,10 +62,8 @@ struct AlbumInput {
 
 struct TrackReleaseInput {
     QString artistId;
-    QByteArray audioBytes;
-    QString audioFileName;
-    std::optional<QByteArray> coverBytes;
-    std::optional<QString> coverFileName;
+    UploadFile audio;
+    std::optional<UploadFile> cover;
     int duration = 0; // whole seconds
     std::optional<QString> genreId;
     bool isExplicit = false;
@@ -66,35 +72,34 @@ struct TrackReleaseInput {
     std::optional<QString> musicAuthor;
     std::optional<QString> releaseDate;
     QString title;
+    UploadControl control;
 };
 
 struct AlbumTracksInput {
     QString albumId;
-    QList<QString> audioFileNames;
-    QList<QByteArray> audioBytes;
-    std::optional<QByteArray> coverBytes;
-    std::optional<QString> coverFileName;
+    QList<UploadFile> audio; // in release order
+    std::optional<UploadFile> cover;
     QString tracksMeta; // JSON text describing the tracks
+    UploadControl control;
 };
 
 struct TrackResubmitInput {
-    std::optional<QByteArray> audioBytes;
-    std::optional<QString> audioFileName;
-    std::optional<QByteArray> coverBytes;
-    std::optional<QString> coverFileName;
+    std::optional<UploadFile> audio;
+    std::optional<UploadFile> cover;
     std::optional<QString> genreId;
     bool isExplicit = false;
     QString lyrics;
     QString title;
     QString trackId;
+    UploadControl control;
 };
 
 struct PendingEditInput {
     JsonOut changes = JsonOut::object();
     QString entityId;
     QString entityType;
-    std::optional<QByteArray> imageBytes;
-    std::optional<QString> imageFileName;
+    std::optional<UploadFile> image;
+    UploadControl control;
 };
 
 } // namespace orvane

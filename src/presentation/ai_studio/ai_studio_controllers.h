@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/async/async_value.h"
+#include "domain/repositories/catalog_inputs.h"
+#include "presentation/ai_studio/upload_plan.h"
 
-#include <QByteArray>
 #include <QCoroTask>
 #include <QList>
 #include <QObject>
@@ -27,11 +28,9 @@ inline const QString myPendingEdits = QStringLiteral("myPendingEdits");
 inline const QString launchpadGenres = QStringLiteral("launchpadGenres");
 } // namespace studiokeys
 
-// A file on its way to the service: its bytes and its own name (sent as the part's file name).
-struct StudioFile {
-    QByteArray bytes;
-    QString name;
-};
+// A file on its way to the service: where it is (read as the request goes out) and its own
+// name (sent as the part's file name).
+using StudioFile = UploadFile;
 
 // The album answer carried no text "id": the tracks have nowhere to go.
 class AlbumIdTypeError : public std::exception {
@@ -46,7 +45,10 @@ QString studioErrorText(std::exception_ptr error);
 
 // The common frame of the six creator controllers: one operation at a time (a call while one
 // runs is dropped), its outcome kept as state, and the controller's list query reloaded after
-// a success. Operations never complete with an error.
+// a success. Operations never complete with an error. While an operation sends files, its
+// progress is shown as one figure and cancel() stops it: the request under way is aborted and
+// nothing further is sent; the operation then ends in the error form with CancelledFailure and
+// cancelled() instead of failed(). What was created before stays (as after a failure).
 class StudioController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -54,11 +56,15 @@ class StudioController : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
+    Q_PROPERTY(bool uploading READ uploading NOTIFY progressChanged)
+    Q_PROPERTY(double sentBytes READ sentBytesValue NOTIFY progressChanged)
+    Q_PROPERTY(double totalBytes READ totalBytesValue NOTIFY progressChanged)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
 
 public:
     using RepositoryGetter = std::function<std::shared_ptr<CatalogRepository>()>;
     using Invalidator = std::function<void(const QString &key)>;
-    using Body = std::function<QCoro::Task<>(std::shared_ptr<CatalogRepository>)>;
+    using Body = std::function<QCoro::Task<>(std::shared_ptr<CatalogRepository>, UploadPlan)>;
 
     StudioController(RepositoryGetter repository, Invalidator invalidate, QString invalidates,
                      QObject *parent = nullptr);
@@ -70,11 +76,25 @@ public:
     // The list query this controller reloads after a success.
     QString invalidates() const { return invalidates_; }
 
+    // Whether the running operation is sending files; then the bytes of its requests sent so
+    // far and in all ("12.3 MB of 48.0 MB").
+    bool uploading() const;
+    qint64 sentBytes() const;
+    qint64 totalBytes() const;
+    double sentBytesValue() const { return double(sentBytes()); }
+    double totalBytesValue() const { return double(totalBytes()); }
+    QString progressText() const;
+    // Stops the running operation's upload; nothing when no upload runs.
+    Q_INVOKABLE void cancel();
+
 signals:
     void stateChanged();
-    // Transitions the screens react to: loading -> data, loading -> error.
+    // Transitions the screens react to: loading -> data, loading -> error (a cancel included,
+    // which emits cancelled() in place of failed()).
     void succeeded();
     void failed(const QString &message);
+    void cancelled();
+    void progressChanged();
 
 protected:
     QCoro::Task<> run(Body body);
@@ -84,6 +104,7 @@ private:
     Invalidator invalidate_;
     QString invalidates_;
     AsyncValue<std::monostate> state_ = AsyncValue<std::monostate>::data({});
+    std::optional<UploadPlan> plan_; // of the running operation
 };
 
 struct ArtistProfileRequest {
@@ -157,8 +178,7 @@ public:
 
 struct AlbumReleaseRequest {
     QString artistId;
-    QList<QString> audioFileNames;
-    QList<QByteArray> audioBytes;
+    QList<StudioFile> audio; // in release order
     std::optional<QString> bandId;
     std::optional<StudioFile> cover;
     std::optional<QString> genreId;

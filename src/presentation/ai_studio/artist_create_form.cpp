@@ -16,6 +16,10 @@ ArtistCreateForm::ArtistCreateForm(QObject *parent)
     }
 }
 
+StudioController *ArtistCreateForm::submitter() const {
+    return controller();
+}
+
 AiArtistCreateController *ArtistCreateForm::controller() const {
     AppScope *scope = AppScope::instance();
     return scope ? scope->aiArtistCreateController() : nullptr;
@@ -54,6 +58,14 @@ void ArtistCreateForm::setIsAi(bool v) {
 }
 
 void ArtistCreateForm::offerAvatar(const PickedFile &file) {
+    const QString tooLarge =
+        studio::tooLarge(QStringLiteral("Avatar must be "), file, studio::kImageUploadCap);
+    if (!tooLarge.isEmpty()) {
+        avatar_.reset();
+        avatarError_ = tooLarge;
+        emit changed();
+        return;
+    }
     const std::optional<PickedImage> image = studio::measure(file);
     if (!image)
         return;
@@ -70,6 +82,14 @@ void ArtistCreateForm::offerAvatar(const PickedFile &file) {
 }
 
 void ArtistCreateForm::offerCover(const PickedFile &file) {
+    const QString tooLarge =
+        studio::tooLarge(QStringLiteral("Cover must be "), file, studio::kImageUploadCap);
+    if (!tooLarge.isEmpty()) {
+        cover_.reset();
+        coverError_ = tooLarge;
+        emit changed();
+        return;
+    }
     const std::optional<PickedImage> image = studio::measure(file);
     if (!image)
         return;

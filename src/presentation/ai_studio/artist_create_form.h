@@ -23,6 +23,8 @@ class ArtistCreateForm : public QObject {
     Q_PROPERTY(QUrl coverUrl READ coverUrl NOTIFY changed)
     Q_PROPERTY(QString coverError READ coverError NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The controller that sends the form: its upload progress and cancel.
+    Q_PROPERTY(orvane::StudioController *submitter READ submitter CONSTANT)
 
 public:
     explicit ArtistCreateForm(QObject *parent = nullptr);
@@ -41,12 +43,14 @@ public:
     QUrl coverUrl() const { return studio::previewUrl(cover_); }
     QString coverError() const { return coverError_; }
     bool busy() const;
+    StudioController *submitter() const;
     const std::optional<PickedImage> &avatar() const { return avatar_; }
     const std::optional<PickedImage> &cover() const { return cover_; }
 
     Q_INVOKABLE void pickAvatar();
     Q_INVOKABLE void pickCover();
-    // The checks behind the pickers: undecodable bytes change nothing.
+    // The checks behind the pickers: a file over the image cap is refused by its size before
+    // anything is read; a file that is not an image changes nothing.
     void offerAvatar(const PickedFile &file);
     void offerCover(const PickedFile &file);
     // Validates and sends; false when nothing was sent.

@@ -79,6 +79,10 @@ BandCreateForm::BandCreateForm(QObject *parent)
     connect(&members_, &QAbstractItemModel::rowsRemoved, this, &BandCreateForm::choicesChanged);
 }
 
+StudioController *BandCreateForm::submitter() const {
+    return controller();
+}
+
 BandCreateController *BandCreateForm::controller() const {
     AppScope *scope = AppScope::instance();
     return scope ? scope->bandCreateController() : nullptr;
@@ -142,6 +146,14 @@ QVariantList BandCreateForm::choicesFor(int row) const {
 }
 
 void BandCreateForm::offerPhoto(const PickedFile &file) {
+    const QString tooLarge =
+        studio::tooLarge(QStringLiteral("Photo must be "), file, studio::kImageUploadCap);
+    if (!tooLarge.isEmpty()) {
+        photo_.reset();
+        photoError_ = tooLarge;
+        emit changed();
+        return;
+    }
     const std::optional<PickedImage> image = studio::measure(file);
     if (!image)
         return;

@@ -56,6 +56,8 @@ class BandCreateForm : public QObject {
     Q_PROPERTY(QUrl photoUrl READ photoUrl NOTIFY changed)
     Q_PROPERTY(QString photoError READ photoError NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The controller that sends the form: its upload progress and cancel.
+    Q_PROPERTY(orvane::StudioController *submitter READ submitter CONSTANT)
     // The creator's artists (all of them); only approved ones can become members.
     Q_PROPERTY(
         QVariantList artists READ artistsVariant WRITE setArtistsVariant NOTIFY artistsChanged)
@@ -71,6 +73,7 @@ public:
     QUrl photoUrl() const { return studio::previewUrl(photo_); }
     QString photoError() const { return photoError_; }
     bool busy() const;
+    StudioController *submitter() const;
     MemberEntryModel *members() { return &members_; }
     QVariantList artistsVariant() const { return qmlview::list(artists_); }
     void setArtistsVariant(const QVariantList &artists);

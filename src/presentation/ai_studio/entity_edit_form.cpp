@@ -74,6 +74,10 @@ QString EntityEditForm::imageTitle() const {
     return lead + side + QLatin1Char('x') + side + QStringLiteral("px)");
 }
 
+StudioController *EntityEditForm::submitter() const {
+    return editController();
+}
+
 bool EntityEditForm::busy() const {
     PendingEditController *c = editController();
     return c && c->loading();
@@ -87,6 +91,13 @@ void EntityEditForm::setValue(const QString &key, const QVariant &value) {
 }
 
 void EntityEditForm::offerImage(const PickedFile &file) {
+    const QString tooLarge =
+        studio::tooLarge(QStringLiteral("Image must be "), file, studio::kImageUploadCap);
+    if (!tooLarge.isEmpty()) {
+        message_ = tooLarge; // an image accepted earlier stays chosen
+        emit changed();
+        return;
+    }
     const std::optional<PickedImage> image = studio::measure(file);
     if (!image)
         return;

@@ -24,6 +24,8 @@ class EntityEditForm : public QObject {
     Q_PROPERTY(QString imageFileName READ imageFileName NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The controller that sends the edit: its upload progress and cancel.
+    Q_PROPERTY(orvane::StudioController *submitter READ submitter CONSTANT)
 
 public:
     explicit EntityEditForm(QObject *parent = nullptr);
@@ -44,6 +46,7 @@ public:
     QString imageFileName() const { return image_ ? image_->file.name : QString(); }
     QString message() const { return message_; }
     bool busy() const;
+    StudioController *submitter() const;
 
     Q_INVOKABLE QVariant value(const QString &key) const { return working_.value(key); }
     Q_INVOKABLE void setValue(const QString &key, const QVariant &value);

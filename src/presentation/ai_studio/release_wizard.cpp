@@ -236,8 +236,7 @@ QString ReleaseWizard::audioFileName() const {
 QString ReleaseWizard::audioInfo() const {
     if (!audio_)
         return {};
-    const double mb = double(audio_->bytes.size()) / 1024.0 / 1024.0;
-    return QLocale::c().toString(mb, 'f', 1) + QStringLiteral(" MB \u2022 ") +
+    return studio::megabytes(audio_->size) + QStringLiteral(" \u2022 ") +
            studio::minutesSeconds(audioDuration_);
 }
 
@@ -328,6 +327,14 @@ QString ReleaseWizard::monthTitle(int year, int month) const {
 }
 
 void ReleaseWizard::offerCover(const PickedFile &file) {
+    const QString tooLarge =
+        studio::tooLarge(QStringLiteral("Image must be "), file, studio::kImageUploadCap);
+    if (!tooLarge.isEmpty()) {
+        cover_.reset();
+        coverError_ = tooLarge;
+        emit changed();
+        return;
+    }
     const std::optional<PickedImage> image = studio::measure(file);
     if (!image)
         return; // not an image: cover and error stay as they were
@@ -344,24 +351,40 @@ void ReleaseWizard::offerCover(const PickedFile &file) {
 }
 
 void ReleaseWizard::offerAudio(const PickedFile &file) {
-    audio_ = file;
-    audioDuration_ = studio::estimateWavDuration(file.bytes.size());
+    audioError_ = studio::tooLarge(QStringLiteral("Audio must be "), file, studio::kAudioUploadCap);
+    if (audioError_.isEmpty()) {
+        audio_ = file;
+        audioDuration_ = studio::estimateWavDuration(file.size);
+    }
     emit changed();
 }
 
 void ReleaseWizard::clearAudio() {
     audio_.reset();
     audioDuration_ = 0;
+    audioError_.clear();
     emit changed();
 }
 
 void ReleaseWizard::offerAlbumFiles(const QList<PickedFile> &files) {
     QList<AlbumTrack> added;
+    QStringList refused;
     for (const PickedFile &f : files) {
-        added.append(AlbumTrack{f.bytes, f.name, studio::estimateWavDuration(f.bytes.size()),
+        const QString tooLarge = studio::tooLarge(
+            QStringLiteral("\u201c%1\u201d must be ").arg(f.name), f, studio::kAudioUploadCap);
+        if (!tooLarge.isEmpty()) {
+            refused.append(tooLarge);
+            continue;
+        }
+        added.append(AlbumTrack{f.path, f.size, f.name, studio::estimateWavDuration(f.size),
                                 studio::titleFromFileName(f.name), false});
     }
-    tracks_.append(added);
+    const QString error = refused.join(QLatin1Char('\n'));
+    const bool errorChanged = error != audioError_;
+    audioError_ = error;
+    tracks_.append(added); // emits changed() when it adds
+    if (errorChanged)
+        emit changed();
 }
 
 QCoro::Task<> ReleaseWizard::pickTask(int what) {
@@ -432,7 +455,7 @@ TrackReleaseRequest ReleaseWizard::trackRequest() const {
     TrackReleaseRequest r;
     r.artistId = artistId_;
     if (audio_) {
-        r.audio.bytes = audio_->bytes;
+        r.audio.path = audio_->path;
         r.audio.name = audio_->name.isEmpty() ? QStringLiteral("track.wav") : audio_->name;
     }
     if (cover_)
@@ -452,10 +475,8 @@ TrackReleaseRequest ReleaseWizard::trackRequest() const {
 AlbumReleaseRequest ReleaseWizard::albumRequest() const {
     AlbumReleaseRequest r;
     r.artistId = artistId_;
-    for (const AlbumTrack &t : tracks_.tracks()) {
-        r.audioFileNames.append(t.fileName);
-        r.audioBytes.append(t.bytes);
-    }
+    for (const AlbumTrack &t : tracks_.tracks())
+        r.audio.append(StudioFile{t.path, t.fileName});
     if (!bandId_.isEmpty())
         r.bandId = bandId_;
     if (cover_)

@@ -15,9 +15,10 @@
 
 namespace orvane {
 
-// One picked file of an album.
+// One picked file of an album (not read: the upload reads it from its path).
 struct AlbumTrack {
-    QByteArray bytes;
+    QString path;
+    qint64 size = 0;
     QString fileName;
     int durationSeconds = 0;
     QString title;
@@ -72,6 +73,8 @@ class ReleaseWizard : public QObject {
     Q_PROPERTY(QString audioFileName READ audioFileName NOTIFY changed)
     Q_PROPERTY(QString audioInfo READ audioInfo NOTIFY changed)
     Q_PROPERTY(int audioDuration READ audioDuration NOTIFY changed)
+    // Audio files refused by their size on step 2 ("" when none was).
+    Q_PROPERTY(QString audioError READ audioError NOTIFY changed)
     Q_PROPERTY(orvane::AlbumTrackModel *albumTracks READ albumTracks CONSTANT)
     Q_PROPERTY(int trackCount READ trackCount NOTIFY changed)
     Q_PROPERTY(QString musicAuthor READ musicAuthor WRITE setMusicAuthor NOTIFY changed)
@@ -80,6 +83,8 @@ class ReleaseWizard : public QObject {
     Q_PROPERTY(bool isExplicit READ isExplicit WRITE setIsExplicit NOTIFY changed)
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // The controller that sends the release (single or album): its upload progress and cancel.
+    Q_PROPERTY(orvane::StudioController *submitter READ submitter NOTIFY changed)
     // Lists the wizard chooses from (set from the studio's queries).
     Q_PROPERTY(QVariantList artists READ artistsVariant WRITE setArtistsVariant NOTIFY changed)
     Q_PROPERTY(QVariantList bands READ bandsVariant WRITE setBandsVariant NOTIFY changed)
@@ -121,6 +126,7 @@ public:
     QString audioFileName() const;
     QString audioInfo() const;
     int audioDuration() const { return audioDuration_; }
+    QString audioError() const { return audioError_; }
     AlbumTrackModel *albumTracks() { return &tracks_; }
     int trackCount() const { return int(tracks_.tracks().size()); }
     QString musicAuthor() const { return musicAuthor_; }
@@ -132,6 +138,7 @@ public:
     bool isExplicit() const { return isExplicit_; }
     void setIsExplicit(bool v);
     bool busy() const;
+    StudioController *submitter() const { return activeController(); }
 
     void setArtists(const QList<ArtistSummary> &artists);
     void setBands(const QList<BandSummary> &bands);
@@ -171,9 +178,11 @@ public:
     Q_INVOKABLE void pickCover();
     void offerCover(const PickedFile &file);
     Q_INVOKABLE void pickAudio();
+    // A file over the audio cap is refused by its size (an earlier file stays chosen).
     void offerAudio(const PickedFile &file);
     Q_INVOKABLE void clearAudio();
     Q_INVOKABLE void pickAlbumFiles();
+    // Appends the files that fit the audio cap; the others are named in audioError.
     void offerAlbumFiles(const QList<PickedFile> &files);
     Q_INVOKABLE void setTrackTitle(int row, const QString &title);
     Q_INVOKABLE void toggleTrackExplicit(int row);
@@ -202,7 +211,7 @@ private:
     QString artistId_, releaseType_ = QStringLiteral("single"), bandId_, title_, genreId_;
     QDate releaseDate_;
     std::optional<PickedImage> cover_;
-    QString coverError_;
+    QString coverError_, audioError_;
     std::optional<PickedFile> audio_;
     int audioDuration_ = 0;
     AlbumTrackModel tracks_;

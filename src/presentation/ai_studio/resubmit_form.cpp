@@ -54,12 +54,23 @@ QUrl ResubmitForm::coverUrl() const {
     return url ? QUrl(*url) : QUrl();
 }
 
+StudioController *ResubmitForm::submitter() const {
+    return resubmitController();
+}
+
 bool ResubmitForm::busy() const {
     TrackResubmitController *c = resubmitController();
     return c && c->loading();
 }
 
 void ResubmitForm::offerCover(const PickedFile &file) {
+    const QString tooLarge =
+        studio::tooLarge(QStringLiteral("Image must be "), file, studio::kImageUploadCap);
+    if (!tooLarge.isEmpty()) {
+        message_ = tooLarge; // a cover accepted earlier stays chosen
+        emit changed();
+        return;
+    }
     const std::optional<PickedImage> image = studio::measure(file);
     if (!image)
         return;
@@ -75,7 +86,15 @@ void ResubmitForm::offerCover(const PickedFile &file) {
 }
 
 void ResubmitForm::offerAudio(const PickedFile &file) {
-    audio_ = file; // taken as it is: the service checks the audio
+    const QString tooLarge =
+        studio::tooLarge(QStringLiteral("Audio must be "), file, studio::kAudioUploadCap);
+    if (!tooLarge.isEmpty()) {
+        message_ = tooLarge; // audio picked earlier stays chosen
+        emit changed();
+        return;
+    }
+    audio_ = file; // otherwise taken as it is: the service checks the audio
+    message_.clear();
     emit changed();
 }
 

@@ -24,6 +24,8 @@ class ResubmitForm : public QObject {
     Q_PROPERTY(QString audioFileName READ audioFileName NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The controller that sends the track: its upload progress and cancel.
+    Q_PROPERTY(orvane::StudioController *submitter READ submitter CONSTANT)
 
 public:
     explicit ResubmitForm(QObject *parent = nullptr);
@@ -39,6 +41,7 @@ public:
     QString audioFileName() const { return audio_ ? audio_->name : QString(); }
     QString message() const { return message_; }
     bool busy() const;
+    StudioController *submitter() const;
 
     Q_INVOKABLE void pickCover();
     void offerCover(const PickedFile &file);

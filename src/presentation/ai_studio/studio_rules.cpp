@@ -28,6 +28,10 @@ QString minutesSeconds(int seconds) {
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString megabytes(qint64 bytes) {
+    return QLocale::c().toString(double(bytes) / 1024.0 / 1024.0, 'f', 1) + QStringLiteral(" MB");
+}
+
 QString errorMessage(const QString &errorText) {
     static const QLatin1String prefix("error:");
     QString text = errorText.trimmed();

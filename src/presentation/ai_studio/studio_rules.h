@@ -22,6 +22,8 @@ int estimateWavDuration(qint64 byteCount);
 QString titleFromFileName(const QString &fileName);
 // "m:ss".
 QString minutesSeconds(int seconds);
+// A file size in megabytes (of 1024 × 1024 bytes) with one decimal: "12.3 MB".
+QString megabytes(qint64 bytes);
 // Play counts: 999, 1.2K, 12K, 2.5M.
 QString compactCount(qint64 n);
 // "yyyy-MM-dd" with the year as a plain number.

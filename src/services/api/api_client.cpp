@@ -5,6 +5,8 @@
 
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
+#include <QFile>
+#include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -81,12 +83,24 @@ QCoro::Task<JsonValue> ApiClient::del(QString path) {
 }
 
 QCoro::Task<JsonValue> ApiClient::postMultipart(QString path, QList<MultipartPart> parts,
-                                                std::optional<QueryParams> query) {
+                                                std::optional<QueryParams> query,
+                                                UploadControl control) {
+    const std::shared_ptr<CancelToken> cancel = control.cancel;
+    if (cancel && cancel->isCancelled())
+        throw UploadCancelled();
     Payload payload;
     payload.parts = std::move(parts);
-    const Answer answer =
-        co_await _exchange(QStringLiteral("POST"), std::move(path), std::move(query),
-                           std::move(payload), nullptr, answer_caps::kApi);
+    payload.upload = std::move(control);
+    Answer answer;
+    try {
+        answer = co_await _exchange(QStringLiteral("POST"), std::move(path), std::move(query),
+                                    std::move(payload), nullptr, answer_caps::kApi);
+    } catch (const AppException &) {
+        // The caller's abort ends the transfer like a failed one: say what it was.
+        if (cancel && cancel->isCancelled())
+            throw UploadCancelled();
+        throw;
+    }
     co_return parseBody(answer.body, answer.contentType);
 }
 
@@ -103,7 +117,7 @@ QByteArray quotedParameter(const QString &value) {
 } // namespace
 
 QHttpMultiPart *ApiClient::multipartBody(const QList<MultipartPart> &parts) {
-    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    auto body = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     for (const MultipartPart &p : parts) {
         QHttpPart part;
         QByteArray disposition = "form-data; name=\"" + quotedParameter(p.name) + '"';
@@ -112,10 +126,20 @@ QHttpMultiPart *ApiClient::multipartBody(const QList<MultipartPart> &parts) {
             part.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
         }
         part.setRawHeader("Content-Disposition", disposition);
-        part.setBody(p.data); // shared, not copied
+        if (p.sourcePath.isEmpty()) {
+            part.setBody(p.data); // shared, not copied
+        } else {
+            // Read piece by piece as the request goes out; the body owns and closes it.
+            auto *file = new QFile(p.sourcePath, body.get());
+            if (!file->open(QIODevice::ReadOnly))
+                throw AppException(
+                    QStringLiteral("Cannot read %1: %2")
+                        .arg(QFileInfo(p.sourcePath).fileName(), file->errorString()));
+            part.setBodyDevice(file);
+        }
         body->append(part);
     }
-    return body;
+    return body.release();
 }
 
 QString ApiClient::queryValueText(const QVariant &value) {
@@ -198,11 +222,27 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
     if (method == "GET") {
         reply.reset(httpClient_->get(request));
     } else if (payload.parts) {
-        // The manager sets the multipart Content-Type with its boundary.
+        const UploadControl &upload = payload.upload;
+        // Cancelled while a refused token was being refreshed: the retry is not sent.
+        if (upload.cancel && upload.cancel->isCancelled())
+            throw TransportFailure{TransportErrorCause{QStringLiteral("Upload cancelled"),
+                                                       int(QNetworkReply::OperationCanceledError)}};
+        // The manager sets the multipart Content-Type with its boundary. Files are opened
+        // again for every send.
         QHttpMultiPart *body = multipartBody(*payload.parts);
         reply.reset(method == "POST" ? httpClient_->post(request, body)
                                      : httpClient_->sendCustomRequest(request, method, body));
         body->setParent(reply.get());
+        if (upload.onProgress)
+            QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(),
+                             [report = upload.onProgress](qint64 sent, qint64 total) {
+                                 // The reply ends with (0, 0), which tells nothing.
+                                 if (total > 0)
+                                     report(sent, total);
+                             });
+        if (upload.cancel)
+            QObject::connect(upload.cancel.get(), &CancelToken::cancelled, reply.get(),
+                             &QNetworkReply::abort, Qt::QueuedConnection);
     } else if (payload.json) {
         reply.reset(httpClient_->sendCustomRequest(request, method, *payload.json));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/cancel_token.h"
 #include "core/json/json_value.h"
 #include "core/json/json_writer.h"
 
@@ -38,8 +39,10 @@ using QueryParams = QList<std::pair<QString, QVariant>>;
 // One text field or file part of a multipart request.
 struct MultipartPart {
     QString name;
-    QByteArray data;
+    QByteArray data;                 // the body, unless it comes from `sourcePath`
     std::optional<QString> filename; // a file part (application/octet-stream) when set
+    // When set, the body is this file, read as the request goes out (never held whole).
+    QString sourcePath;
 };
 
 // The one transport to the platform's REST API. Immutable; hold it by shared_ptr so a
@@ -69,10 +72,13 @@ public:
     QCoro::Task<JsonValue> post(QString path, std::optional<JsonOut> body = std::nullopt);
     QCoro::Task<JsonValue> del(QString path);
     // A multipart/form-data POST of `parts` in order (uploads). Everything else is as post():
-    // the token retry (the parts are sent again), the answer caps and the errors; only the
-    // transfer may stay idle longer, as the service takes a while over large files.
+    // the token retry (the parts are sent again, files read again), the answer caps and the
+    // errors; only the transfer may stay idle longer, as the service takes a while over large
+    // files. `control` is told the body's progress and may cancel it: a cancelled upload (also
+    // one cancelled before it started) throws UploadCancelled.
     QCoro::Task<JsonValue> postMultipart(QString path, QList<MultipartPart> parts,
-                                         std::optional<QueryParams> query = std::nullopt);
+                                         std::optional<QueryParams> query = std::nullopt,
+                                         UploadControl control = {});
     // A GET whose successful body goes to `sink` instead of being parsed; failures (and the
     // retry with a refreshed token) are those of get(). For the few answers that are large by
     // design: the body may reach `maxBytes`.
@@ -99,7 +105,8 @@ public:
 
     // The multipart body of `parts`, as postMultipart sends it. A file name goes into its quoted
     // header parameter with quotes and line breaks percent-escaped, so it cannot end the
-    // parameter or add a header.
+    // parameter or add a header. A part's source file is opened here and owned by the body;
+    // one that cannot be opened throws AppException.
     static QHttpMultiPart *multipartBody(const QList<MultipartPart> &parts);
 
 private:
@@ -108,6 +115,7 @@ private:
     struct Payload {
         std::optional<QByteArray> json;
         std::optional<QList<MultipartPart>> parts;
+        UploadControl upload; // of multipart parts only
     };
     struct Answer {
         int status = 0;

@@ -35,13 +35,16 @@ QCoro::Task<QStringList> DialogFilePicker::choosePaths(FilePickRequest request) 
     co_return chosen;
 }
 
-std::optional<PickedFile> readPickedFile(const QString &path) {
+std::optional<PickedFile> pickedFileAt(const QString &path) {
+    const QFileInfo info(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcFiles).noquote() << "Files: cannot read" << path << "-" << file.errorString();
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcFiles).noquote()
+            << "Files: cannot read" << path << "-"
+            << (info.isFile() ? file.errorString() : QStringLiteral("not a file"));
         return std::nullopt;
     }
-    return PickedFile{QFileInfo(path).fileName(), file.readAll(), path};
+    return PickedFile{info.fileName(), path, file.size()};
 }
 
 QCoro::Task<QList<PickedFile>> pickFiles(std::shared_ptr<FilePicker> picker,
@@ -51,7 +54,7 @@ QCoro::Task<QList<PickedFile>> pickFiles(std::shared_ptr<FilePicker> picker,
         co_return files;
     const QStringList paths = co_await picker->choosePaths(std::move(request));
     for (const QString &path : paths) {
-        if (auto file = readPickedFile(path))
+        if (auto file = pickedFileAt(path))
             files.append(std::move(*file));
     }
     co_return files;

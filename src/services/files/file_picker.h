@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QCoroTask>
 #include <QList>
 #include <QString>
@@ -16,11 +15,12 @@ struct FilePickRequest {
     bool multiple = false;
 };
 
-// One chosen file, read whole.
+// One chosen file, not read: its size on disk decides whether it is taken at all, and an
+// upload reads it from its path as the request goes out.
 struct PickedFile {
     QString name; // the file's own name, without folders
-    QByteArray bytes;
-    QString path; // where it was read from (previews show it from there)
+    QString path; // where it is (previews and uploads read it from there)
+    qint64 size = 0;
 };
 
 // The platform's file chooser. Answers the chosen paths; none when the user cancels.
@@ -37,12 +37,13 @@ public:
     QCoro::Task<QStringList> choosePaths(FilePickRequest request) override;
 };
 
-// Asks the picker and reads every chosen file whole, in the picker's order. A file that cannot
-// be read is left out (and logged); cancelling answers an empty list.
+// Asks the picker and describes every chosen file, in the picker's order, reading none. A file
+// that cannot be opened is left out (and logged); cancelling answers an empty list.
 QCoro::Task<QList<PickedFile>> pickFiles(std::shared_ptr<FilePicker> picker,
                                          FilePickRequest request);
 
-// Reads one file whole; nothing when it cannot be read.
-std::optional<PickedFile> readPickedFile(const QString &path);
+// Name, path and size of one file that can be opened for reading; nothing when it cannot.
+// Opens and closes it without reading.
+std::optional<PickedFile> pickedFileAt(const QString &path);
 
 } // namespace orvane

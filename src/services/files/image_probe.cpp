@@ -1,19 +1,18 @@
 #include "services/files/image_probe.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
 namespace orvane {
 
-std::optional<QSize> imagePixelSize(const QByteArray &bytes) {
-    if (bytes.isEmpty())
-        return std::nullopt;
-    QByteArray copy = bytes; // QBuffer wants a non-const array; shares the data
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+std::optional<QSize> imagePixelSize(const QString &path) {
+    QImageReader reader(path);
     reader.setAutoTransform(false);
+    if (!reader.canRead())
+        return std::nullopt;
+    const QSize header = reader.size();
+    if (header.isValid() && !header.isEmpty())
+        return header;
     const QImage frame = reader.read();
     if (frame.isNull())
         return std::nullopt;

@@ -1,8 +1,10 @@
 // The six creator controllers over the real repository and data source, against a scripted
 // HTTP server: one operation at a time, the order and content of the calls, what a failure
-// leaves behind, and which list queries reload after a success.
+// leaves behind, which list queries reload after a success, and an upload's progress and
+// cancel.
 #include "app/app_scope.h"
 #include "fixtures/await.h"
+#include "fixtures/scripted_file_picker.h"
 #include "fixtures/test_http_server.h"
 #include "presentation/ai_studio/ai_studio_controllers.h"
 #include "presentation/ai_studio/ai_studio_queries.h"
@@ -11,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace orvane;
 using orvane::test::RecordedRequest;
@@ -22,10 +25,6 @@ namespace {
 const QByteArray kBand = R"({"id":"band-1","name":"The Loops","moderation_status":"PENDING"})";
 const QByteArray kArtist = R"({"id":"art-9","name":"Neon Echo","moderation_status":"PENDING"})";
 
-StudioFile file(const QByteArray &bytes, const QString &name) {
-    return StudioFile{bytes, name};
-}
-
 } // namespace
 
 class TestStudioControllers : public QObject {
@@ -34,6 +33,11 @@ class TestStudioControllers : public QObject {
     std::unique_ptr<TestHttpServer> server;
     std::unique_ptr<AppScope> scope;
     QTemporaryDir dir;
+
+    // A picked file with these bytes, as the forms hand it on.
+    StudioFile file(const QByteArray &bytes, const QString &name) {
+        return StudioFile{test::writeFile(dir.path(), name, bytes), name};
+    }
 
     QStringList invalidatedKeys(const QSignalSpy &spy) const {
         QStringList keys;
@@ -98,7 +102,6 @@ private slots:
         request.photo = file("avatar-bytes", "me.png");
         test::await(c->createArtistProfile(request));
 
-        qDebug() << server->requestsTo("/api/v1/tracks/submit").size();
         QVERIFY2(!c->hasError(), qPrintable(c->error()));
         QCOMPARE(succeeded.size(), 1);
         const auto uploads = server->requestsTo("/api/v1/storage/upload");
@@ -188,8 +191,7 @@ private slots:
         AlbumReleaseRequest request;
         request.artistId = "art-1";
         request.title = "LP";
-        request.audioFileNames = {"a.wav", "b.wav"};
-        request.audioBytes = {"RIFFa", "RIFFb"};
+        request.audio = {file("RIFFa", "a.wav"), file("RIFFb", "b.wav")};
         request.tracksMeta = "[]";
         test::await(c->submit(request));
 
@@ -292,6 +294,104 @@ private slots:
         test::await(c->submit(release));
         QVERIFY2(!c->hasError(), qPrintable(c->error()));
         QCOMPARE(server->requestsTo("/api/v1/tracks/submit").size(), 2);
+    }
+
+    // The progress counts every file of the operation from the start: the planned total is the
+    // files' size on disk, the final one the bodies that went out, and the figures end there.
+    void progressCountsTheWholeOperation() {
+        server->on("POST", "/api/v1/storage/upload", ScriptedResponse::json(R"({"path":"x.png"})"));
+        server->on("POST", "/api/v1/artists/", ScriptedResponse::json(kArtist));
+        AiArtistCreateController *c = scope->aiArtistCreateController();
+        QList<std::pair<qint64, qint64>> seen;
+        QStringList texts;
+        connect(c, &StudioController::progressChanged, this, [&] {
+            if (c->uploading()) {
+                seen.append({c->sentBytes(), c->totalBytes()});
+                texts.append(c->progressText());
+            }
+        });
+        ArtistProfileRequest request;
+        request.name = "Neon Echo";
+        request.photo = file(QByteArray(3 * 1024 * 1024, 'p'), "photo.png");
+        request.cover = file(QByteArray(2 * 1024 * 1024, 'c'), "cover.png");
+        test::await(c->createArtistProfile(request));
+        QVERIFY2(!c->hasError(), qPrintable(c->error()));
+
+        // Both files are counted before the first byte goes out.
+        const auto firstSent =
+            std::find_if(seen.cbegin(), seen.cend(), [](const auto &s) { return s.first > 0; });
+        QVERIFY(firstSent != seen.cbegin() && firstSent != seen.cend());
+        QCOMPARE(std::prev(firstSent)->second, qint64(5 * 1024 * 1024));
+        for (auto it = firstSent; it != seen.cend(); ++it)
+            QVERIFY(it->second > 5 * 1024 * 1024);
+        qint64 bodies = 0;
+        for (const RecordedRequest &r : server->requestsTo("/api/v1/storage/upload"))
+            bodies += r.body.size();
+        QCOMPARE(seen.last(), (std::pair<qint64, qint64>{bodies, bodies}));
+        for (qsizetype i = 1; i < seen.size(); ++i)
+            QVERIFY(seen[i].first >= seen[i - 1].first);
+        QCOMPARE(texts.last(), QString("5.0 MB of 5.0 MB"));
+        // Done: no upload runs, and the figures are gone.
+        QVERIFY(!c->uploading());
+        QCOMPARE(c->progressText(), QString());
+    }
+
+    // Cancel while the photo is being uploaded: that request is aborted, the cover is not sent,
+    // no profile is created, and the operation ends as cancelled, not failed, reloading nothing.
+    void cancelStopsTheOperationAndNothingIsCreatedAfterwards() {
+        AiArtistCreateController *c = scope->aiArtistCreateController();
+        ScriptedResponse slow = ScriptedResponse::json(R"({"path":"photo.png"})");
+        slow.delayMs = 30000; // answered only if the cancel failed
+        server->on("POST", "/api/v1/storage/upload", [&](const RecordedRequest &) {
+            QTimer::singleShot(0, c, [c] {
+                QVERIFY(c->uploading());
+                c->cancel();
+            });
+            return slow;
+        });
+        server->setFallback([](const RecordedRequest &) { return ScriptedResponse::json("{}"); });
+        QSignalSpy cancelled(c, &StudioController::cancelled);
+        QSignalSpy failed(c, &StudioController::failed);
+        QSignalSpy invalidated(scope.get(), &AppScope::invalidated);
+        ArtistProfileRequest request;
+        request.name = "Neon Echo";
+        request.photo = file("photo", "photo.png");
+        request.cover = file("cover", "cover.png");
+        test::await(c->createArtistProfile(request));
+
+        QCOMPARE(cancelled.size(), 1);
+        QCOMPARE(failed.size(), 0);
+        QVERIFY(!c->loading());
+        QVERIFY(c->hasError());
+        QCOMPARE(c->error(), QString("Upload cancelled"));
+        QVERIFY(!c->uploading());
+        QVERIFY(invalidated.isEmpty());
+        QTest::qWait(100); // nothing goes out after the cancel
+        QCOMPARE(server->requests().size(), 1);
+        QCOMPARE(server->requests().first().path, QString("/api/v1/storage/upload"));
+
+        // The next operation runs as usual.
+        server->replace("POST", "/api/v1/storage/upload",
+                        ScriptedResponse::json(R"({"path":"photo.png"})"));
+        test::await(c->createArtistProfile(request));
+        QVERIFY2(!c->hasError(), qPrintable(c->error()));
+        QCOMPARE(server->requestsTo("/api/v1/artists/").size(), 1);
+    }
+
+    // A file that has gone since it was picked fails the operation by its name, before
+    // anything is sent.
+    void aFileGoneSincePickingFailsBeforeSending() {
+        TrackReleaseController *c = scope->trackReleaseController();
+        QSignalSpy failed(c, &StudioController::failed);
+        TrackReleaseRequest release;
+        release.artistId = "art-1";
+        release.audio = file("RIFF", "gone.wav");
+        release.title = "Song";
+        QVERIFY(QFile::remove(release.audio.path));
+        test::await(c->submit(release));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), QString("Cannot read \u201cgone.wav\u201d"));
+        QVERIFY(server->requests().isEmpty());
     }
 };
 

@@ -1,6 +1,7 @@
-// The studio's forms as the screens drive them: files come from a scripted picker (real files
-// read whole), submissions go through the real controllers to a scripted HTTP server. A failed
-// submission keeps everything entered and can be sent again.
+// The studio's forms as the screens drive them: files come from a scripted picker (real files,
+// refused by their size on disk before anything is read), submissions go through the real
+// controllers to a scripted HTTP server. A failed or cancelled submission keeps everything
+// entered and can be sent again.
 #include "app/app_scope.h"
 #include "fixtures/await.h"
 #include "fixtures/scripted_file_picker.h"
@@ -12,6 +13,7 @@
 #include "presentation/ai_studio/resubmit_form.h"
 #include "services/auth/memory_token_store.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +46,9 @@ class TestStudioForms : public QObject {
     QString file(const QString &name, const QByteArray &bytes) {
         return test::writeFile(dir.path(), name, bytes);
     }
+    PickedFile picked(const QString &name, const QByteArray &bytes) {
+        return test::pickedFile(dir.path(), name, bytes);
+    }
 
 private slots:
     void init() {
@@ -71,7 +76,7 @@ private slots:
         QVERIFY(server->requests().isEmpty());
     }
 
-    void imagesArePickedReadWholeAndChecked() {
+    void imagesArePickedAndChecked() {
         ArtistCreateForm form;
         picker->answers = {{file("avatar.png", test::pngBytes(500, 500))},
                            {file("banner.png", test::pngBytes(1600, 420))},
@@ -106,7 +111,7 @@ private slots:
         ArtistCreateForm form;
         QSignalSpy failed(&form, &ArtistCreateForm::failed);
         QSignalSpy succeeded(&form, &ArtistCreateForm::succeeded);
-        form.offerAvatar(PickedFile{"me.png", test::pngBytes(600, 600), {}});
+        form.offerAvatar(picked("me.png", test::pngBytes(600, 600)));
         form.setName(" Neon Echo ");
         form.setBio("  Synth  ");
         form.setGenreId("g1");
@@ -198,9 +203,9 @@ private slots:
 
     void bandPhotoCheck() {
         BandCreateForm form;
-        form.offerPhoto(PickedFile{"ok.png", test::pngBytes(500, 500), {}});
+        form.offerPhoto(picked("ok.png", test::pngBytes(500, 500)));
         QVERIFY(form.photo().has_value());
-        form.offerPhoto(PickedFile{"small.png", test::pngBytes(640, 480), {}});
+        form.offerPhoto(picked("small.png", test::pngBytes(640, 480)));
         QVERIFY(!form.photo().has_value());
         QCOMPARE(form.photoError(), QString("Photo must be at least 500×500px (got 640×480)"));
     }
@@ -218,8 +223,11 @@ private slots:
         wizard.pickAlbumFiles();
         QTRY_COMPARE(wizard.trackCount(), 3);
         const AlbumReleaseRequest r = wizard.albumRequest();
-        QCOMPARE(r.audioFileNames, (QList<QString>{"b_side.wav", "A-Side.wav", "Encore.wav"}));
-        QCOMPARE(r.audioBytes[0].size(), 264644);
+        QStringList names;
+        for (const StudioFile &f : r.audio)
+            names.append(f.name);
+        QCOMPARE(names, (QStringList{"b_side.wav", "A-Side.wav", "Encore.wav"}));
+        QCOMPARE(QFileInfo(r.audio[0].path).size(), 264644);
         QVERIFY(
             r.tracksMeta.startsWith(R"([{"title":"b side","track_number":1,"duration_seconds":2)"));
     }
@@ -236,7 +244,7 @@ private slots:
         wizard.setReleaseType("album");
         wizard.setTitle("LP");
         wizard.setReleaseDate(wizard.firstSelectableDate());
-        wizard.offerAlbumFiles({PickedFile{"one.wav", QByteArray(100, 'x'), {}}});
+        wizard.offerAlbumFiles({picked("one.wav", QByteArray(100, 'x'))});
         for (int i = 0; i < 4; ++i)
             wizard.next();
         QCOMPARE(wizard.step(), 4);
@@ -340,11 +348,144 @@ private slots:
 
     void resubmitCoverCheckKeepsTheEarlierCover() {
         ResubmitForm form;
-        form.offerCover(PickedFile{"good.png", test::pngBytes(1500, 1500), {}});
+        form.offerCover(picked("good.png", test::pngBytes(1500, 1500)));
         QCOMPARE(form.coverFileName(), QString("good.png"));
-        form.offerCover(PickedFile{"tall.png", test::pngBytes(1499, 2000), {}});
+        form.offerCover(picked("tall.png", test::pngBytes(1499, 2000)));
         QCOMPARE(form.message(), QString("Image must be at least 1500x1500px (got 1499x2000)"));
         QCOMPARE(form.coverFileName(), QString("good.png"));
+    }
+
+    // A picked file over the service's cap is refused by its size on disk with the form's
+    // inline error, before anything is read: each file is a sparse file of cap + 1 bytes whose
+    // start is a valid image (or WAV header) that would pass every other check. The form keeps
+    // the file it had (or, for the forms that drop a refused image, has none).
+    void oversizeFilesAreRefusedBeforeReading_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("error");
+        const QString image = "must be at most 10 MB (got 10.0 MB)";
+        const QString audio = "must be at most 100 MB (got 100.0 MB)";
+        QTest::newRow("artist avatar") << "avatar"
+                                       << "Avatar " + image;
+        QTest::newRow("artist cover") << "artistCover"
+                                      << "Cover " + image;
+        QTest::newRow("band photo") << "bandPhoto"
+                                    << "Photo " + image;
+        QTest::newRow("wizard cover") << "wizardCover"
+                                      << "Image " + image;
+        QTest::newRow("wizard single") << "wizardAudio"
+                                       << "Audio " + audio;
+        QTest::newRow("wizard album") << "wizardAlbum"
+                                      << "\u201cbig.wav\u201d " + audio;
+        QTest::newRow("edit image") << "editImage"
+                                    << "Image " + image;
+        QTest::newRow("resubmit cover") << "resubmitCover"
+                                        << "Image " + image;
+        QTest::newRow("resubmit audio") << "resubmitAudio"
+                                        << "Audio " + audio;
+    }
+    void oversizeFilesAreRefusedBeforeReading() {
+        QFETCH(QString, target);
+        QFETCH(QString, error);
+        const bool isAudio = target.contains("Audio") || target == "wizardAlbum";
+        const qint64 cap = isAudio ? studio::kAudioUploadCap : studio::kImageUploadCap;
+        const QByteArray head =
+            isAudio ? QByteArray("RIFF\0\0\0\0WAVEfmt ", 16) : test::pngBytes(2000, 2000);
+        const QString name = isAudio ? "big.wav" : "big.png";
+        const QString path = test::sparseFile(dir.path(), name, cap + 1, head);
+        QCOMPARE(QFileInfo(path).size(), cap + 1);
+        picker->answers = {{path}};
+
+        QString shown;
+        bool taken = true;
+        if (target == "avatar" || target == "artistCover") {
+            ArtistCreateForm form;
+            target == "avatar" ? form.pickAvatar() : form.pickCover();
+            QTRY_VERIFY(!(target == "avatar" ? form.avatarError() : form.coverError()).isEmpty());
+            shown = target == "avatar" ? form.avatarError() : form.coverError();
+            taken = form.avatar().has_value() || form.cover().has_value();
+        } else if (target == "bandPhoto") {
+            BandCreateForm form;
+            form.pickPhoto();
+            QTRY_VERIFY(!form.photoError().isEmpty());
+            shown = form.photoError();
+            taken = form.photo().has_value();
+        } else if (target.startsWith("wizard")) {
+            ReleaseWizard wizard;
+            if (target == "wizardCover") {
+                wizard.pickCover();
+                QTRY_VERIFY(!wizard.coverError().isEmpty());
+                shown = wizard.coverError();
+                taken = wizard.coverUrl().isValid();
+            } else {
+                wizard.setReleaseType(target == "wizardAlbum" ? "album" : "single");
+                target == "wizardAlbum" ? wizard.pickAlbumFiles() : wizard.pickAudio();
+                QTRY_VERIFY(!wizard.audioError().isEmpty());
+                shown = wizard.audioError();
+                taken = wizard.hasAudio() || wizard.trackCount() > 0;
+            }
+        } else if (target == "editImage") {
+            EntityEditForm form;
+            form.setEntityType("ARTIST");
+            form.pickImage();
+            QTRY_VERIFY(!form.message().isEmpty());
+            shown = form.message();
+            taken = !form.imageFileName().isEmpty();
+        } else {
+            ResubmitForm form;
+            target == "resubmitCover" ? form.pickCover() : form.pickAudio();
+            QTRY_VERIFY(!form.message().isEmpty());
+            shown = form.message();
+            taken = !form.coverFileName().isEmpty() || !form.audioFileName().isEmpty();
+        }
+        QCOMPARE(shown, error);
+        QVERIFY(!taken);
+        QCOMPARE(picker->requests.size(), 1);
+    }
+
+    // Cancelling the album's upload ends the submission quietly (no failure shown), sends
+    // nothing further, and keeps the wizard as it was: the release can be submitted again.
+    void aCancelledAlbumKeepsTheWizardAndSendsAgain() {
+        ReleaseWizard wizard;
+        QSignalSpy failed(&wizard, &ReleaseWizard::failed);
+        QSignalSpy succeeded(&wizard, &ReleaseWizard::succeeded);
+        server->on("POST", "/api/v1/albums/", ScriptedResponse::json(R"({"id":"alb"})"));
+        ScriptedResponse slow = ScriptedResponse::json("{}");
+        slow.delayMs = 30000; // answered only if the cancel failed
+        server->on("POST", "/api/v1/albums/alb/tracks", [&](const RecordedRequest &) {
+            QTimer::singleShot(0, &wizard, [&wizard] {
+                QVERIFY(wizard.submitter()->uploading());
+                wizard.submitter()->cancel();
+            });
+            return slow;
+        });
+        server->on("POST", "/api/v1/albums/alb/tracks", ScriptedResponse::json("{}"));
+        wizard.setArtists({artist("A", ModerationStatus::Approved)});
+        wizard.setArtistId("A");
+        wizard.setReleaseType("album");
+        wizard.setTitle("LP");
+        wizard.setReleaseDate(wizard.firstSelectableDate());
+        wizard.offerAlbumFiles({picked("one.wav", QByteArray(300000, 'x')),
+                                picked("two.wav", QByteArray(200000, 'y'))});
+        wizard.setMusicAuthor("Mia");
+        for (int i = 0; i < 4; ++i)
+            wizard.next();
+        QVERIFY(wizard.submit());
+        QVERIFY(wizard.busy());
+        QTRY_VERIFY(!wizard.busy());
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(succeeded.size(), 0);
+        QTest::qWait(100); // nothing goes out after the cancel
+        QCOMPARE(server->requests().size(), 2);
+        QCOMPARE(wizard.step(), 4);
+        QCOMPARE(wizard.title(), QString("LP"));
+        QCOMPARE(wizard.trackCount(), 2);
+        QCOMPARE(wizard.musicAuthor(), QString("Mia"));
+
+        QVERIFY(wizard.submit());
+        QTRY_COMPARE(succeeded.size(), 1);
+        const auto tracks = server->requestsTo("/api/v1/albums/alb/tracks");
+        QCOMPARE(tracks.size(), 2);
+        QCOMPARE(tracks[1].body.count("name=\"audio_files\""), 2);
     }
 };
 

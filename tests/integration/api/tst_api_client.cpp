@@ -4,9 +4,13 @@
 #include "fixtures/test_http_server.h"
 #include "services/api/api_client.h"
 
+#include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace orvane;
 using orvane::test::RecordedRequest;
@@ -71,6 +75,35 @@ QStringList multipartParts(const RecordedRequest &request) {
     return out;
 }
 
+// The bodies of a multipart request's parts, byte for byte, in order.
+QList<QByteArray> multipartBodies(const RecordedRequest &request) {
+    const QByteArray type = request.header("Content-Type");
+    QByteArray boundary = type.mid(type.indexOf("boundary=") + 9);
+    if (boundary.startsWith('"'))
+        boundary = boundary.mid(1, boundary.size() - 2);
+    QList<QByteArray> out;
+    const QByteArray &body = request.body;
+    qsizetype pos = body.indexOf("--" + boundary);
+    while (pos >= 0 && body.mid(pos + boundary.size() + 2, 2) != "--") {
+        const qsizetype headersEnd = body.indexOf("\r\n\r\n", pos);
+        const qsizetype next = body.indexOf("\r\n--" + boundary, headersEnd);
+        if (headersEnd < 0 || next < 0)
+            return {};
+        out << body.mid(headersEnd + 4, next - headersEnd - 4);
+        pos = next + 2;
+    }
+    return out;
+}
+
+// Bytes that a multipart body must carry untouched: every byte value, line breaks and dashes.
+QByteArray binaryContent(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(random.bounded(256));
+    return bytes.left(size - 8) + "\r\n--\r\n--";
+}
+
 // Keeps what a streamed GET hands over.
 struct RecordingSink : BodySink {
     int begun = 0;
@@ -121,6 +154,11 @@ private slots:
     void multipartRetriesWithTheRefreshedToken();
     void multipartFailures_data();
     void multipartFailures();
+    void multipartStreamsFilesAndSendsThemAgainOnRetry();
+    void multipartProgressReachesTheTotal();
+    void multipartCancel_data();
+    void multipartCancel();
+    void multipartFileThatCannotBeOpened();
 };
 
 void TestApiClient::headers_data() {
@@ -683,6 +721,144 @@ void TestApiClient::multipartFailures() {
     // connection closed before any answer).
     if (expectedStatus != 0)
         QCOMPARE(server.requests().size(), 1);
+}
+
+// File parts are read from their files as the request goes out: the service receives exactly
+// the files' bytes, beside text parts held in memory, and a retry after a refused token reads
+// the files again and sends the same bytes.
+void TestApiClient::multipartStreamsFilesAndSendsThemAgainOnRetry() {
+    QTemporaryDir dir;
+    const QByteArray audio = binaryContent(3 * 1024 * 1024 + 17);
+    const QByteArray cover = binaryContent(70000);
+    const QString audioPath = dir.filePath("take.wav");
+    const QString coverPath = dir.filePath("cover.png");
+    for (const auto &[path, bytes] : {std::pair{audioPath, audio}, std::pair{coverPath, cover}}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    TestHttpServer server;
+    server.on("POST", "/api/v1/tracks/submit",
+              ScriptedResponse::json(R"({"detail":"Token expired"})", 401));
+    server.on("POST", "/api/v1/tracks/submit", ScriptedResponse::json(R"({"id":"t9"})", 201));
+    int refreshCalls = 0;
+    ApiClient client(server.baseUrl(), token("old"),
+                     refreshTo(QStringLiteral("new"), &refreshCalls));
+    const QList<MultipartPart> parts{{"title", "Song", std::nullopt},
+                                     {"cover_file", {}, QString("c.png"), coverPath},
+                                     {"audio_file", {}, QString("s.wav"), audioPath}};
+    QCOMPARE(run(client.postMultipart("/api/v1/tracks/submit", parts))["id"].toString(),
+             QString("t9"));
+    QCOMPARE(refreshCalls, 1);
+    QCOMPARE(server.requests().size(), 2);
+    for (const RecordedRequest &r : server.requests()) {
+        const QList<QByteArray> bodies = multipartBodies(r);
+        QCOMPARE(bodies.size(), 3);
+        QCOMPARE(bodies[0], QByteArray("Song"));
+        QVERIFY(bodies[1] == cover);
+        QVERIFY(bodies[2] == audio);
+        QVERIFY(multipartParts(r)[2].startsWith(
+            "Content-Type: application/octet-stream\r\n"
+            "Content-Disposition: form-data; name=\"audio_file\"; filename=\"s.wav\"\r\n\r\n"));
+    }
+    QCOMPARE(server.requests().at(1).header("Authorization"), QByteArray("Bearer new"));
+}
+
+// The caller hears of the body's progress up to its whole size, the size of what went out.
+void TestApiClient::multipartProgressReachesTheTotal() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.wav");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(binaryContent(5 * 1024 * 1024));
+    }
+    TestHttpServer server;
+    server.on("POST", "/api/v1/tracks/submit", ScriptedResponse::json(R"({"id":"t1"})", 201));
+    ApiClient client(server.baseUrl(), token("t"));
+    QList<std::pair<qint64, qint64>> reports;
+    UploadControl control;
+    control.onProgress = [&](qint64 sent, qint64 total) {
+        reports.append({sent, total});
+    };
+    run(client.postMultipart(
+        "/api/v1/tracks/submit",
+        {{"title", "Song", std::nullopt}, {"audio_file", {}, QString("a.wav"), path}}, std::nullopt,
+        control));
+    QVERIFY(!reports.isEmpty());
+    const qint64 bodySize = server.requests().first().body.size();
+    QVERIFY(bodySize > 5 * 1024 * 1024);
+    QCOMPARE(reports.last(), (std::pair<qint64, qint64>{bodySize, bodySize}));
+    for (qsizetype i = 1; i < reports.size(); ++i)
+        QVERIFY(reports[i].first >= reports[i - 1].first);
+}
+
+// A cancelled upload throws UploadCancelled wherever the cancel finds it: before it is sent
+// (nothing goes out), while the service has not answered (the request is aborted, not waited
+// for), and while a refused token is refreshed (the retry is not sent).
+void TestApiClient::multipartCancel_data() {
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("before sending") << "before" << 0;
+    QTest::newRow("waiting for the answer") << "waiting" << 1;
+    QTest::newRow("during the token refresh") << "refresh" << 1;
+}
+
+void TestApiClient::multipartCancel() {
+    QFETCH(QString, when);
+    QFETCH(int, requests);
+    UploadControl control;
+    control.cancel = std::make_shared<CancelToken>();
+    TestHttpServer server;
+    // An answer slower than any cancel: the call can only end early by being aborted.
+    ScriptedResponse slow = ScriptedResponse::json(R"({"path":"a.png"})", 201);
+    slow.delayMs = 30000;
+    if (when == "refresh") {
+        server.on("POST", "/api/v1/storage/upload",
+                  ScriptedResponse::json(R"({"detail":"expired"})", 401));
+    } else {
+        // The whole request has arrived: the user cancels while the service works on it.
+        server.on("POST", "/api/v1/storage/upload", [&](const RecordedRequest &) {
+            QTimer::singleShot(0, control.cancel.get(), &CancelToken::cancel);
+            return slow;
+        });
+    }
+    server.on("POST", "/api/v1/storage/upload", ScriptedResponse::json(R"({"path":"a.png"})"));
+    ApiClient client(
+        server.baseUrl(), token("old"),
+        [cancel = control.cancel](std::optional<QString>) -> QCoro::Task<std::optional<QString>> {
+            cancel->cancel(); // the user cancels while the token is renewed
+            co_return QStringLiteral("new");
+        });
+    if (when == "before")
+        control.cancel->cancel();
+    try {
+        run(client.postMultipart("/api/v1/storage/upload",
+                                 {{"file", QByteArray(200000, 'p'), QString("a.png")}},
+                                 std::nullopt, control));
+        QFAIL("the upload was not cancelled");
+    } catch (const UploadCancelled &e) {
+        QCOMPARE(e.message(), QString("Upload cancelled"));
+    }
+    QCOMPARE(server.requests().size(), requests);
+}
+
+// A file part whose file has gone by the time of sending fails the request, naming the file.
+void TestApiClient::multipartFileThatCannotBeOpened() {
+    QTemporaryDir dir;
+    TestHttpServer server;
+    ApiClient client(server.baseUrl(), token("t"));
+    try {
+        run(client.postMultipart("/api/v1/storage/upload",
+                                 {{"file", {}, QString("gone.png"), dir.filePath("gone.png")}}));
+        QFAIL("no exception");
+    } catch (const AppException &e) {
+        QCOMPARE(e.message(), QString("Network error"));
+        QVERIFY2(e.cause() && std::get<TransportErrorCause>(*e.cause())
+                                  .description.startsWith("Cannot read gone.png"),
+                 qPrintable(std::get<TransportErrorCause>(*e.cause()).description));
+    }
+    QVERIFY(server.requests().isEmpty());
 }
 
 QTEST_MAIN(TestApiClient)

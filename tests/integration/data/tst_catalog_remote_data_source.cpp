@@ -10,7 +10,9 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -27,6 +29,16 @@ namespace {
 template <typename T>
 T run(QCoro::Task<T> &&task) {
     return orvane::test::await(std::move(task));
+}
+
+// A file to upload with these bytes, in a folder that lasts the whole run.
+UploadFile fileWith(const QString &name, const QByteArray &bytes) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return UploadFile{path, name};
 }
 
 // The field names of a multipart body, in order ("name" or "name:filename").
@@ -373,7 +385,7 @@ private slots:
         QTest::addColumn<QStringList>("parts");
 
         QTest::newRow("uploadFile") << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-            UploadFileInput in{"PNG", "a.png", "artists", 300, 400};
+            UploadFileInput in{fileWith("a.png", "PNG"), "artists", 300, 400};
             co_await ds.uploadFile(in);
         }) << "/api/v1/storage/upload"
                                     << QStringList{"file:a.png"};
@@ -381,10 +393,8 @@ private slots:
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
                    TrackReleaseInput in;
                    in.artistId = "a1";
-                   in.audioBytes = "RIFF";
-                   in.audioFileName = "s.wav";
-                   in.coverBytes = QByteArray("PNG");
-                   in.coverFileName = QStringLiteral("c.png");
+                   in.audio = fileWith("s.wav", "RIFF");
+                   in.cover = fileWith("c.png", "PNG");
                    in.duration = 215;
                    in.genreId = QStringLiteral("g1");
                    in.isExplicit = true;
@@ -403,10 +413,8 @@ private slots:
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
                    TrackReleaseInput in;
                    in.artistId = "a1";
-                   in.audioBytes = "RIFF";
-                   in.audioFileName = "s.wav";
+                   in.audio = fileWith("s.wav", "RIFF");
                    in.lyrics = QStringLiteral("   ");
-                   in.coverBytes = QByteArray("PNG"); // no name: no cover part
                    in.title = "Song";
                    co_await ds.submitTrackRelease(in);
                })
@@ -416,11 +424,9 @@ private slots:
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
                    AlbumTracksInput in;
                    in.albumId = QStringLiteral("al1");
-                   in.audioFileNames << QStringLiteral("1.wav") << QStringLiteral("2.wav")
-                                     << QStringLiteral("3.wav");
-                   in.audioBytes << QByteArray("A") << QByteArray("B") << QByteArray("C");
-                   in.coverBytes = QByteArray("P");
-                   in.coverFileName = QStringLiteral("c.png");
+                   in.audio << fileWith("1.wav", "A") << fileWith("2.wav", "B")
+                            << fileWith("3.wav", "C");
+                   in.cover = fileWith("c.png", "P");
                    in.tracksMeta = QStringLiteral(R"([{"title":"x"}])");
                    co_await ds.submitAlbumTracks(in);
                })
@@ -441,10 +447,8 @@ private slots:
         QTest::newRow("resubmitTrack with files")
             << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
                    TrackResubmitInput in;
-                   in.audioBytes = QByteArray("A");
-                   in.audioFileName = QStringLiteral("a.wav");
-                   in.coverBytes = QByteArray("C");
-                   in.coverFileName = QStringLiteral("c.png");
+                   in.audio = fileWith("a.wav", "A");
+                   in.cover = fileWith("c.png", "C");
                    in.lyrics = "x";
                    in.title = "Again";
                    in.trackId = "t5";
@@ -460,8 +464,7 @@ private slots:
                    in.changes["name"] = "N";
                    in.entityId = "12";
                    in.entityType = "artist";
-                   in.imageBytes = QByteArray("I");
-                   in.imageFileName = QStringLiteral("i.png");
+                   in.image = fileWith("i.png", "I");
                    co_await ds.createPendingEdit(in);
                })
             << "/api/v1/pending-edits/"
@@ -486,8 +489,7 @@ private slots:
         auto ds = makeSource();
         TrackReleaseInput in;
         in.artistId = "a1";
-        in.audioBytes = "RIFF";
-        in.audioFileName = "s.wav";
+        in.audio = fileWith("s.wav", "RIFF");
         in.duration = 215;
         in.lyrics = QStringLiteral("  la la  ");
         in.title = "Song";
@@ -530,7 +532,8 @@ private slots:
         auto ds = makeSource();
         QString actual;
         const QString error = errorOf([&] {
-            actual = run(ds->uploadFile(UploadFileInput{"PNG", "a.png", "albums", 300, 400}));
+            actual =
+                run(ds->uploadFile(UploadFileInput{fileWith("a.png", "PNG"), "albums", 300, 400}));
         });
         QCOMPARE(error.isEmpty() ? actual : "!" + error, expected);
         QCOMPARE(server->requests().first().query,
@@ -558,7 +561,7 @@ private slots:
         server->on("POST", "/api/v1/storage/upload", drop);
         auto ds = makeSource();
         QCOMPARE(errorOf([&] {
-                     run(ds->uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1}));
+                     run(ds->uploadFile(UploadFileInput{fileWith("a.png", "x"), "albums", 1, 1}));
                  }),
                  QStringLiteral("Network error"));
     }
@@ -578,7 +581,7 @@ private slots:
                 co_return token;
             });
         CatalogRemoteDataSource ds(client, [this] { return user; });
-        QCOMPARE(run(ds.uploadFile(UploadFileInput{"PNG", "a.png", "artists", 300, 400})),
+        QCOMPARE(run(ds.uploadFile(UploadFileInput{fileWith("a.png", "PNG"), "artists", 300, 400})),
                  QStringLiteral("new.png"));
         QCOMPARE(refreshes, 1);
         const auto uploads = server->requestsTo("/api/v1/storage/upload");

@@ -8,6 +8,8 @@
 #include "fixtures/test_http_server.h"
 #include "services/api/api_client.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -22,6 +24,15 @@ using Outcome = std::function<QString(CatalogRepository &)>;
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
+
+// An upload of a small file into "albums".
+UploadFileInput anUpload() {
+    static QTemporaryDir dir;
+    QFile file(dir.filePath("a.png"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("x");
+    return UploadFileInput{{file.fileName(), "a.png"}, "albums", 1, 1, {}};
+}
 
 template <typename T>
 QString outcomeOf(QCoro::Task<QList<T>> &&task) {
@@ -148,7 +159,7 @@ private slots:
         QTest::newRow("like: 500 surfaces")
             << "/api/v1/likes/tracks" << QByteArray("x") << 500 << like << "NetworkFailure";
         const Outcome upload = [](CatalogRepository &r) {
-            return failureOf(r.uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1}));
+            return failureOf(r.uploadFile(anUpload()));
         };
         QTest::newRow("upload: 500 is a network failure")
             << "/api/v1/storage/upload" << QByteArray("x") << 500 << upload << "NetworkFailure";
@@ -189,8 +200,24 @@ private slots:
         drop.dropConnection = true;
         server->on("POST", "/api/v1/storage/upload", drop);
         auto repo = makeRepository();
-        QCOMPARE(failureOf(repo->uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1})),
-                 QStringLiteral("NetworkFailure"));
+        QCOMPARE(failureOf(repo->uploadFile(anUpload())), QStringLiteral("NetworkFailure"));
+    }
+
+    // A cancelled upload is the user's choice: it surfaces as itself, never as a failure of the
+    // network or the service.
+    void aCancelledUploadIsNotAFailure() {
+        server->on("POST", "/api/v1/storage/upload", ScriptedResponse::json(R"({"path":"a"})"));
+        auto repo = makeRepository();
+        UploadFileInput upload = anUpload();
+        upload.control.cancel = std::make_shared<CancelToken>();
+        upload.control.cancel->cancel();
+        try {
+            test::await(repo->uploadFile(upload));
+            QFAIL("the upload was sent");
+        } catch (const CancelledFailure &f) {
+            QCOMPARE(f.toString(), QString("Upload cancelled"));
+        }
+        QVERIFY(server->requests().isEmpty());
     }
 
     // A request the service refuses is named as a refusal with the service's reason; the
@@ -241,10 +268,7 @@ private slots:
             return QStringLiteral("ok");
         };
         // An upload and a plain JSON call are named alike.
-        QCOMPARE(describe([&] {
-                     test::await(repo->uploadFile(UploadFileInput{"x", "a.png", "albums", 1, 1}));
-                 }),
-                 expected);
+        QCOMPARE(describe([&] { test::await(repo->uploadFile(anUpload())); }), expected);
         QCOMPARE(describe([&] {
                      ArtistProfileInput in;
                      in.name = "Ada";

@@ -1,6 +1,7 @@
 // The release wizard's rules: the guard of each step, the WAV duration estimate, album titles
-// from file names, the track order and the "tracks_meta" JSON, the cover check, and what a
-// single sends.
+// from file names, the track order and the "tracks_meta" JSON, the cover check, the audio size
+// cap, and what a single sends. Audio files are described by name and size only: the wizard
+// never reads them (their paths lead nowhere).
 #include "fixtures/scripted_file_picker.h"
 #include "presentation/ai_studio/release_wizard.h"
 #include "presentation/ai_studio/studio_rules.h"
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvane;
@@ -22,12 +24,25 @@ ArtistSummary artist(const QString &id, ModerationStatus status) {
     return a;
 }
 
-PickedFile wav(const QString &name, qsizetype size) {
-    return PickedFile{name, QByteArray(size, 'x'), {}};
+PickedFile wav(const QString &name, qint64 size) {
+    return PickedFile{name, QStringLiteral("/nonexistent/") + name, size};
+}
+
+// A real file: images are measured from their header on disk.
+PickedFile fileWith(const QString &name, const QByteArray &bytes) {
+    static QTemporaryDir dir;
+    return PickedFile{name, test::writeFile(dir.path(), name, bytes), bytes.size()};
 }
 
 PickedFile png(const QString &name, int w, int h) {
-    return PickedFile{name, test::pngBytes(w, h), {}};
+    return fileWith(name, test::pngBytes(w, h));
+}
+
+QStringList names(const QList<StudioFile> &files) {
+    QStringList out;
+    for (const StudioFile &f : files)
+        out.append(f.name);
+    return out;
 }
 
 } // namespace
@@ -163,14 +178,15 @@ private slots:
         QCOMPARE(meta[1]["title"].toString(), QString("first"));
         QCOMPARE(meta[1]["track_number"].toInt(), 2);
         // Files travel in the same order as their metadata.
-        QCOMPARE(w.albumRequest().audioFileNames,
-                 (QList<QString>{"second.wav", "first.wav", "third.wav"}));
+        QCOMPARE(names(w.albumRequest().audio),
+                 (QStringList{"second.wav", "first.wav", "third.wav"}));
+        QCOMPARE(w.albumRequest().audio.first().path, QString("/nonexistent/second.wav"));
         AlbumTrackModel *model = w.albumTracks();
         QCOMPARE(model->data(model->index(0), AlbumTrackModel::NumberRole).toInt(), 1);
         QCOMPARE(model->data(model->index(0), AlbumTrackModel::TitleRole).toString(),
                  QString("second"));
         w.moveTrackDown(0);
-        QCOMPARE(w.albumRequest().audioFileNames.first(), QString("first.wav"));
+        QCOMPARE(names(w.albumRequest().audio).first(), QString("first.wav"));
     }
 
     void metadataKeysInOrder() {
@@ -218,7 +234,7 @@ private slots:
         ReleaseWizard w;
         w.offerCover(png("small.png", 10, 10));
         const QString error = w.coverError();
-        w.offerCover(PickedFile{"song.png", "not an image", {}});
+        w.offerCover(fileWith("song.png", "not an image"));
         QCOMPARE(w.coverError(), error);
     }
 
@@ -229,7 +245,7 @@ private slots:
         w.setBandId("band-1");
         w.setTitle("  Song ");
         w.setReleaseDate(QDate(2027, 1, 5));
-        w.offerAudio(PickedFile{"", QByteArray(264644, 'x'), {}});
+        w.offerAudio(PickedFile{"", "/nonexistent/take.wav", 264644});
         w.setMusicAuthor(" Mia ");
         w.setLyricsAuthor("Leo");
         w.setLyrics("   ");
@@ -246,6 +262,45 @@ private slots:
         // An album keeps the band; a single has none to carry.
         w.setReleaseType("album");
         QCOMPARE(w.albumRequest().bandId, std::optional<QString>("band-1"));
+    }
+
+    // Audio over the cap is refused by its size alone: a single keeps the file chosen before,
+    // an album takes the files that fit and names the others. The cap itself is accepted.
+    void audioOverTheCapIsRefusedBySize_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("singleError");
+        const qint64 cap = studio::kAudioUploadCap;
+        QTest::newRow("at the cap") << cap << QString();
+        QTest::newRow("one byte over")
+            << cap + 1 << QString("Audio must be at most 100 MB (got 100.0 MB)");
+        QTest::newRow("far over") << qint64(3) * 1024 * 1024 * 1024
+                                  << QString("Audio must be at most 100 MB (got 3072.0 MB)");
+    }
+    void audioOverTheCapIsRefusedBySize() {
+        QFETCH(qint64, size);
+        QFETCH(QString, singleError);
+        const bool fits = singleError.isEmpty();
+        ReleaseWizard w;
+        w.offerAudio(wav("earlier.wav", 264644));
+        w.offerAudio(wav("big.wav", size));
+        QCOMPARE(w.audioError(), singleError);
+        QCOMPARE(w.audioFileName(), QString(fits ? "big.wav" : "earlier.wav"));
+        QCOMPARE(w.audioDuration(), fits ? studio::estimateWavDuration(size) : 2);
+        QVERIFY(w.guardHolds(2));
+        w.clearAudio();
+        QCOMPARE(w.audioError(), QString());
+
+        w.setReleaseType("album");
+        w.offerAlbumFiles({wav("one.wav", 44), wav("big.wav", size), wav("two.wav", 44)});
+        const QStringList kept =
+            fits ? QStringList{"one.wav", "big.wav", "two.wav"} : QStringList{"one.wav", "two.wav"};
+        QCOMPARE(names(w.albumRequest().audio), kept);
+        QCOMPARE(w.audioError(),
+                 fits ? QString() : QString(singleError).replace("Audio", "\u201cbig.wav\u201d"));
+        // A later pick where everything fits clears the note.
+        w.offerAlbumFiles({wav("three.wav", 44)});
+        QCOMPARE(w.audioError(), QString());
+        QCOMPARE(w.trackCount(), fits ? 4 : 3);
     }
 
     void datePickerOffersSevenToThreeHundredSixtyFiveDaysAhead() {

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvane;
@@ -301,9 +302,13 @@ private slots:
     }
 
     void editImageCheck() {
+        QTemporaryDir dir;
+        const auto png = [&](const QString &name, int w, int h) {
+            return test::pickedFile(dir.path(), name, test::pngBytes(w, h));
+        };
         EntityEditForm track;
         track.setEntityType("TRACK");
-        track.offerImage(PickedFile{"c.png", test::pngBytes(1400, 1400), {}});
+        track.offerImage(png("c.png", 1400, 1400));
         QVERIFY(track.message().endsWith("(got 1400x1400)"));
         QCOMPARE(track.message(), QString("Image must be at least 1500x1500px (got 1400x1400)"));
         QVERIFY(track.imageFileName().isEmpty());
@@ -312,11 +317,17 @@ private slots:
         artist.setEntityType("ARTIST");
         artist.setInitialValues({{"name", "Neon"}});
         QCOMPARE(artist.title(), QString("Edit Artist"));
-        artist.offerImage(PickedFile{"p.png", test::pngBytes(600, 600), {}});
+        artist.offerImage(png("p.png", 600, 600));
         QCOMPARE(artist.message(), QString());
         QCOMPARE(artist.imageFileName(), QString("p.png"));
         // A later refusal keeps the accepted image.
-        artist.offerImage(PickedFile{"s.png", test::pngBytes(100, 100), {}});
+        artist.offerImage(png("s.png", 100, 100));
+        QCOMPARE(artist.imageFileName(), QString("p.png"));
+        // So does a file over the image cap, refused by its size.
+        const QString large = test::sparseFile(dir.path(), "large.png", studio::kImageUploadCap + 1,
+                                               test::pngBytes(800, 800));
+        artist.offerImage(PickedFile{"large.png", large, studio::kImageUploadCap + 1});
+        QCOMPARE(artist.message(), QString("Image must be at most 10 MB (got 10.0 MB)"));
         QCOMPARE(artist.imageFileName(), QString("p.png"));
         // An image alone is a change.
         artist.submit();
