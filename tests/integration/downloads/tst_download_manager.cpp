@@ -23,7 +23,7 @@ constexpr int kTimeout = 20000;
 bool switchOn(DownloadManager &m, const QString &playlistId, const QString &title = {}) {
     return test::await(m.setDownloaded(
         DownloadKind::Playlist, playlistId, title.isEmpty() ? "List " + playlistId : title,
-        QString("http://unused/playlists/%1.png").arg(playlistId), true));
+        QString("playlists/%1.png").arg(playlistId), true));
 }
 
 QString key(const QString &playlistId) {
@@ -496,6 +496,9 @@ private slots:
         auto m = p.manager("u1");
         QVERIFY(switchOn(*m, "p1"));
         QTRY_VERIFY_WITH_TIMEOUT(complete(*m, "p1"), kTimeout);
+        // The index is written just after the last file lands.
+        const QString index = DownloadFolder::folderName("u1") + "/index.json";
+        QTRY_VERIFY(p.filesOnDisk().contains(index));
         const QStringList onDisk = p.filesOnDisk();
 
         for (const QString &other : {QString("u2"), QString()}) {
