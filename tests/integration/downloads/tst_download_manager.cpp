@@ -21,9 +21,9 @@ namespace {
 constexpr int kTimeout = 20000;
 
 bool switchOn(DownloadManager &m, const QString &playlistId, const QString &title = {}) {
-    return test::await(m.setDownloaded(
-        DownloadKind::Playlist, playlistId, title.isEmpty() ? "List " + playlistId : title,
-        QString("playlists/%1.png").arg(playlistId), true));
+    return test::await(m.setDownloaded(DownloadKind::Playlist, playlistId,
+                                       title.isEmpty() ? "List " + playlistId : title,
+                                       QString("playlists/%1.png").arg(playlistId), true));
 }
 
 QString key(const QString &playlistId) {
