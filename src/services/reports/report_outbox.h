@@ -61,6 +61,8 @@ public:
     void drain();
 
     const QList<OutboxEntry> &entries() const { return entries_; }
+    // Whether an entry is on its way (a request in flight); false while waiting for a retry.
+    bool sending() const { return sending_; }
     // The application's data folder's journal.
     static QString defaultFile();
 

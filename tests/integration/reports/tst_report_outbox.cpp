@@ -123,8 +123,12 @@ private slots:
         rig.outbox->reportPlay("t1", 30);
         rig.outbox->recordRecentlyPlayed("t2");
         QCOMPARE(rig.outbox->entries().size(), 2);
+        // Each run ends after its attempt has failed: a request still on its way when the
+        // platform comes back would arrive as well as the next run's.
+        QTRY_VERIFY(!rig.outbox->sending());
         rig.open(); // the next run, still offline
         QCOMPARE(rig.outbox->entries().size(), 2);
+        QTRY_VERIFY(!rig.outbox->sending());
         rig.server.comeBack();
         rig.open(); // and the one after, online: sends at once
         QTRY_VERIFY(rig.settled());
