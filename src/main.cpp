@@ -6,6 +6,7 @@
 #include "core/theme/app_theme.h"
 #include "services/audio/audio_engine.h"
 #include "services/audio/player_session.h"
+#include "services/downloads/download_manager.h"
 #include "services/localization/locale_controller.h"
 #include "services/media/media_controls.h"
 #include "services/network/cached_network_factory.h"
@@ -47,7 +48,8 @@ int main(int argc, char *argv[]) {
     orvane::AppScope scope(&windowManager, &trayController);
     // The player comes back where the last run left it.
     scope.setSessionOptions({.playerSessionFile = orvane::PlayerSession::defaultFile(),
-                             .reportOutboxFile = orvane::ReportOutbox::defaultFile()});
+                             .reportOutboxFile = orvane::ReportOutbox::defaultFile(),
+                             .downloadsRoot = orvane::DownloadManager::defaultRoot()});
     // The system's network state is for later: its backend starts a bus connection.
     QTimer::singleShot(1000, &scope, [&scope] { scope.connectivity()->followSystemNetwork(); });
     orvane::StartupTrace::mark("scope", "AppScope built");

@@ -108,6 +108,12 @@ Rectangle {
             }
         }
 
+        DownloadsIndicator {
+            Layout.fillWidth: true
+            collapsed: sidebar.collapsed
+            onOpen: sidebar.navigate("/library")
+        }
+
         // The user's area.
         SignInPrompt {
             visible: !sidebar.collapsed && !sidebar.signedIn

@@ -8,6 +8,7 @@
 #include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
 #include "services/auth/secure_token_store.h"
+#include "services/downloads/download_manager.h"
 #include "services/network/connectivity.h"
 #include "services/reports/report_outbox.h"
 // shell, router, update
@@ -31,6 +32,7 @@
 
 #include <QJSEngine>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 
 namespace orvane {
 
@@ -170,6 +172,48 @@ std::shared_ptr<ReportOutbox> AppScope::reportOutbox() {
     return reportOutbox_;
 }
 
+// --- downloads ---
+
+DownloadManager *AppScope::downloads() {
+    if (!downloads_) {
+        QString root = sessionOptions_.downloadsRoot;
+        if (root.isEmpty()) {
+            downloadsTemp_ = std::make_unique<QTemporaryDir>();
+            root = downloadsTemp_->path();
+        }
+        downloads_ = std::make_unique<DownloadManager>(
+            DownloadManager::Options{.root = root,
+                                     .settingsFile = sessionOptions_.settingsFile,
+                                     .catalog = [this] { return catalogRepository(); },
+                                     .billing = [this] { return billingRepository(); },
+                                     .connectivity = connectivity()});
+        QJSEngine::setObjectOwnership(downloads_.get(), QJSEngine::CppOwnership);
+        // After the session's repositories have been replaced for the new user.
+        connect(
+            this, &QueryScope::userIdChanged, downloads_.get(),
+            [this] { downloads_->setUser(userId()); }, Qt::QueuedConnection);
+        downloads_->setUser(userId());
+        followLikesForDownloads();
+    }
+    return downloads_.get();
+}
+
+void AppScope::followLikesForDownloads() {
+    if (!downloads_ || !likedTracks_ || likesFollowed_)
+        return;
+    likesFollowed_ = true;
+    // Downloaded Liked Songs follow the list on screen (a like, an unlike), of this user only.
+    connect(likedTracks_.get(), &LikedTracksController::stateChanged, downloads_.get(), [this] {
+        if (likedTracks_->hasData() && downloads_->userId() == userId() &&
+            likedTracks_->state().value()) {
+            QList<Track> tracks;
+            for (const LikedTrackEntry &e : *likedTracks_->state().value())
+                tracks.append(e.track);
+            downloads_->updateCollection(DownloadKind::Liked, {}, tracks);
+        }
+    });
+}
+
 AuthController *AppScope::authController() {
     if (!authController_) {
         auto store = sessionOptions_.tokenStore;
@@ -269,8 +313,14 @@ PlayerController *AppScope::playerController() {
     if (!playerController_ && !playerControllerFailed_) {
         try {
             // Plays go to whichever repository is current; history needs a signed-in user.
+            // A downloaded track plays from its file, online too.
+            auto audio = std::make_unique<AudioPlayer>();
+            audio->setLocalCopies(downloads()->root(), [files = QPointer<DownloadManager>(
+                                                            downloads())](const QString &trackId) {
+                return files ? files->localAudioFile(trackId) : std::nullopt;
+            });
             playerController_ = std::make_unique<PlayerController>(
-                std::make_unique<AudioPlayer>(), [this] { return catalogRepository(); },
+                std::move(audio), [this] { return catalogRepository(); },
                 [this] { return !userId().isEmpty(); },
                 PlayerOptions{.sessionFile = sessionOptions_.playerSessionFile,
                               .reporter = reportOutbox(),
@@ -343,6 +393,7 @@ LikedTracksController *AppScope::likedTracks() {
     if (!likedTracks_) {
         ownedByScope(likedTracks_, std::make_unique<LikedTracksController>(
                                        [this] { return catalogRepository(); }, authController()));
+        followLikesForDownloads();
     }
     return likedTracks_.get();
 }
@@ -434,8 +485,15 @@ std::shared_ptr<BillingRemoteDataSource> AppScope::billingDataSource() {
 
 std::shared_ptr<BillingRepository> AppScope::billingRepository() {
     auto dataSource = billingDataSource();
-    if (!billingRepository_)
-        billingRepository_ = std::make_shared<BillingRepositoryImpl>(dataSource);
+    if (!billingRepository_) {
+        // Whenever the account is read, the downloads learn whether the plan still has them.
+        billingRepository_ = std::make_shared<BillingRepositoryImpl>(
+            dataSource,
+            [scope = QPointer<AppScope>(this), user = userId()](const BillingAccount &account) {
+                if (scope)
+                    scope->downloads()->applyPlan(user, account.canDownload);
+            });
+    }
     return billingRepository_;
 }
 

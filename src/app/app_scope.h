@@ -8,6 +8,7 @@
 
 Q_MOC_INCLUDE("app/routes/app_router.h")
 Q_MOC_INCLUDE("services/audio/player_controller.h")
+Q_MOC_INCLUDE("services/downloads/download_manager.h")
 Q_MOC_INCLUDE("services/update/update_check.h")
 Q_MOC_INCLUDE("presentation/ai_studio/ai_studio_controllers.h") // creator studio
 // library
@@ -25,6 +26,7 @@ Q_MOC_INCLUDE("presentation/recent/recently_played_controller.h")
 
 class QQmlEngine;
 class QJSEngine;
+class QTemporaryDir;
 
 namespace orvane {
 
@@ -33,6 +35,7 @@ class AppRouter;
 class BillingRepository;
 class CatalogRemoteDataSource;
 class CatalogRepository;
+class DownloadManager;
 class PlayerController;
 class UpdateCheck;
 class UpdateService;
@@ -105,6 +108,9 @@ public:
         // Where listening reports wait for the platform; default: memory only (the
         // application passes ReportOutbox::defaultFile()).
         QString reportOutboxFile;
+        // Where downloads are kept; default: a temporary folder removed with the scope (the
+        // application passes DownloadManager::defaultRoot()).
+        QString downloadsRoot;
     };
     void setSessionOptions(SessionOptions options);
 
@@ -124,6 +130,12 @@ public:
     Connectivity *connectivity();
     // Plays and history entries kept until the platform accepts them.
     std::shared_ptr<ReportOutbox> reportOutbox();
+
+    // --- downloads ---
+    Q_PROPERTY(orvane::DownloadManager *downloads READ downloads CONSTANT)
+    // The listener's offline music: follows the session's user, the plan (whenever billing is
+    // read) and the connection; the player plays its complete files. Created on first use.
+    DownloadManager *downloads();
 
     // --- catalogue data ---
     // The data source and repository of the current session. Both are replaced, dropping the
@@ -229,6 +241,12 @@ private:
     // --- connectivity and listening reports (members) ---
     std::unique_ptr<Connectivity> connectivity_;
     std::shared_ptr<ReportOutbox> reportOutbox_;
+
+    // --- downloads (members; before the player, which asks them for files) ---
+    void followLikesForDownloads();
+    std::unique_ptr<QTemporaryDir> downloadsTemp_;
+    std::unique_ptr<DownloadManager> downloads_;
+    bool likesFollowed_ = false;
 
     // --- catalogue data (members) ---
     void replaceCatalog();

@@ -224,6 +224,11 @@ Item {
                     }
                 }
             }
+
+            DownloadsCard {
+                Layout.fillWidth: true
+                visible: AppScope.downloads !== null && AppScope.downloads.signedIn
+            }
         }
     }
 }

@@ -149,6 +149,13 @@ Rectangle {
                     iconName: "widget_share"
                     onClicked: ShareUtils.shareAlbum(hero, hero.album.id, hero.album.title)
                 }
+                DownloadSwitch {
+                    visible: AppScope.authStatus
+                    kind: "album"
+                    collectionId: hero.album.id
+                    title: hero.album.title
+                    imageUrl: hero.album.imageUrl
+                }
             }
         }
     }

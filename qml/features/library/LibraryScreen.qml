@@ -10,6 +10,8 @@ Item {
     objectName: "LibraryScreen"
 
     readonly property bool signedIn: AppScope.authStatus
+    // Offline the library is what was downloaded.
+    readonly property bool offline: AppScope.connectivity !== null && !AppScope.connectivity.online
     readonly property real windowWidth: Window.width > 0 ? Window.width : width
     readonly property int padding: LibraryFormat.pagePadding(windowWidth)
 
@@ -19,9 +21,16 @@ Item {
     }
 
     Loader {
+        objectName: "offlineLibraryLoader"
+        anchors.fill: parent
+        active: screen.signedIn && screen.offline
+        sourceComponent: OfflineLibraryView { padding: screen.padding }
+    }
+
+    Loader {
         objectName: "libraryTabsLoader"
         anchors.fill: parent
-        active: screen.signedIn
+        active: screen.signedIn && !screen.offline
         sourceComponent: ColumnLayout {
             spacing: 0
 

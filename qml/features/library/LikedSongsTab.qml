@@ -35,7 +35,7 @@ LibraryStateView {
 
             header: Item {
                 width: list.width
-                height: playAll.implicitHeight + 12
+                height: Math.max(playAll.implicitHeight, likedDownload.implicitHeight) + 12
                 LibraryButton {
                     id: playAll
                     objectName: "playAllButton"
@@ -46,6 +46,12 @@ LibraryStateView {
                         if (AppScope.playerController)
                             AppScope.playerController.playTracks(tab.controller.tracks, 0)
                     }
+                }
+                DownloadSwitch {
+                    id: likedDownload
+                    anchors.right: parent.right
+                    kind: "liked"
+                    title: "Liked Songs"
                 }
             }
 

@@ -66,6 +66,12 @@ LibraryStateView {
                     playlist: cell.playlist
                     onClicked: AppScope.router.go("/playlist/" + cell.playlist.id)
                 }
+                DownloadBadge {
+                    anchors.top: parent.top
+                    anchors.left: parent.left
+                    anchors.margins: 8
+                    collectionId: cell.playlist.id
+                }
                 LibraryIconButton {
                     objectName: "unsaveButton"
                     visible: !cell.isOwned

@@ -115,6 +115,16 @@ RowLayout {
                 text: header.saved ? "Saved" : "Save"
                 onClicked: header.toggleSave()
             }
+            // The listener's own and saved playlists (and one still downloaded, to switch off).
+            DownloadSwitch {
+                id: download
+                visible: !!header.playlist && (header.isOwner || header.saved
+                                                      || download.downloaded)
+                kind: "playlist"
+                collectionId: header.playlist ? header.playlist.id : ""
+                title: header.playlist ? header.playlist.title : ""
+                imageUrl: header.playlist ? header.playlist.imageUrl : ""
+            }
             LibraryButton {
                 objectName: "moreButton"
                 visible: !header.mobile

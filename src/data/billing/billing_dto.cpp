@@ -141,7 +141,7 @@ MeBillingDto MeBillingDto::fromMap(const JsonValue &map) {
     if (auto sub = jsonread::object(map["subscription"], "subscription"))
         d.subscription = UserSubscriptionDto::fromMap(*sub);
     d.creditsBalance = optionalNumber(map, "credits_balance").value_or(0);
-    optionalBool(map, "can_download");
+    d.canDownload = optionalBool(map, "can_download");
     optionalBool(map, "has_priority_queue");
     optionalBool(map, "has_early_access");
     return d;
@@ -232,6 +232,7 @@ BillingAccount MeBillingDto::toEntity() const {
     if (subscription)
         a.subscription = subscription->toEntity();
     a.creditsBalance = creditsBalance;
+    a.canDownload = canDownload;
     return a;
 }
 

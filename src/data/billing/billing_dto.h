@@ -29,6 +29,7 @@ struct MeBillingDto {
     QString planCode = QStringLiteral("free");
     std::optional<UserSubscriptionDto> subscription;
     qint64 creditsBalance = 0;
+    std::optional<bool> canDownload;
 
     static MeBillingDto fromMap(const JsonValue &map);
     BillingAccount toEntity() const;

@@ -43,8 +43,10 @@ QCoro::Task<> mappedVoid(DataSourcePtr keep, QCoro::Task<> task) {
 
 } // namespace
 
-BillingRepositoryImpl::BillingRepositoryImpl(std::shared_ptr<BillingRemoteDataSource> dataSource)
-    : ds_(std::move(dataSource)) {}
+BillingRepositoryImpl::BillingRepositoryImpl(std::shared_ptr<BillingRemoteDataSource> dataSource,
+                                             AccountObserver observer)
+    : ds_(std::move(dataSource))
+    , observer_(std::move(observer)) {}
 
 void BillingRepositoryImpl::_mapError(std::exception_ptr error) {
     try {
@@ -57,8 +59,13 @@ void BillingRepositoryImpl::_mapError(std::exception_ptr error) {
 }
 
 QCoro::Task<BillingAccount> BillingRepositoryImpl::fetchMe() {
-    return mapped<BillingAccount>(ds_, ds_->fetchMe(),
-                                  [](const MeBillingDto &d) { return d.toEntity(); });
+    auto read = [observer = observer_](const MeBillingDto &d) {
+        BillingAccount account = d.toEntity();
+        if (observer)
+            observer(account);
+        return account;
+    };
+    return mapped<BillingAccount>(ds_, ds_->fetchMe(), std::move(read));
 }
 
 QCoro::Task<QList<SubscriptionPlan>> BillingRepositoryImpl::fetchPlans() {

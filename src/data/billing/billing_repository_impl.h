@@ -3,6 +3,7 @@
 #include "domain/repositories/billing_repository.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 namespace orvane {
@@ -14,7 +15,11 @@ class BillingRemoteDataSource;
 // billing screen shows the transport's and the reader's own texts.
 class BillingRepositoryImpl : public BillingRepository {
 public:
-    explicit BillingRepositoryImpl(std::shared_ptr<BillingRemoteDataSource> dataSource);
+    // Told of every account read (the downloads follow the plan whenever billing is read).
+    using AccountObserver = std::function<void(const BillingAccount &)>;
+
+    explicit BillingRepositoryImpl(std::shared_ptr<BillingRemoteDataSource> dataSource,
+                                   AccountObserver observer = {});
 
     const std::shared_ptr<BillingRemoteDataSource> &dataSource() const { return ds_; }
 
@@ -31,6 +36,7 @@ public:
 
 private:
     std::shared_ptr<BillingRemoteDataSource> ds_;
+    AccountObserver observer_;
 };
 
 } // namespace orvane

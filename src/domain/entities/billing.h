@@ -22,6 +22,8 @@ struct BillingAccount {
     QString planCode = QStringLiteral("free");
     std::optional<UserSubscription> subscription;
     qint64 creditsBalance = 0;
+    // Whether the plan includes downloads; absent when the service did not say.
+    std::optional<bool> canDownload;
 
     bool operator==(const BillingAccount &) const = default;
 };

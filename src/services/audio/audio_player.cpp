@@ -2,6 +2,8 @@
 
 #include "services/audio/audio_engine.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -293,8 +295,9 @@ void AudioPlayer::loadCurrent(qint64 startPositionMs) {
     queuedId_ = 0;
     queuedKey_ = 0;
     awaitingQueued_ = false;
-    const QUrl &uri = sources_.at(currentIndex_).uri;
-    if (!isNetworkStream(uri)) {
+    const std::optional<QUrl> openUri = openable(currentIndex_);
+    const QUrl uri = openUri.value_or(sources_.at(currentIndex_).uri);
+    if (!openUri) {
         qCWarning(lcAudio) << "Refusing audio address" << loggable(uri);
         if (entryId_ != 0)
             api().command_string(mpv_->get(), "stop");
@@ -380,6 +383,29 @@ void AudioPlayer::unload() {
     setState(ProcessingState::Idle);
 }
 
+void AudioPlayer::setLocalCopies(QString root, LocalCopies lookup) {
+    localRoot_ = std::move(root);
+    localCopies_ = std::move(lookup);
+}
+
+std::optional<QUrl> AudioPlayer::openable(int index) const {
+    const AudioSource &source = sources_.at(index);
+    if (localCopies_ && !localRoot_.isEmpty()) {
+        if (const std::optional<QString> path = localCopies_(source.tag)) {
+            // Resolved, so neither a link nor ".." leads out of the downloads folder.
+            const QString file = QFileInfo(*path).canonicalFilePath();
+            const QString root = QFileInfo(localRoot_).canonicalFilePath();
+            if (!file.isEmpty() && !root.isEmpty() && QFileInfo(file).isFile() &&
+                file.startsWith(QDir(root).path() + QLatin1Char('/')))
+                return QUrl::fromLocalFile(file);
+            qCWarning(lcAudio) << "Refusing a local copy outside the downloads folder";
+        }
+    }
+    if (isNetworkStream(source.uri))
+        return source.uri;
+    return std::nullopt;
+}
+
 void AudioPlayer::setPrefetchEnabled(bool enabled) {
     if (prefetch_ == enabled)
         return;
@@ -419,9 +445,10 @@ void AudioPlayer::syncQueued() {
             api().command(h, remove);
         }
     }
-    if (follower < 0 || !isNetworkStream(sources_.at(follower).uri))
+    const std::optional<QUrl> followerUri = follower >= 0 ? openable(follower) : std::nullopt;
+    if (!followerUri)
         return; // reached in turn, it fails or ends the queue as usual
-    const QByteArray url = sources_.at(follower).uri.toString(QUrl::FullyEncoded).toUtf8();
+    const QByteArray url = followerUri->toString(QUrl::FullyEncoded).toUtf8();
     // "append-play" also starts it should the engine have finished the current file already.
     const char *args[] = {"loadfile", url.constData(), "append-play", nullptr};
     if (api().command(h, args) < 0)

@@ -8,7 +8,9 @@
 #include <QString>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 struct mpv_event;
@@ -68,6 +70,12 @@ public:
     void setPrefetchEnabled(bool enabled);
     bool prefetchEnabled() const { return prefetch_; }
 
+    // The listener's downloaded copies: asked with an entry's tag (its track id) each time the
+    // entry is opened, so a copy that completes or goes meanwhile counts. A copy is played only
+    // when it is a file inside `root`; every other entry stays a network stream.
+    using LocalCopies = std::function<std::optional<QString>(const QString &tag)>;
+    void setLocalCopies(QString root, LocalCopies lookup);
+
     ProcessingState processingState() const override { return state_; }
     bool playing() const override { return playing_; }
     qint64 position() const override { return positionMs_; }
@@ -114,6 +122,9 @@ private:
     int neighbour(int step) const; // index `step` away in play order, or -1
     void rebuildOrder();
     void applyPause();
+    // What to open for an entry: its downloaded copy, else its network address; nothing for
+    // any other address.
+    std::optional<QUrl> openable(int index) const;
 
     std::shared_ptr<AudioEngine> engine_;
     std::unique_ptr<MpvHandle> mpv_;
@@ -149,6 +160,8 @@ private:
     QString lastEngineError_;
     int64_t startedEntryId_ = 0;
     std::atomic<bool> drainQueued_ = false;
+    QString localRoot_;
+    LocalCopies localCopies_;
 };
 
 } // namespace orvane

@@ -293,6 +293,20 @@ bool PlayerSession::save(const QString &path, QString *error) const {
     return true;
 }
 
+JsonOut PlayerSession::trackToJson(const Track &track) {
+    return trackJson(track);
+}
+
+std::optional<Track> PlayerSession::trackFromJson(const JsonValue &object, QString *reason) {
+    try {
+        return readTrack(object, QStringLiteral("track"));
+    } catch (const Refused &e) {
+        if (reason)
+            *reason = QString::fromStdString(e.what());
+    }
+    return std::nullopt;
+}
+
 QString PlayerSession::defaultFile() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("player-session.json"));

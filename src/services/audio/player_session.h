@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/json/json_value.h"
+#include "core/json/json_writer.h"
 #include "domain/entities/track.h"
 #include "services/audio/player_state.h"
 
@@ -35,6 +37,11 @@ struct PlayerSession {
 
     // "player-session.json" in the application's data folder.
     static QString defaultFile();
+
+    // One track record as the file keeps it, and back (nullopt with the reason): the offline
+    // downloads keep their tracks the same way.
+    static JsonOut trackToJson(const Track &track);
+    static std::optional<Track> trackFromJson(const JsonValue &object, QString *reason);
 };
 
 } // namespace orvane

@@ -11,12 +11,13 @@ namespace orvane {
 // to gigabytes) must not take the client's memory with it.
 namespace answer_caps {
 constexpr qint64 kMiB = 1024 * 1024;
-constexpr qint64 kApi = 32 * kMiB;           // any API answer
-constexpr qint64 kTrackList = 256 * kMiB;    // the full track list, large by design
-constexpr qint64 kErrorBodyKept = 64 * 1024; // of an error answer: enough for its message
-constexpr qint64 kManifest = 64 * 1024;      // the update manifest
-constexpr qint64 kInstaller = 512 * kMiB;    // the update installer
-constexpr qint64 kImage = 8 * kMiB;          // a cover or avatar
+constexpr qint64 kApi = 32 * kMiB;              // any API answer
+constexpr qint64 kTrackList = 256 * kMiB;       // the full track list, large by design
+constexpr qint64 kErrorBodyKept = 64 * 1024;    // of an error answer: enough for its message
+constexpr qint64 kManifest = 64 * 1024;         // the update manifest
+constexpr qint64 kInstaller = 512 * kMiB;       // the update installer
+constexpr qint64 kImage = 8 * kMiB;             // a cover or avatar
+constexpr qint64 kDownloadedAudio = 512 * kMiB; // a track's audio downloaded for offline use
 // Redirects any one request may follow (Qt's own default is 50, looped or not).
 constexpr int kRedirects = 5;
 } // namespace answer_caps

@@ -119,6 +119,12 @@ private slots:
         QCOMPARE(me.subscription->status, QString("active"));
         QVERIFY(me.subscription->autoRenew);
         QCOMPARE(me.subscription->expiresAt, QDateTime(QDate(2026, 2, 5), QTime(10, 0), Qt::UTC));
+        QCOMPARE(me.canDownload, std::optional<bool>(true));
+        QCOMPARE(me.toEntity().canDownload, std::optional<bool>(true));
+        // Said false, and not said at all, are two answers: only the first removes downloads.
+        QCOMPARE(MeBillingDto::fromMap(json(R"({"can_download":false})")).canDownload,
+                 std::optional<bool>(false));
+        QCOMPARE(MeBillingDto::fromMap(json(R"({"plan_code":"free"})")).canDownload, std::nullopt);
 
         const SubscriptionPlanDto plan = SubscriptionPlanDto::fromMap(json(kPlan));
         QCOMPARE(plan.code, QString("pro"));

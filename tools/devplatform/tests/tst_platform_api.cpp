@@ -635,6 +635,12 @@ void TestPlatformApi::billingCheckoutIsCompletedByThePayPage() {
     QJsonObject me = http_->get(QStringLiteral("/api/v1/billing/me"), t).json().object();
     QCOMPARE(me.value(QStringLiteral("plan_code")).toString(), QStringLiteral("free"));
     QVERIFY(!me.contains(QStringLiteral("subscription")));
+    // Downloads come with the paid plans only.
+    QCOMPARE(me.value(QStringLiteral("can_download")), QJsonValue(false));
+    for (const QJsonValue &plan : plans)
+        QCOMPARE(plan.toObject().value(QStringLiteral("has_downloads")),
+                 QJsonValue(plan.toObject().value(QStringLiteral("code")).toString() !=
+                            QStringLiteral("free")));
 
     const QJsonObject checkout =
         http_
@@ -663,6 +669,7 @@ void TestPlatformApi::billingCheckoutIsCompletedByThePayPage() {
              200);
     me = http_->get(QStringLiteral("/api/v1/billing/me"), t).json().object();
     QCOMPARE(me.value(QStringLiteral("plan_code")).toString(), QStringLiteral("pro"));
+    QCOMPARE(me.value(QStringLiteral("can_download")), QJsonValue(true));
     const QJsonObject sub = me.value(QStringLiteral("subscription")).toObject();
     QCOMPARE(sub.value(QStringLiteral("status")).toString(), QStringLiteral("active"));
     QVERIFY(sub.value(QStringLiteral("auto_renew")).toBool());
