@@ -39,6 +39,9 @@ Item {
                 Layout.leftMargin: screen.padding
                 Layout.rightMargin: screen.padding
                 currentIndex: swipe.currentIndex
+                // Left and Right move between the tabs.
+                ArrowNavigation.enabled: true
+                Accessible.name: "Library sections"
                 background: Rectangle {
                     color: "transparent"
                     Rectangle {
@@ -68,9 +71,18 @@ Item {
                 currentIndex: tabs.currentIndex
                 clip: true
 
-                LikedSongsTab { padding: screen.padding }
-                PlaylistsTab { padding: screen.padding; windowWidth: screen.windowWidth }
-                FollowedArtistsTab { padding: screen.padding; windowWidth: screen.windowWidth }
+                // The tabs beside the shown one stay out of the keyboard's way.
+                LikedSongsTab { padding: screen.padding; enabled: SwipeView.isCurrentItem }
+                PlaylistsTab {
+                    padding: screen.padding
+                    windowWidth: screen.windowWidth
+                    enabled: SwipeView.isCurrentItem
+                }
+                FollowedArtistsTab {
+                    padding: screen.padding
+                    windowWidth: screen.windowWidth
+                    enabled: SwipeView.isCurrentItem
+                }
             }
         }
     }

@@ -23,7 +23,7 @@ Flickable {
     contentHeight: Math.max(height + 1, column.implicitHeight + 48)
     clip: true
     boundsBehavior: Flickable.DragOverBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
 
     onDragEnded: if (contentY < -pullThreshold && !refreshing) refreshRequested()
 

@@ -3,10 +3,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
-
-class QQuickItem;
 
 namespace orvane {
 

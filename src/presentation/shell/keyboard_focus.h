@@ -2,12 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
-
-Q_MOC_INCLUDE(<QQuickItem>)
-Q_MOC_INCLUDE(<QQuickWindow>)
-class QQuickItem;
-class QQuickWindow;
 
 namespace orvane {
 

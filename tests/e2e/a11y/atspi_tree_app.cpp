@@ -5,6 +5,7 @@
 // sign-in and studio pages, and in the player bar while a track plays, no actionable object is
 // without a name; Tab moves the focused object. CTest runs this under
 // tests/scripts/with-atspi-bus.sh; without that bus the test is skipped.
+#include "app/routes/app_router.h"
 #include "data/utils/storage_path_resolver.h"
 #include "fixtures/accessibility_check.h"
 #include "fixtures/screen_driver.h"
@@ -71,7 +72,9 @@ class TestAtspiTreeApp : public QObject {
         stored.insert("auth.userId", TokenClaims::userId(QString::fromUtf8(token)).value_or(""));
         driver.makeScope(stored, QUrl(platform->baseUrl()));
         StoragePathResolver::setBaseUrl(platform->baseUrl() + "/music-files");
-        QVERIFY(driver.open(path, 1280, 800));
+        driver.open(path, 1280, 800); // no shell page for the sign-in screen
+        QVERIFY(driver.window());
+        QTRY_COMPARE(driver.scope().router()->location(), path);
         driver.window()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(driver.window()));
         QVERIFY(test::waitSettled(driver.window()));
@@ -153,7 +156,7 @@ private slots:
             QQuickItem *field = driver.find("searchField");
             QVERIFY(field);
             field->forceActiveFocus();
-            QTest::keyClicks(driver.window(), query);
+            test::typeKeys(driver.window(), query);
             QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("TrackListTile").size() > 0, 15000);
             QVERIFY(test::waitSettled(driver.window()));
         }

@@ -31,10 +31,7 @@ class TestKeyboardWalk : public QObject {
     QQuickWindow *window() { return driver.window(); }
     QQuickItem *focused() { return window()->activeFocusItem(); }
 
-    static QString nameOf(QQuickItem *item) {
-        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        return iface ? iface->text(QAccessible::Name) : QString();
-    }
+    static QString nameOf(QQuickItem *item) { return test::accessibleName(item); }
     // The ring drawn around the focused control, if any.
     QQuickItem *ring() { return driver.find("focusRing"); }
     bool ringOn(QQuickItem *item) {
@@ -80,7 +77,6 @@ class TestKeyboardWalk : public QObject {
 
 private slots:
     void initTestCase() {
-        QAccessible::setActive(true);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         platform = std::make_unique<PlatformProcess>();
         QVERIFY2(platform->start(), platform->output().constData());
@@ -111,7 +107,7 @@ private slots:
         QTRY_COMPARE(focused() ? focused()->objectName() : QString(), QString("searchField"));
 
         // --- type a query; Tab to the first song's play button; Enter plays it ---
-        QTest::keyClicks(window(), "a");
+        test::typeKeys(window(), "a");
         QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("TrackListTile").size() > 0, 10000);
         QVERIFY(test::waitSettled(window()));
         QQuickItem *firstRow = driver.findAll("TrackListTile").first();
@@ -152,9 +148,9 @@ private slots:
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_COMPARE(router->location(), QString("/auth/sign-in"));
         QTRY_COMPARE(focused() ? focused()->objectName() : QString(), QString("emailFieldInput"));
-        QTest::keyClicks(window(), "keys@orvane.test");
+        test::typeKeys(window(), "keys@orvane.test");
         QVERIFY(tabTo(named("passwordFieldInput"), 3));
-        QTest::keyClicks(window(), "secret123");
+        test::typeKeys(window(), "secret123");
         QVERIFY(tabTo(named("termsCheckBox"), 3));
         QTest::keyClick(window(), Qt::Key_Space);
         QTRY_VERIFY(focused()->property("checked").toBool());
