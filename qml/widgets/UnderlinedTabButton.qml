@@ -4,13 +4,14 @@ import Orvane
 
 // A tab of the app's tab bars: the label in white when selected (70 % white otherwise) over an
 // accent underline. The same look on every platform, whatever the controls' style. A page tab
-// for screen readers (named by its text, selected when checked); Tab reaches it.
+// for screen readers (named by its text, selected when checked). Tab reaches the checked tab
+// only; the arrow keys move between the tabs of its bar.
 TabButton {
     id: tab
 
     property int pixelSize: 15
 
-    focusPolicy: Qt.TabFocus
+    focusPolicy: checked ? Qt.TabFocus : Qt.NoFocus
     contentItem: Text {
         textFormat: Text.PlainText
         Accessible.ignored: true

@@ -38,7 +38,8 @@ Item {
                 height: row.height
                 text: modelData
                 enabled: tabs.interactive
-                focusPolicy: Qt.TabFocus
+                // Tab reaches the current tab; the arrows the others.
+                focusPolicy: isCurrent ? Qt.TabFocus : Qt.NoFocus
                 // The current tab is the page's: a click asks for it, the check follows.
                 checked: isCurrent
                 onToggled: checked = Qt.binding(() => tab.isCurrent)

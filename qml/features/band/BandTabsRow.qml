@@ -29,7 +29,8 @@ ListView {
         width: label.implicitWidth
         height: tabs.height
         text: modelData
-        focusPolicy: Qt.TabFocus
+        // Tab reaches the current tab; the arrows the others.
+        focusPolicy: isCurrent ? Qt.TabFocus : Qt.NoFocus
         // The current tab is the page's: a click asks for it, the check follows.
         checked: isCurrent
         onToggled: checked = Qt.binding(() => tab.isCurrent)

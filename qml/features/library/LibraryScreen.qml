@@ -70,6 +70,9 @@ Item {
                 Layout.fillHeight: true
                 currentIndex: tabs.currentIndex
                 clip: true
+                // The pages' own controls take the keyboard, not the pager (a swipe view asks for Tab
+                // itself).
+                activeFocusOnTab: false
 
                 // The tabs beside the shown one stay out of the keyboard's way.
                 LikedSongsTab { padding: screen.padding; enabled: SwipeView.isCurrentItem }

@@ -199,6 +199,9 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // The pages' own controls take the keyboard, not the pager (a swipe view asks for Tab
+            // itself).
+            activeFocusOnTab: false
             currentIndex: tabs.currentIndex
             onCurrentIndexChanged: tabs.currentIndex = currentIndex
 

@@ -3,6 +3,7 @@
 #include "presentation/shell/shell_shortcuts.h"
 
 #include <QKeyEvent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -17,15 +18,18 @@ bool isArrow(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
-bool takesTabFocus(const QQuickItem *item) {
-    return item->activeFocusOnTab() && item->isEnabled();
+// A control the arrows move to: one Tab reaches, or any button (a tab bar's other tabs are
+// left out of the Tab order, but not of the arrows').
+bool isMember(const QQuickItem *item) {
+    return item->isEnabled() &&
+           (item->activeFocusOnTab() || item->inherits("QQuickAbstractButton"));
 }
 
 void collect(QQuickItem *item, QList<QQuickItem *> &out) {
     for (QQuickItem *child : item->childItems()) {
         if (!child->isVisible() || child->opacity() <= 0)
             continue;
-        if (takesTabFocus(child))
+        if (isMember(child))
             out << child;
         else
             collect(child, out);
@@ -110,6 +114,51 @@ QList<QQuickItem *> ArrowNavigation::members(QQuickItem *group) {
     if (group)
         collect(group, out);
     return out;
+}
+
+ArrowNavigation *ArrowNavigation::groupOf(const QQuickItem *item) {
+    for (QQuickItem *up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+        auto *nav = qobject_cast<ArrowNavigation *>(
+            qmlAttachedPropertiesObject<ArrowNavigation>(up, false));
+        if (nav && nav->isEnabled())
+            return nav;
+    }
+    return nullptr;
+}
+
+QQuickItem *ArrowNavigation::memberOf(const QQuickItem *item) const {
+    if (!group_ || !item)
+        return nullptr;
+    const QList<QQuickItem *> all = members(group_);
+    for (const QQuickItem *up = item; up && up != group_; up = up->parentItem()) {
+        if (all.contains(up))
+            return const_cast<QQuickItem *>(up);
+    }
+    return nullptr;
+}
+
+QQuickItem *ArrowNavigation::current() const {
+    const QList<QQuickItem *> all = members(group_);
+    if (current_ && all.contains(current_.data()))
+        return current_;
+    // The first in reading order: top to bottom, then left to right.
+    QQuickItem *first = nullptr;
+    QPointF firstAt;
+    for (QQuickItem *item : all) {
+        const QPointF at = item->mapToItem(group_, QPointF(0, 0));
+        if (!first || at.y() < firstAt.y() - 1 ||
+            (qAbs(at.y() - firstAt.y()) <= 1 && at.x() < firstAt.x())) {
+            first = item;
+            firstAt = at;
+        }
+    }
+    current_ = first;
+    return first;
+}
+
+void ArrowNavigation::focused(const QQuickItem *item) {
+    if (QQuickItem *member = memberOf(item))
+        current_ = member;
 }
 
 bool ArrowNavigation::move(QQuickItem *group, QQuickItem *focus, int key) {

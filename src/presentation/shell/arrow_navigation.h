@@ -14,9 +14,11 @@ namespace orvane {
 // in it moves the keyboard focus to the nearest control in that direction. Left and Right
 // follow the reading order past the end of a row. Inside a group the arrow keys are the
 // group's (they never reach the shell's seek and volume shortcuts); a text field keeps them.
-// The group's controls are its focusable descendants that are not inside another one (a row,
-// not the like button in it); they are found when the key is pressed, so lists that grow or
-// are rebuilt need nothing more.
+// The group's controls are its focusable descendants and buttons that are not inside another
+// one (a row, not the like button in it); they are found when the key is pressed, so lists
+// that grow or are rebuilt need nothing more. A group is one stop of the Tab order: Tab enters
+// it at its current control (the last one that had the focus, else the first) and the next Tab
+// leaves it (KeyboardFocus does this), so a long list costs one press, not one per row.
 class ArrowNavigation : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +46,17 @@ public:
     // belongs to the group (whether or not there was somewhere to go).
     static bool move(QQuickItem *group, QQuickItem *focus, int key);
 
+    // The enabled group nearest around an item (the item itself excluded); nullptr outside one.
+    static ArrowNavigation *groupOf(const QQuickItem *item);
+    // The member that is `item` or holds it; nullptr when the item is in no member.
+    QQuickItem *memberOf(const QQuickItem *item) const;
+    // The member Tab enters the group at: the last focused one while it is still a member,
+    // else the first in reading order.
+    QQuickItem *current() const;
+    // The focus moved to `item`, inside this group: its member becomes the current one.
+    void focused(const QQuickItem *item);
+    QQuickItem *group() const { return group_; }
+
 signals:
     void enabledChanged();
 
@@ -52,6 +65,7 @@ protected:
 
 private:
     QPointer<QQuickItem> group_;
+    mutable QPointer<QQuickItem> current_;
     bool enabled_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "presentation/shell/keyboard_focus.h"
 
+#include "presentation/shell/arrow_navigation.h"
 #include "presentation/shell/shell_shortcuts.h"
 
 #include <QCoreApplication>
@@ -96,6 +97,34 @@ void KeyboardFocus::reveal(QQuickItem *item) {
     }
 }
 
+QQuickItem *KeyboardFocus::nextStop(QQuickItem *from, bool forward) {
+    if (!from)
+        return nullptr;
+    // Within the group the focus is in, its current control and what that holds (a row's like
+    // and play buttons) stay in the Tab order; the group's other controls do not.
+    const auto inCurrent = [](ArrowNavigation *group, QQuickItem *item) {
+        QQuickItem *current = group->current();
+        return current && (current == item || current->isAncestorOf(item));
+    };
+    QQuickItem *candidate = from;
+    // Every focusable item of the window at most once.
+    for (int step = 0; step < 10000; ++step) {
+        candidate = candidate->nextItemInFocusChain(forward);
+        if (!candidate || candidate == from)
+            return nullptr;
+        ArrowNavigation *group = ArrowNavigation::groupOf(candidate);
+        if (!group || inCurrent(group, candidate))
+            return candidate;
+        if (group->group()->isAncestorOf(from))
+            continue; // leaving the group: its other controls are passed over
+        // Entering a group: at its current control.
+        if (QQuickItem *current = group->current())
+            return current;
+        return candidate;
+    }
+    return nullptr;
+}
+
 bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event) {
     if (watched != window_)
         return QObject::eventFilter(watched, event);
@@ -111,6 +140,15 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        QQuickItem *from = window_->activeFocusItem();
+        if (QQuickItem *to = nextStop(from, forward)) {
+            to->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     QQuickItem *focus = window_->activeFocusItem();
     if (!enter || key->modifiers() != Qt::NoModifier || !pressesOnEnter(focus))
@@ -139,6 +177,8 @@ void KeyboardFocus::focusMoved() {
     previous_ = focus;
     if (!focus)
         return;
+    if (ArrowNavigation *group = ArrowNavigation::groupOf(focus))
+        group->focused(focus);
     QQuickItem *popup = popupOf(focus);
     QQuickItem *wasIn = previous ? popupOf(previous) : nullptr;
     QPointer<QQuickItem> target;

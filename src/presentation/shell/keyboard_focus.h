@@ -9,7 +9,9 @@
 namespace orvane {
 
 // The window's keyboard rules that no single control carries: Enter (or Return) activates the
-// focused button as Space does; a control reached with the keyboard is scrolled into view
+// focused button as Space does; Tab enters a group of controls (ArrowNavigation: a list, a
+// grid, a tab bar) at its current control and the next Tab leaves it; a control reached with
+// the keyboard is scrolled into view
 // inside every flickable around it; a dialog that takes the focus hands it to its first
 // control, and when it closes the focus goes back where it came from; and a mouse press hands
 // the keyboard back to `home` (the shell, whose playback shortcuts then work again) when a
@@ -44,6 +46,10 @@ public:
     static bool returnHome(QQuickItem *focus, QQuickItem *home);
     // The popup (dialog, menu, the queue) an item stands in, as its item; nullptr outside one.
     static QQuickItem *popupOf(const QQuickItem *item);
+    // Where Tab (forward) or Shift+Tab goes from `from`: the next control in the window's Tab
+    // order, passing over the other controls of a group it leaves and entering a group at its
+    // current control. nullptr when there is none.
+    static QQuickItem *nextStop(QQuickItem *from, bool forward);
 
 signals:
     void windowChanged();

@@ -50,7 +50,7 @@ class TestKeyboardWalk : public QObject {
             const QString name = nameOf(item);
             path << (name.isEmpty() ? "(" + item->objectName() + ")" : name);
             if (name.trimmed().isEmpty()) {
-                qWarning("unnamed stop: %s", item->metaObject()->className());
+                qWarning() << "unnamed stop:" << item << "in" << item->parentItem();
                 return false;
             }
             if (!ringOn(item)) {
@@ -125,7 +125,7 @@ private slots:
         QVERIFY2(tabTo(named("queueButton"), 80), qPrintable(path.join(" > ")));
         logPath("play button to the queue button");
         QQuickItem *queueButton = focused();
-        QObject *queue = driver.find("queueDialog");
+        QObject *queue = window()->contentItem()->findChild<QObject *>("queueDialog");
         QVERIFY(queue);
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY(queue->property("opened").toBool());
