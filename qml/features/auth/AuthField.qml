@@ -20,6 +20,7 @@ ColumnLayout {
 
     Text {
         textFormat: Text.PlainText
+        Accessible.ignored: true
         text: field.label
         color: AppTheme.textSecondary
         font.pixelSize: 12
@@ -33,6 +34,7 @@ ColumnLayout {
         color: AppTheme.onSurface
         placeholderTextColor: AppTheme.textSecondary
         selectByMouse: true
+        Accessible.name: field.label
         onAccepted: field.accepted()
         // The theme's input: filled, rounded, no outline.
         background: Rectangle {
@@ -41,6 +43,7 @@ ColumnLayout {
             color: AppTheme.surface
         }
         WidgetIcon {
+            Accessible.ignored: true
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
