@@ -49,7 +49,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(complete(*m, "p1"), kTimeout);
 
         const DownloadFolder folder(p.dir.filePath("downloads"), "u1");
-        for (const QString &id : {"t1", "t2", "t3"}) {
+        for (const char *id : {"t1", "t2", "t3"}) {
             const std::optional<QString> file = m->localAudioFile(id);
             QVERIFY(file);
             QCOMPARE(*file, folder.audioPath(id));
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(m->filesWanted(), 3);
         QVERIFY(m->bytesUsed() >= 3 * test::makeWav(1.0).size());
         // The audio answers were asked for exactly once each, whole.
-        for (const QString &id : {"t1", "t2", "t3"}) {
+        for (const char *id : {"t1", "t2", "t3"}) {
             const QList<RecordedRequest> asked =
                 p.server.requestsTo(DownloadsPlatform::audioPath(id));
             QCOMPARE(asked.size(), 1);
@@ -517,7 +517,7 @@ private slots:
     void switchingOffCancelsAndRemoves() {
         DownloadsPlatform p;
         p.servePlaylist("p1", {"t1", "t2", "t3"}, 1.0, false);
-        for (const QString &id : {"t1", "t2", "t3"}) {
+        for (const char *id : {"t1", "t2", "t3"}) {
             ScriptedResponse slow = ScriptedResponse::bytes(test::makeWav(1.0), "audio/wav");
             slow.delayMs = 60000;
             p.server.on("GET", DownloadsPlatform::audioPath(id), slow);
@@ -540,7 +540,7 @@ private slots:
         DownloadsPlatform p;
         p.server.on("GET", "/api/v1/genres/", ScriptedResponse::json("[]"));
         p.servePlaylist("p1", {"t1", "t2", "t3"}, 1.0, false);
-        for (const QString &id : {"t1", "t2", "t3"}) {
+        for (const char *id : {"t1", "t2", "t3"}) {
             ScriptedResponse slow = ScriptedResponse::bytes(test::makeWav(1.0), "audio/wav");
             slow.delayMs = 300;
             p.server.on("GET", DownloadsPlatform::audioPath(id), slow);
@@ -556,7 +556,7 @@ private slots:
         QVERIFY(!m->view(key("p1"))->complete);
         QCOMPARE(m->view(key("p1"))->failedCount, 0);
         p.server.comeBack();
-        for (const QString &id : {"t1", "t2", "t3"})
+        for (const char *id : {"t1", "t2", "t3"})
             p.server.replace("GET", DownloadsPlatform::audioPath(id),
                              ScriptedResponse::bytes(test::makeWav(1.0), "audio/wav"));
         QTRY_VERIFY_WITH_TIMEOUT(complete(*m, "p1"), kTimeout);
