@@ -30,6 +30,8 @@ Rectangle {
             color: AppTheme.onSurface
             font.pixelSize: 18
             font.weight: Font.Bold
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         MetaRow {
             objectName: "downloadsSpaceRow"
@@ -65,6 +67,18 @@ Rectangle {
                 focusPolicy: Qt.StrongFocus
                 Accessible.role: Accessible.ComboBox
                 Accessible.name: "Download storage limit"
+                // A label, not the style's read-only text field (an unnamed text entry to
+                // screen readers).
+                contentItem: Text {
+                    textFormat: Text.PlainText
+                    leftPadding: 12
+                    text: limit.displayText
+                    color: AppTheme.onSurface
+                    font: limit.font
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                }
                 onActivated: index => {
                     if (card.downloads)
                         card.downloads.limitBytes = model[index].bytes
@@ -99,24 +113,58 @@ Rectangle {
         objectName: "removeAllDownloadsDialog"
         parent: Overlay.overlay
         anchors.centerIn: parent
+        width: 440
         modal: true
+        focus: true
+        padding: 24
         title: "Remove all downloads?"
-        standardButtons: Dialog.Cancel | Dialog.Ok
-        Accessible.role: Accessible.Dialog
-        Accessible.name: title
-        Component.onCompleted: {
-            const ok = standardButton(Dialog.Ok)
-            if (ok)
-                ok.text = "Remove"
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        background: Rectangle {
+            radius: 16
+            color: AppTheme.surface
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.08)
+        }
+        header: Text {
+            textFormat: Text.PlainText
+            leftPadding: 24
+            rightPadding: 24
+            topPadding: 24
+            text: confirm.title
+            color: AppTheme.onSurface
+            font.pixelSize: 20
+            font.weight: Font.Bold
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
         contentItem: Text {
             textFormat: Text.PlainText
-            width: 360
             text: "The downloaded music of this account is deleted from this computer. "
                   + "Collections can be downloaded again while your plan includes downloads."
             color: AppTheme.onSurface
             font.pixelSize: 14
             wrapMode: Text.WordWrap
+        }
+        footer: RowLayout {
+            spacing: 12
+            Item { Layout.fillWidth: true }
+            OutlinedActionButton {
+                objectName: "removeAllDownloadsCancel"
+                Layout.bottomMargin: 24
+                text: "Cancel"
+                Accessible.name: text
+                onClicked: confirm.reject()
+            }
+            ShellFilledButton {
+                objectName: "removeAllDownloadsConfirm"
+                Layout.bottomMargin: 24
+                Layout.rightMargin: 24
+                text: "Remove"
+                Accessible.name: "Remove all downloads"
+                onClicked: confirm.accept()
+            }
         }
         onAccepted: {
             if (card.downloads) {

@@ -35,6 +35,11 @@ ColumnLayout {
         placeholderTextColor: AppTheme.textSecondary
         selectByMouse: true
         Accessible.name: field.label
+        // Qt clears the name of a password field when a screen reader connects: name it again.
+        Accessible.onNameChanged: {
+            if (Accessible.name !== field.label)
+                Accessible.name = Qt.binding(() => field.label)
+        }
         onAccepted: field.accepted()
         // The theme's input: filled, rounded, no outline.
         background: Rectangle {

@@ -174,7 +174,10 @@ QQuickItem *KeyboardFocus::popupOf(const QQuickItem *item) {
 void KeyboardFocus::focusMoved() {
     QQuickItem *focus = window_ ? window_->activeFocusItem() : nullptr;
     QQuickItem *previous = previous_;
+    // Read now: by the next change the item has lost the focus and with it its visual focus.
+    const bool previousVisual = previousVisual_;
     previous_ = focus;
+    previousVisual_ = focus && focus->property("visualFocus").toBool();
     if (!focus)
         return;
     if (ArrowNavigation *group = ArrowNavigation::groupOf(focus))
@@ -186,7 +189,7 @@ void KeyboardFocus::focusMoved() {
     if (popup && !wasIn && previous) {
         // A popup took the focus: remember where it came from.
         opener_ = previous;
-        openedByKeyboard_ = previous->property("visualFocus").toBool();
+        openedByKeyboard_ = previousVisual;
     }
     if (focus == popup && !popup->parent()->inherits("QQuickMenu")) {
         // A dialog opened: its first control takes the focus (a menu moves its own).
@@ -195,8 +198,9 @@ void KeyboardFocus::focusMoved() {
             target = first;
             reason = openedByKeyboard_ ? Qt::TabFocusReason : Qt::PopupFocusReason;
         }
-    } else if (!popup && wasIn && opener_) {
-        // The popup closed: the focus goes back where it was when it opened.
+    } else if (!popup && opener_) {
+        // The popup closed (the focus may have passed through the window on its way out): the
+        // focus goes back where it was when it opened.
         if (opener_->isVisible() && opener_->isEnabled() && opener_->window() == window_ &&
             (opener_ != focus || (openedByKeyboard_ && !focus->property("visualFocus").toBool()))) {
             target = opener_;
@@ -209,8 +213,13 @@ void KeyboardFocus::focusMoved() {
         QMetaObject::invokeMethod(
             this,
             [target, reason] {
-                if (target)
-                    target->forceActiveFocus(reason);
+                if (!target)
+                    return;
+                target->forceActiveFocus(reason);
+                // Qt may have given it the focus back already, for another reason: a control
+                // shows its keyboard focus by the reason it holds.
+                if (target->hasActiveFocus() && reason == Qt::TabFocusReason)
+                    target->setProperty("focusReason", int(reason));
             },
             Qt::QueuedConnection);
         return;

@@ -64,6 +64,7 @@ private:
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> home_;
     QPointer<QQuickItem> previous_; // the focus before the last change
+    bool previousVisual_ = false;   // whether the keyboard had put it there
     QPointer<QQuickItem> opener_;   // where the focus was before a popup took it
     bool openedByKeyboard_ = false;
 };

@@ -112,8 +112,7 @@ void DownloadTransfer::start() {
     request.setMaximumRedirectsAllowed(answer_caps::kRedirects);
     request.setTransferTimeout(request_.inactivityTimeoutMs);
     reply_.reset(http_->get(request));
-    auto *limit = new ReplyLimit(reply_.get(), request_.maxBytes);
-    Q_UNUSED(limit)
+    limit_ = new ReplyLimit(reply_.get(), request_.maxBytes);
     // What arrives is written out at once: the reply never holds more than this.
     reply_->setReadBufferSize(kReadBuffer);
     connect(reply_.get(), &QNetworkReply::metaDataChanged, this, &DownloadTransfer::onMetaData);
@@ -229,8 +228,7 @@ void DownloadTransfer::onFinished() {
         onReadyRead(); // what is left in the reply
     if (outcome_ != Outcome::Running)
         return;
-    const auto *limit = reply_->findChild<ReplyLimit *>();
-    if (limit && limit->exceeded()) {
+    if (limit_ && limit_->exceeded()) {
         part_.remove();
         finish(Outcome::Failed, ReplyLimit::tooLargeText(request_.maxBytes));
         return;
@@ -281,6 +279,7 @@ void DownloadTransfer::finish(Outcome outcome, const QString &error) {
     if (reply_) {
         reply_->disconnect(this);
         // Not inside the reply's own signal.
+        limit_ = nullptr;
         reply_.release()->deleteLater();
     }
     // Listeners may delete this transfer: not from inside a reply's signal.

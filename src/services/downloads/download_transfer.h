@@ -12,6 +12,8 @@ class QNetworkReply;
 
 namespace orvane {
 
+class ReplyLimit;
+
 // Whether an address may be downloaded: an http(s) address of the media storage (the origin and
 // folder of `storageBase`, no user info, no dot segment), as the storage path resolver makes them.
 // Anything else (another host, a local file, a redirect target) is never fetched.
@@ -83,6 +85,8 @@ private:
     QNetworkAccessManager *http_;
     Request request_;
     std::unique_ptr<QNetworkReply> reply_;
+    // Owned by reply_ (a plain QObject: findChild could not tell it from the reply's others).
+    ReplyLimit *limit_ = nullptr;
     QFile part_;
     Outcome outcome_ = Outcome::Running;
     QString error_;

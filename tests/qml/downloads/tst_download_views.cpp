@@ -5,6 +5,7 @@
 // shows the space and removes everything, and a plan that lost downloads is told. Set
 // ORVANE_SHOT_DIR to keep pictures.
 #include "data/utils/storage_path_resolver.h"
+#include "fixtures/scripted_file_picker.h"
 #include "fixtures/await.h"
 #include "fixtures/screen_driver.h"
 #include "fixtures/test_http_server.h"
@@ -63,7 +64,16 @@ class TestDownloadViews : public QObject {
     QQuickItem *find(const QString &name, QQuickItem *root = nullptr) {
         return driver.find(name, root);
     }
-    QString warnings() { return driver.qml().warnings().join('\n'); }
+    // What the views and the client warned about, less Qt's own note when a transfer that had
+    // already failed is cancelled (the slow files of these tests), which is not the views' doing.
+    QStringList viewWarnings() {
+        QStringList out = driver.qml().warnings();
+        out.removeIf([](const QString &w) {
+            return w.startsWith(QLatin1String("QNetworkReplyImplPrivate::error: Internal problem"));
+        });
+        return out;
+    }
+    QString warnings() { return viewWarnings().join('\n'); }
     DownloadManager *downloads() { return driver.scope().downloads(); }
     QQuickItem *open(const QString &path) {
         AppScope::SessionOptions options;
@@ -155,8 +165,10 @@ private slots:
                     return r;
                 });
         }
-        // Covers are missing: the views show their placeholders.
-        server->setFallback([](const RecordedRequest &) {
+        // Every cover, at any size, is a small picture.
+        server->setFallback([](const RecordedRequest &r) {
+            if (r.path.startsWith("/music-files/songs/") && !r.path.endsWith(".wav"))
+                return ScriptedResponse::bytes(test::pngBytes(8, 8), "image/png");
             return ScriptedResponse::json(R"({"detail":"Not found"})", 404);
         });
     }
@@ -208,7 +220,7 @@ private slots:
             QVERIFY(!downloads()->isDownloaded("playlist", "p1"));
             QVERIFY(server->requestsTo("/music-files/songs/t1.wav").isEmpty());
         }
-        QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(warnings()));
+        QVERIFY2(viewWarnings().isEmpty(), qPrintable(warnings()));
     }
 
     void aPlaylistShowsItsProgressAndTheSidebarTheWhole() {
@@ -230,7 +242,7 @@ private slots:
         indicator->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(driver.window(), Qt::Key_Return);
         QTRY_COMPARE(driver.scope().router()->path(), QString("/library"));
-        QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(warnings()));
+        QVERIFY2(viewWarnings().isEmpty(), qPrintable(warnings()));
     }
 
     void offlineTheLibraryListsTheDownloadsAndPlaysThem() {
@@ -261,10 +273,12 @@ private slots:
         QCOMPARE(player->qmlCurrentTrack().value<Track>().id, QString("t1"));
         QVERIFY(!player->waitingForConnection());
 
-        // Other pages say they need a connection.
-        driver.scope().router()->go("/genres");
-        QTRY_VERIFY_WITH_TIMEOUT(shows("You're offline: this needs a connection."), kTimeout);
-        QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(warnings()));
+        // A page not loaded before says it needs a connection.
+        driver.scope().router()->go("/album/a9");
+        QTRY_VERIFY2_WITH_TIMEOUT(shows("You're offline: this needs a connection."),
+                                  qPrintable(texts(driver.window()->contentItem()).join(" / ")),
+                                  kTimeout);
+        QVERIFY2(viewWarnings().isEmpty(), qPrintable(warnings()));
     }
 
     void theAccountPageShowsTheSpaceAndRemovesEverything() {
@@ -299,7 +313,7 @@ private slots:
         QTRY_COMPARE(space->property("text").toString(), QString("0 MB"));
         QVERIFY(!remove->isEnabled());
         QTRY_VERIFY(Notices::of(driver.window()->contentItem())->text().contains("removed"));
-        QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(warnings()));
+        QVERIFY2(viewWarnings().isEmpty(), qPrintable(warnings()));
     }
 
     // The subscription page reads billing: a plan without downloads any more removes them and
@@ -319,7 +333,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             find("downloadPlansLink") && find("downloadPlansLink")->isVisible(), kTimeout);
         QVERIFY(!find("downloadToggle")->isEnabled());
-        QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(warnings()));
+        QVERIFY2(viewWarnings().isEmpty(), qPrintable(warnings()));
     }
 };
 

@@ -99,8 +99,11 @@ private slots:
         PlayerController *player = driver.scope().playerController();
         QVERIFY(player);
 
-        // --- home: the sidebar's Search, in reading order from the window's start ---
-        QVERIFY2(tabTo(named("sidebarItem_/search"), 20), qPrintable(path.join(" > ")));
+        // --- home: the sidebar's list is one stop (at Home); Down reaches Search ---
+        QVERIFY2(tabTo(named("sidebarItem_/"), 20), qPrintable(path.join(" > ")));
+        QTest::keyClick(window(), Qt::Key_Down);
+        QCOMPARE(focused()->objectName(), QString("sidebarItem_/search"));
+        path << "(Down) " + nameOf(focused());
         logPath("home to Search");
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_COMPARE(router->location(), QString("/search"));
@@ -125,7 +128,10 @@ private slots:
         QVERIFY2(tabTo(named("queueButton"), 80), qPrintable(path.join(" > ")));
         logPath("play button to the queue button");
         QQuickItem *queueButton = focused();
-        QObject *queue = window()->contentItem()->findChild<QObject *>("queueDialog");
+        // The queue is a popup of the player bar (the parent of its idle view).
+        QQuickItem *idleBar = driver.find("idlePlayerView");
+        QVERIFY(idleBar && idleBar->parentItem());
+        QObject *queue = idleBar->parentItem()->findChild<QObject *>("queueDialog");
         QVERIFY(queue);
         QTest::keyClick(window(), Qt::Key_Return);
         QTRY_VERIFY(queue->property("opened").toBool());
@@ -135,7 +141,7 @@ private slots:
         QTest::keyClick(window(), Qt::Key_Escape);
         QTRY_VERIFY(!queue->property("visible").toBool());
         QTRY_COMPARE(focused(), queueButton);
-        QVERIFY(ringOn(queueButton));
+        QTRY_VERIFY(ringOn(queueButton));
 
         // --- a mouse click gives the keys back to the shell: no ring, Space plays and pauses ---
         QVERIFY(driver.click(driver.find("shellContent")));
