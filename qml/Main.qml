@@ -69,4 +69,43 @@ ApplicationWindow {
     NoticeHost {
         bottomMargin: aiApp.shell ? aiApp.shell.noticeClearance : 24
     }
+
+    // Keyboard rules of the whole window: Enter presses buttons, a dialog takes the focus and
+    // gives it back, a click hands the keys back to the shell's playback shortcuts.
+    KeyboardFocus {
+        id: keyboardFocus
+        window: aiApp
+        home: aiApp.shell
+    }
+
+    // The focus ring: around the control the keyboard moved to, in the accent colour. It lives
+    // in that control (so it scrolls and clips with it) and never shows after a mouse click.
+    Rectangle {
+        id: focusRing
+        objectName: "focusRing"
+        readonly property Item target: aiApp.activeFocusItem
+        readonly property bool shown: target !== null && target.visualFocus === true
+        readonly property real targetRadius: shown && target.background
+                                             && target.background.radius !== undefined
+                                             ? target.background.radius : 6
+        parent: shown ? target : aiApp.contentItem
+        visible: shown
+        anchors.fill: parent
+        // Inside a control that clips its children, outside any other.
+        anchors.margins: parent && parent.clip ? 2 : -3
+        z: 10000
+        radius: Math.min(targetRadius + 3, Math.min(width, height) / 2)
+        color: "transparent"
+        border.width: 2
+        border.color: AppTheme.primary
+    }
+
+    KeyboardShortcutsDialog {
+        id: shortcutsDialog
+    }
+    Shortcut {
+        sequences: ["F1", "Ctrl+/"]
+        context: Qt.ApplicationShortcut
+        onActivated: shortcutsDialog.open()
+    }
 }

@@ -16,8 +16,11 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 12
 
-        Label {
+        // A Text, not a Label: a Label sets its own role when a screen reader starts.
+        Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.alignment: Qt.AlignHCenter
             text: "Page not found"
             color: AppTheme.onSurface

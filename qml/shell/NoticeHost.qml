@@ -18,6 +18,9 @@ Rectangle {
     anchors.bottomMargin: bottomMargin
 
     visible: Notices.visible
+    // Read out as it appears: each notice shows anew (the last is hidden first).
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: Notices.text
     radius: 8
     color: Notices.error ? AppTheme.error : "#323232"
     border.width: 1
@@ -34,6 +37,7 @@ Rectangle {
         id: label
         objectName: "snackBarText"
         textFormat: Text.PlainText
+        Accessible.ignored: true
         anchors.left: parent.left
         anchors.right: action.visible ? action.left : parent.right
         anchors.verticalCenter: parent.verticalCenter
@@ -58,7 +62,7 @@ Rectangle {
         visible: Notices.actionText !== ""
         text: Notices.actionText
         flat: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         onClicked: Notices.triggerAction()
     }
 }

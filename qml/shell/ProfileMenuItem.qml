@@ -10,7 +10,7 @@ MenuItem {
     property string value
     property url iconSource
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
 
     contentItem: Row {
         spacing: 12

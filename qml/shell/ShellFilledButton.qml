@@ -10,7 +10,7 @@ Button {
     property url iconSource
     property bool busy: false
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     leftPadding: 20
     rightPadding: 20

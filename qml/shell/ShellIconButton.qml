@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Orvane
 
-// A round icon button with a tooltip; disabled buttons are dimmed. Never takes keyboard focus,
-// so the shell's shortcuts keep working after a click.
+// A round icon button with a tooltip, which is also its accessible name; disabled buttons are
+// dimmed. Tab reaches it; a click does not take the keyboard from the shell's shortcuts.
 ToolButton {
     id: control
 
@@ -12,7 +12,8 @@ ToolButton {
     property string tip
     property color iconColor: AppTheme.onSurface
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.name: tip
     hoverEnabled: true
     padding: 6
     icon.source: iconSource

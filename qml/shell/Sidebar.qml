@@ -92,6 +92,10 @@ Rectangle {
             spacing: 4
             boundsBehavior: Flickable.StopAtBounds
             model: sidebar.items
+            // Tab reaches each entry; Up and Down move between them.
+            ArrowNavigation.enabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Navigation")
             delegate: SidebarItem {
                 required property var modelData
                 required property int index
@@ -144,7 +148,8 @@ Rectangle {
             visible: !sidebar.collapsed
             Layout.fillWidth: true
             implicitHeight: 36
-            focusPolicy: Qt.NoFocus
+            text: "Legal & About"
+            focusPolicy: Qt.TabFocus
             hoverEnabled: true
             onClicked: sidebar.navigate("/legal")
             contentItem: Row {
@@ -159,7 +164,7 @@ Rectangle {
                 Text {
                     textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Legal & About"
+                    text: legal.text
                     color: legal.hovered ? AppTheme.onSurface : AppTheme.textSecondary
                     font.pixelSize: 13
                 }

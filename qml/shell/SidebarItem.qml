@@ -15,7 +15,7 @@ AbstractButton {
     property bool collapsed: false
     property bool compact: false
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     implicitHeight: 48
     implicitWidth: collapsed ? 56 : 228
@@ -25,6 +25,9 @@ AbstractButton {
     ToolTip.text: label
 
     Accessible.name: label
+    // The entry of the page on screen reads as selected.
+    Accessible.selectable: true
+    Accessible.selected: selected
 
     background: Rectangle {
         radius: 12

@@ -26,10 +26,13 @@ AbstractButton {
         }
     }
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     implicitHeight: 64
     onClicked: menu.open()
+
+    Accessible.name: "Profile menu"
+    Accessible.description: card.email
 
     ToolTip.visible: hovered && !menu.opened
     ToolTip.delay: 500

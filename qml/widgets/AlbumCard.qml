@@ -1,29 +1,31 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // An album: a 160-wide square cover on a translucent plate (stacked records) and the title on
 // up to two lines.
-Item {
+ItemDelegate {
     id: card
     objectName: "AlbumCard"
+
+    // Tab reaches it; its name says what it opens.
+    focusPolicy: Qt.TabFocus
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: card.album ? card.album.title : ""
 
     // An album summary: id, title, imageUrl.
     property var album
     property int cardWidth: 160
 
-    signal clicked()
-
     implicitWidth: cardWidth
     width: cardWidth
     implicitHeight: column.implicitHeight
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: card.clicked()
     }
 
     ColumnLayout {
@@ -49,12 +51,13 @@ Item {
                 radius: 10
                 source: card.album ? card.album.imageUrl : ""
                 placeholderIcon: "widget_album"
-                scale: mouse.containsMouse ? 1.02 : 1
+                scale: card.hovered ? 1.02 : 1
                 Behavior on scale { NumberAnimation { duration: 150 } }
             }
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.album ? card.album.title : ""
             color: AppTheme.onSurface

@@ -1,12 +1,20 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // An artist: square rounded image, the name on one line and under it the caller's subtitle,
 // else the artist's genre, else nothing.
-Item {
+ItemDelegate {
     id: card
     objectName: "ArtistCard"
+
+    // Tab reaches it; its name says what it opens.
+    focusPolicy: Qt.TabFocus
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: (card.artist ? card.artist.name : "") + (card.subtitleText !== "" ? ", " + card.subtitleText : "")
 
     // An artist summary.
     property var artist
@@ -16,18 +24,12 @@ Item {
     readonly property string subtitleText: subtitle !== "" ? subtitle
                                                            : artist ? artist.genreName : ""
 
-    signal clicked()
-
     implicitWidth: cardWidth
     width: cardWidth
     implicitHeight: column.implicitHeight
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: card.clicked()
     }
 
     ColumnLayout {
@@ -41,11 +43,12 @@ Item {
             radius: 14
             source: card.artist ? card.artist.imageUrl : ""
             placeholderIcon: "widget_person"
-            scale: mouse.containsMouse ? 1.02 : 1
+            scale: card.hovered ? 1.02 : 1
             Behavior on scale { NumberAnimation { duration: 150 } }
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.artist ? card.artist.name : ""
             color: AppTheme.onSurface
@@ -56,6 +59,7 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             visible: card.subtitleText !== ""
             text: card.subtitleText

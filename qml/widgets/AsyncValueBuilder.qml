@@ -97,5 +97,6 @@ Item {
         height: 28
         visible: builder.refreshing && builder.state_ !== "loading"
         running: visible
+        Accessible.name: "Loading"
     }
 }

@@ -1,18 +1,24 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // A band: 160 wide on a faint rounded panel, square image and the name on up to two lines.
 // While the image loads or if it fails, nothing stands in its place; the group icon is only
 // for a band without an image.
-Item {
+ItemDelegate {
     id: card
     objectName: "BandCard"
 
+    // Tab reaches it; its name says what it opens.
+    focusPolicy: Qt.TabFocus
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: card.band ? card.band.name : ""
+
     // A band summary: id, name, imageUrl.
     property var band
-
-    signal clicked()
 
     implicitWidth: 160
     width: 160
@@ -21,17 +27,13 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(1, 1, 1, 0.04)
+        color: card.hovered ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(1, 1, 1, 0.04)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.06)
     }
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: card.clicked()
     }
 
     ColumnLayout {
@@ -53,6 +55,7 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.band ? card.band.name : ""
             color: AppTheme.onSurface

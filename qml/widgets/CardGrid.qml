@@ -1,7 +1,8 @@
 import QtQuick
 import Orvane
 
-// Equal-width cells in a fixed number of columns; each delegate gets the cell width.
+// Equal-width cells in a fixed number of columns; each delegate gets the cell width. A list
+// for screen readers (its cards are list items); arrow keys move between the cards.
 Grid {
     id: grid
 
@@ -11,6 +12,8 @@ Grid {
                                       ? Math.floor((width - spacing * (columns - 1)) / columns) : 0
 
     spacing: 16
+    Accessible.role: Accessible.List
+    ArrowNavigation.enabled: true
     onChildrenChanged: layoutCells()
     onCellWidthChanged: layoutCells()
 

@@ -12,6 +12,9 @@ Item {
 
     Text {
         textFormat: Text.PlainText
+        // Read out as it appears.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
         anchors.fill: parent
         anchors.margins: 16
         text: parent.error

@@ -11,5 +11,6 @@ Item {
     BusyIndicator {
         anchors.centerIn: parent
         running: parent.visible
+        Accessible.name: "Loading"
     }
 }

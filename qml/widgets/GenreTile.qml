@@ -1,13 +1,21 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Orvane
 
 // A genre: its icon in the genre's accent, the name, and the description (the caller's when
 // not blank, else the genre's own) on a gradient with a glow at the top-right corner.
-Item {
+ItemDelegate {
     id: tile
     objectName: "GenreTile"
+
+    // Tab reaches it; its name says what it opens.
+    focusPolicy: Qt.TabFocus
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: tile.genre ? tile.genre.name : ""
 
     property var genre
     property string description: ""
@@ -16,8 +24,6 @@ Item {
     readonly property string descriptionText: description.trim() !== ""
                                               ? description.trim()
                                               : genre ? genre.description.trim() : ""
-
-    signal clicked()
 
     implicitWidth: 220
     implicitHeight: 132
@@ -29,7 +35,7 @@ Item {
         clip: true
         color: "#161616"
         border.width: 1
-        border.color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(1, 1, 1, 0.07)
+        border.color: tile.hovered ? Qt.rgba(1, 1, 1, 0.16) : Qt.rgba(1, 1, 1, 0.07)
 
         // The gradient runs from the top-left to the bottom-right corner.
         Shape {
@@ -77,6 +83,7 @@ Item {
             Item { Layout.fillHeight: true }
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: tile.genre ? tile.genre.name : ""
                 color: "white"
@@ -87,6 +94,7 @@ Item {
             }
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 visible: tile.descriptionText !== ""
                 text: tile.descriptionText
@@ -99,11 +107,7 @@ Item {
         }
     }
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: tile.clicked()
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Orvane
 
-// The heart of the track views: filled pink when liked, outlined otherwise.
+// The heart of the track views: filled pink when liked, outlined otherwise. Read as the toggle
+// "Like", checked while the track is liked.
 ToolButton {
     id: control
     objectName: "likeButton"
@@ -11,7 +12,7 @@ ToolButton {
     property color idleColor: AppTheme.textSecondary
     property int iconSize: 20
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     padding: 6
     display: AbstractButton.IconOnly
@@ -20,6 +21,14 @@ ToolButton {
     icon.width: iconSize
     icon.height: iconSize
     icon.color: liked ? "#EC4899" : idleColor
+
+    Accessible.name: "Like"
+    Accessible.description: liked ? "Liked" : "Not liked"
+    // Checked while liked; the state is the library's: a click asks for the change and the
+    // box follows once it is made.
+    checkable: true
+    checked: liked
+    onToggled: checked = Qt.binding(() => control.liked)
 
     ToolTip.visible: hovered
     ToolTip.delay: 500

@@ -37,9 +37,13 @@ Item {
         objectName: "localeSelectorButton"
         anchors.fill: parent
         hoverEnabled: true
-        // A click must not take the keyboard from the shell's shortcuts (Space is play/pause).
-        focusPolicy: Qt.NoFocus
+        // Tab reaches it; a click does not take the keyboard from the shell's shortcuts (Space
+        // is play/pause).
+        focusPolicy: Qt.TabFocus
         onClicked: root.openMenu()
+
+        Accessible.name: qsTr("Language: %1").arg(root.currentName)
+        Accessible.description: root.toolTipText
 
         ToolTip.visible: hovered && !menu.opened
         ToolTip.delay: 500
@@ -55,6 +59,7 @@ Item {
         contentItem: Item {
             Image {
                 objectName: "localeBadgeIcon"
+                Accessible.ignored: true
                 visible: root.collapsed
                 anchors.centerIn: parent
                 width: 20

@@ -4,20 +4,25 @@ import Orvane
 
 // The track views' round play button: the playing bars on green while its track plays, else a
 // dark play arrow on white; the faces cross-fade over 200 ms. Disabled without an action.
+// Read as "Play" (or "Pause" while playing) and the track's title.
 AbstractButton {
     id: control
     objectName: "playButton"
 
     property bool playing: false
     property int diameter: 36
+    // The track's title, for the name a screen reader reads.
+    property string title
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.name: (playing ? "Pause" : "Play") + (title !== "" ? " " + title : "")
     hoverEnabled: true
     implicitWidth: diameter
     implicitHeight: diameter
     opacity: enabled ? 1 : 0.4
 
     background: Item {
+        readonly property real radius: width / 2
         Rectangle {
             anchors.fill: parent
             radius: width / 2

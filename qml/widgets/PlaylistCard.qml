@@ -1,27 +1,29 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // A playlist: square cover on the same plate as album cards and the name on one line. The
 // enclosing grid sets the width.
-Item {
+ItemDelegate {
     id: card
     objectName: "PlaylistCard"
+
+    // Tab reaches it; its name says what it opens.
+    focusPolicy: Qt.TabFocus
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: card.playlist ? card.playlist.title : ""
 
     // A playlist summary: id, title (its name), imageUrl.
     property var playlist
 
-    signal clicked()
-
     implicitWidth: 160
     implicitHeight: column.implicitHeight
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: card.clicked()
     }
 
     ColumnLayout {
@@ -47,12 +49,13 @@ Item {
                 radius: 10
                 source: card.playlist ? card.playlist.imageUrl : ""
                 placeholderIcon: "widget_queue_music"
-                scale: mouse.containsMouse ? 1.02 : 1
+                scale: card.hovered ? 1.02 : 1
                 Behavior on scale { NumberAnimation { duration: 150 } }
             }
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.playlist ? card.playlist.title : ""
             color: AppTheme.onSurface

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
@@ -6,7 +7,9 @@ import Orvane
 // like/play cluster (on hover, while playing, or always on a mobile-sized window) and the
 // duration. A screen may replace the cluster with its own trailing control, add action
 // controls to it, or give its own play action (e.g. play the whole list from this row).
-Item {
+// A list item for the keyboard and screen readers: its name reads the track as a sentence; the
+// keyboard's focus on it or in it shows the cluster as the pointer does.
+ItemDelegate {
     id: tile
     objectName: "TrackListTile"
 
@@ -19,8 +22,6 @@ Item {
     // Components placed after the like and play buttons.
     property list<Component> extraActions
 
-    signal clicked()
-
     readonly property var player: AppScope.playerController
     readonly property string trackId: track ? track.id : ""
     readonly property bool released: track ? TrackActions.isReleased(track) : false
@@ -28,10 +29,18 @@ Item {
                                         trackId, player.currentTrack, player.status)
     readonly property bool liked: likeState.member
     readonly property bool mobile: Responsive.isMobile(Window.width)
-    // A hover handler, not the mouse area: the pointer over the action buttons (which take
-    // hover themselves) still counts as over the row.
-    readonly property bool hovered: !mobile && hover.hovered
-    readonly property bool actionsShown: trailing === null && (mobile || hovered || playing)
+    // A hover handler, not the button's own hover: the pointer over the action buttons (which
+    // take hover themselves) still counts as over the row.
+    readonly property bool pointerOver: !mobile && hover.hovered
+    readonly property bool focusWithin: {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === tile)
+                return true
+        }
+        return false
+    }
+    readonly property bool actionsShown: trailing === null
+                                         && (mobile || pointerOver || playing || focusWithin)
 
     function runPlay() {
         if (!released)
@@ -44,6 +53,13 @@ Item {
 
     implicitHeight: 72
     implicitWidth: 480
+    focusPolicy: Qt.TabFocus
+
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: track ? AccessibleText.track(track, liked) : ""
+    Accessible.description: extraText
 
     LibraryMembership {
         id: likeState
@@ -64,14 +80,7 @@ Item {
 
     HoverHandler {
         id: hover
-    }
-
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: !tile.mobile
         cursorShape: Qt.PointingHandCursor
-        onClicked: tile.clicked()
     }
 
     RowLayout {
@@ -86,6 +95,7 @@ Item {
             radius: 8
             source: tile.track ? tile.track.imageUrl : ""
             placeholderIcon: "widget_music_note"
+            Accessible.ignored: true
         }
 
         ColumnLayout {
@@ -96,6 +106,7 @@ Item {
             Text {
                 objectName: "tileTitle"
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: tile.track ? tile.track.title : ""
                 color: tile.playing ? "white" : AppTheme.onSurface
@@ -107,6 +118,7 @@ Item {
             Text {
                 objectName: "tileSubtitle"
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: !tile.track ? "" : tile.released ? CatalogFormat.artistLine(tile.track)
                                                        : CatalogFormat.releaseLine(tile.track)
@@ -117,6 +129,7 @@ Item {
             }
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 visible: tile.extraText !== ""
                 text: tile.extraText
@@ -148,6 +161,7 @@ Item {
             PlayButton {
                 anchors.verticalCenter: parent.verticalCenter
                 playing: tile.playing
+                title: tile.track ? tile.track.title : ""
                 enabled: tile.released
                 onClicked: tile.runPlay()
             }
@@ -162,6 +176,7 @@ Item {
         }
 
         DurationLabel {
+            Accessible.ignored: true
             Layout.alignment: Qt.AlignVCenter
             Layout.minimumWidth: 40
             horizontalAlignment: Text.AlignRight

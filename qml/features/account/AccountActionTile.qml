@@ -12,8 +12,10 @@ AbstractButton {
     property string title
     property string subtitle
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
+    Accessible.name: title
+    Accessible.description: subtitle
     implicitHeight: content.implicitHeight + 20
     padding: 10
 

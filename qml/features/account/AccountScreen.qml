@@ -25,7 +25,7 @@ Item {
         contentHeight: column.implicitHeight + 64
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
 
         ColumnLayout {
             id: column
@@ -38,6 +38,8 @@ Item {
                 spacing: 6
                 Text {
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     text: "Profile"
                     color: AppTheme.onSurface
                     font.pixelSize: 30

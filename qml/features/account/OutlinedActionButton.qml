@@ -10,7 +10,7 @@ Button {
     property url iconSource
     property color tint: AppTheme.onSurface
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     leftPadding: 20
     rightPadding: 20

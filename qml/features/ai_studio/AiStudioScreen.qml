@@ -32,6 +32,8 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Sign in required")
             color: AppTheme.onSurface
@@ -108,7 +110,7 @@ Item {
                                + (screen.mobile ? 24 : 28)
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: PageScrollBar {}
 
                 ColumnLayout {
                     id: page

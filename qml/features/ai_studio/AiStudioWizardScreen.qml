@@ -49,6 +49,8 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Sign in required")
             color: AppTheme.onSurface
@@ -70,7 +72,7 @@ Item {
         contentHeight: body.implicitHeight + 48
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
 
         ColumnLayout {
             id: body

@@ -57,6 +57,8 @@ Dialog {
     }
 
     contentItem: ScrollView {
+        ScrollBar.vertical: PageScrollBar {}
+        ScrollBar.horizontal: PageScrollBar {}
         clip: true
         contentWidth: availableWidth
         ColumnLayout {

@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Controls
 import Orvane
 
 // A tappable box showing a chosen image, or an icon and a line of text to choose one. The
 // image's corners are painted over in the colour behind the box (StudioImage), so a round box
-// shows a round image: clipping an item only cuts it to its square bounds.
-Rectangle {
+// shows a round image: clipping an item only cuts it to its square bounds. A button for the
+// keyboard and screen readers, named by its prompt.
+AbstractButton {
     id: box
     property url source
     property string iconName: "image"
@@ -12,11 +14,19 @@ Rectangle {
     property bool round: false
     // The colour the box sits on (opaque).
     property color surfaceColor: AppTheme.background
-    signal clicked()
+    property real radius: round ? width / 2 : 10
 
-    radius: round ? width / 2 : 10
-    color: Qt.rgba(1, 1, 1, 0.06)
+    focusPolicy: Qt.TabFocus
     clip: true
+    Accessible.name: prompt !== "" ? prompt : "Choose image"
+    Accessible.description: source.toString() !== "" ? "Image chosen" : ""
+    background: Rectangle {
+        radius: box.radius
+        color: Qt.rgba(1, 1, 1, 0.06)
+    }
+    HoverHandler {
+        cursorShape: box.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
 
     StudioImage {
         id: image
@@ -37,6 +47,7 @@ Rectangle {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             anchors.horizontalCenter: parent.horizontalCenter
             visible: box.prompt !== ""
             text: box.prompt
@@ -50,13 +61,6 @@ Rectangle {
         radius: box.radius
         color: "transparent"
         border.width: 1
-        border.color: mouse.containsMouse && box.enabled ? AppTheme.primary : Qt.rgba(1, 1, 1, 0.12)
-    }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: box.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: if (box.enabled) box.clicked()
+        border.color: box.hovered && box.enabled ? AppTheme.primary : Qt.rgba(1, 1, 1, 0.12)
     }
 }

@@ -15,6 +15,8 @@ RowLayout {
             spacing: 10
             Text {
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 text: "Launchpad"
                 color: AppTheme.onSurface
                 font.pixelSize: 28

@@ -12,7 +12,7 @@ Button {
     property bool busy: false
     readonly property color foreground: outlined ? AppTheme.onSurface : AppTheme.onPrimary
 
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     leftPadding: 18
     rightPadding: 18

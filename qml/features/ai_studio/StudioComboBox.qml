@@ -34,6 +34,8 @@ ColumnLayout {
 
     Text {
         textFormat: Text.PlainText
+        // The box reads it as its name.
+        Accessible.ignored: true
         visible: box.label !== ""
         text: box.label
         color: AppTheme.textSecondary
@@ -44,6 +46,7 @@ ColumnLayout {
         id: combo
         objectName: "studioComboBox"
         Layout.fillWidth: true
+        Accessible.name: box.label !== "" ? box.label : box.placeholder
         model: box.entries
         textRole: "name"
         valueRole: "id"

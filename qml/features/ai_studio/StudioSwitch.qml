@@ -12,6 +12,7 @@ RowLayout {
 
     Text {
         textFormat: Text.PlainText
+        Accessible.ignored: true
         Layout.fillWidth: true
         text: row.label
         color: AppTheme.onSurface
@@ -20,6 +21,7 @@ RowLayout {
     Switch {
         objectName: "studioSwitch"
         checked: row.checked
+        Accessible.name: row.label
         onToggled: row.toggled(checked)
     }
 }

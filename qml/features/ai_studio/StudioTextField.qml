@@ -22,6 +22,8 @@ ColumnLayout {
 
     Text {
         textFormat: Text.PlainText
+        // The field reads it as its name.
+        Accessible.ignored: true
         visible: field.label !== ""
         text: field.label
         color: AppTheme.textSecondary
@@ -32,6 +34,8 @@ ColumnLayout {
         id: single
         objectName: "studioTextInput"
         visible: !field.multiline
+        Accessible.name: field.label !== "" ? field.label : field.hint
+        Accessible.description: field.errorText
         Layout.fillWidth: true
         text: field.text
         placeholderText: field.hint
@@ -58,10 +62,14 @@ ColumnLayout {
                                          field.maxLines * 20 + 20)
         // Wrapped text: the area takes the view's width instead of asking for its own.
         contentWidth: availableWidth
+        ScrollBar.vertical: PageScrollBar {}
+        ScrollBar.horizontal: PageScrollBar {}
         TextArea {
             id: area
             objectName: "studioTextArea"
             textFormat: TextEdit.PlainText
+            Accessible.name: field.label !== "" ? field.label : field.hint
+            Accessible.description: field.errorText
             text: field.text
             placeholderText: field.hint
             wrapMode: TextEdit.Wrap

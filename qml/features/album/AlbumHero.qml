@@ -79,6 +79,8 @@ Rectangle {
             Text {
                 objectName: "albumTitle"
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 text: hero.album.title
                 elide: Text.ElideRight
@@ -87,21 +89,13 @@ Rectangle {
                 font.pixelSize: hero.mobile ? 30 : 44
                 font.weight: Font.Bold
             }
-            Text {
+            TextLink {
                 objectName: "albumArtist"
-                textFormat: Text.PlainText
                 text: hero.album.artist.name
+                path: "/artist/" + hero.album.artist.id
                 color: AppTheme.onSurface
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
-                font.underline: artistMouse.containsMouse
-                MouseArea {
-                    id: artistMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: AppScope.router.go("/artist/" + hero.album.artist.id)
-                }
             }
             Flow {
                 objectName: "albumChips"
@@ -146,6 +140,7 @@ Rectangle {
                 }
                 CatalogIconButton {
                     objectName: "albumShareButton"
+                    Accessible.name: "Share album"
                     iconName: "widget_share"
                     onClicked: ShareUtils.shareAlbum(hero, hero.album.id, hero.album.title)
                 }

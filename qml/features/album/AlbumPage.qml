@@ -17,7 +17,7 @@ Flickable {
     contentHeight: column.implicitHeight + 2 * pad
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
 
     // Saves the whole album: the picker adds the first track, the rest follow here.
     function saveToPlaylist() {

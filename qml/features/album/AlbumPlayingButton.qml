@@ -7,7 +7,7 @@ AbstractButton {
     id: control
     objectName: "playingButton"
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     implicitWidth: 36
     implicitHeight: 36

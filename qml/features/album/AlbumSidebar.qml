@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
@@ -40,21 +41,24 @@ ColumnLayout {
         title: "Credits"
         Repeater {
             model: AlbumRules.credits(sidebar.album)
-            delegate: Rectangle {
+            // A list item for the keyboard and screen readers: who, and in what role.
+            delegate: ItemDelegate {
                 id: tile
                 objectName: "AlbumCreditTile"
                 required property var modelData
                 Layout.fillWidth: true
                 implicitHeight: 56
-                radius: 10
-                color: creditMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
-                MouseArea {
-                    id: creditMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: AppScope.router.go(tile.modelData.route)
+                focusPolicy: Qt.TabFocus
+                contentItem: null
+                Accessible.name: tile.modelData.name + ", " + tile.modelData.role
+                background: Rectangle {
+                    radius: 10
+                    color: tile.hovered ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
                 }
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+                onClicked: AppScope.router.go(tile.modelData.route)
                 RowLayout {
                     anchors.fill: parent
                     anchors.leftMargin: 6
@@ -76,6 +80,7 @@ ColumnLayout {
                         spacing: 2
                         Text {
                             textFormat: Text.PlainText
+                            Accessible.ignored: true
                             Layout.fillWidth: true
                             text: tile.modelData.name
                             elide: Text.ElideRight
@@ -85,6 +90,7 @@ ColumnLayout {
                         }
                         Text {
                             textFormat: Text.PlainText
+                            Accessible.ignored: true
                             text: tile.modelData.role
                             color: AppTheme.textSecondary
                             font.pixelSize: 12

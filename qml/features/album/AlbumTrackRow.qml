@@ -1,12 +1,23 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // One row of the album's table. A released track opens its page and has a play button; an
 // unreleased one shows a schedule icon and does not react.
-Rectangle {
+ItemDelegate {
     id: row
     objectName: "AlbumTrackRow"
+    // A list item for the keyboard and screen readers, named after what it opens; the
+    // style draws nothing of its own.
+    focusPolicy: Qt.TabFocus
+    contentItem: null
+    Accessible.name: AccessibleText.track(row.track, false)
+    background: Rectangle {
+        radius: row.radius
+        color: row.current ? Qt.rgba(0.11, 0.73, 0.33, 0.14)
+             : (row.hovered && row.released ? Qt.rgba(1, 1, 1, 0.05) : "transparent")
+    }
 
     property int position
     property var track
@@ -19,18 +30,13 @@ Rectangle {
     signal play()
 
     implicitHeight: 56
-    radius: 8
-    color: current ? Qt.rgba(0.11, 0.73, 0.33, 0.14)
-         : (mouse.containsMouse && released ? Qt.rgba(1, 1, 1, 0.05) : "transparent")
+    property real radius: 8
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        enabled: row.released
-        hoverEnabled: true
+    enabled: row.released
+    HoverHandler {
         cursorShape: row.released ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: AppScope.router.go("/track/" + row.track.id)
     }
+    onClicked: AppScope.router.go("/track/" + row.track.id)
 
     RowLayout {
         anchors.fill: parent
@@ -40,6 +46,7 @@ Rectangle {
 
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.preferredWidth: 26
             horizontalAlignment: Text.AlignRight
             text: row.position + 1
@@ -51,6 +58,7 @@ Rectangle {
             spacing: 2
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: row.track.title
                 elide: Text.ElideRight
@@ -60,6 +68,7 @@ Rectangle {
             }
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: row.track.artist ? row.track.artist.name : "Unknown artist"
                 elide: Text.ElideRight
@@ -69,6 +78,7 @@ Rectangle {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.preferredWidth: 52
             horizontalAlignment: Text.AlignRight
             text: AlbumRules.formatTrackDuration(row.track.duration)
@@ -80,6 +90,7 @@ Rectangle {
             Layout.preferredHeight: 40
             WidgetIcon {
                 objectName: "scheduleIcon"
+                Accessible.ignored: true
                 anchors.centerIn: parent
                 visible: !row.released
                 name: "page_schedule"
@@ -92,10 +103,12 @@ Rectangle {
                 visible: row.released && !row.playing
                 iconName: "widget_play"
                 iconSize: 20
+                Accessible.name: "Play " + row.track.title
                 onClicked: row.play()
             }
             AlbumPlayingButton {
                 anchors.centerIn: parent
+                Accessible.name: "Pause " + row.track.title
                 visible: row.released && row.playing
                 onClicked: row.play()
             }

@@ -11,6 +11,9 @@ ColumnLayout {
     property var tracks: []
 
     spacing: 2
+    Accessible.role: Accessible.List
+    Accessible.name: "Tracks"
+    ArrowNavigation.enabled: true
 
     // Rows that follow a reload of the album one by one.
     TrackListModel { id: rows; source: table.tracks }

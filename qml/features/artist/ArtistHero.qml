@@ -60,6 +60,8 @@ Item {
             Text {
                 objectName: "artistName"
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 text: hero.artist.name
                 elide: Text.ElideRight
@@ -119,9 +121,11 @@ Item {
             CatalogIconButton {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "page_shuffle"
+                Accessible.name: "Shuffle"
             }
             CatalogIconButton {
                 objectName: "artistShareButton"
+                Accessible.name: "Share artist"
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "widget_share"
                 onClicked: ShareUtils.shareArtist(hero, hero.artist.id, hero.artist.name)
@@ -129,6 +133,7 @@ Item {
             CatalogIconButton {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "page_more_vert"
+                Accessible.name: "More options"
             }
         }
     }

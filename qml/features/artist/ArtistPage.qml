@@ -21,7 +21,7 @@ Flickable {
     contentHeight: column.implicitHeight + pad
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
 
     Rectangle {
         width: page.width
@@ -134,22 +134,29 @@ Flickable {
                 Layout.fillWidth: true
                 spacing: 12
                 ArtistSectionTitle { text: "Popular" }
-                Repeater {
-                    model: popular
-                    delegate: TrackListTile {
-                        id: popularRow
-                        required track
-                        required property int index
-                        Layout.fillWidth: true
-                        playAction: function() {
-                            if (TrackActions.isCurrent(popularRow.track.id, AppScope.playerController
-                                                       ? AppScope.playerController.currentTrack
-                                                       : undefined))
-                                AppScope.playerController.togglePlayPause()
-                            else
-                                TrackActions.playList(popular.records(), popularRow.index)
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Popular"
+                    ArrowNavigation.enabled: true
+                    Repeater {
+                        model: popular
+                        delegate: TrackListTile {
+                            id: popularRow
+                            required track
+                            required property int index
+                            Layout.fillWidth: true
+                            playAction: function() {
+                                if (TrackActions.isCurrent(popularRow.track.id, AppScope.playerController
+                                                           ? AppScope.playerController.currentTrack
+                                                           : undefined))
+                                    AppScope.playerController.togglePlayPause()
+                                else
+                                    TrackActions.playList(popular.records(), popularRow.index)
+                            }
+                            onClicked: page.go("/track/" + track.id)
                         }
-                        onClicked: page.go("/track/" + track.id)
                     }
                 }
             }

@@ -32,6 +32,8 @@ Rectangle {
             Layout.fillWidth: true
             Text {
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 text: card.title
                 elide: Text.ElideRight
@@ -43,7 +45,7 @@ Rectangle {
                 objectName: "cardAction"
                 visible: card.actionText !== ""
                 flat: true
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 text: card.actionText
                 onClicked: card.actionClicked()
             }

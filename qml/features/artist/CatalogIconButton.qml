@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Orvane
 
-// A round icon button of the catalogue pages (asset name without ".svg"); never takes focus,
-// so the shell's shortcuts keep working after a click.
+// A round icon button of the catalogue pages (asset name without ".svg"), named by its tooltip.
+// Tab reaches it; a click does not take the keyboard from the shell's shortcuts.
 ToolButton {
     id: control
 
@@ -13,7 +13,8 @@ ToolButton {
     property color iconColor: AppTheme.onSurface
     property color fill: "transparent"
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.name: tip
     hoverEnabled: true
     padding: 8
     display: AbstractButton.IconOnly

@@ -10,7 +10,7 @@ AbstractButton {
     property string kind: "filled" // "filled", "tonal", "outlined"
     readonly property color foreground: kind === "filled" ? "#0B0B0B" : AppTheme.onSurface
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     implicitHeight: 40
     leftPadding: 16

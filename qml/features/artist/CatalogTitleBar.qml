@@ -13,6 +13,8 @@ Item {
 
     Text {
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         anchors.left: parent.left
         anchors.leftMargin: 20
         anchors.right: actionRow.left

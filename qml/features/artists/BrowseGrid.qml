@@ -52,7 +52,7 @@ Item {
         cellWidth: grid.cellWidth + grid.gap
         cellHeight: grid.cellHeight + grid.gap
         model: grid.items
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
         delegate: grid.delegate
     }
 }

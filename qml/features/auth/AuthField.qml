@@ -20,6 +20,7 @@ ColumnLayout {
 
     Text {
         textFormat: Text.PlainText
+        Accessible.ignored: true
         text: field.label
         color: AppTheme.textSecondary
         font.pixelSize: 12
@@ -33,6 +34,12 @@ ColumnLayout {
         color: AppTheme.onSurface
         placeholderTextColor: AppTheme.textSecondary
         selectByMouse: true
+        Accessible.name: field.label
+        // Qt clears the name of a password field when a screen reader connects: name it again.
+        Accessible.onNameChanged: {
+            if (Accessible.name !== field.label)
+                Accessible.name = Qt.binding(() => field.label)
+        }
         onAccepted: field.accepted()
         // The theme's input: filled, rounded, no outline.
         background: Rectangle {
@@ -41,6 +48,7 @@ ColumnLayout {
             color: AppTheme.surface
         }
         WidgetIcon {
+            Accessible.ignored: true
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter

@@ -17,8 +17,11 @@ Rectangle {
         onMessage: text => Notices.show(text, { displayMs: 4000 })
         onFailed: text => Notices.show(text, { error: true })
     }
-    // Opened after the session expired: say why once.
-    Component.onCompleted: form.announcePending()
+    // Opened after the session expired: say why once. The keyboard starts in the first field.
+    Component.onCompleted: {
+        form.announcePending()
+        emailField.input.forceActiveFocus()
+    }
 
     function submit() {
         form.submit(emailField.text, passwordField.text, nameField.text)
@@ -43,6 +46,8 @@ Rectangle {
         Text {
             objectName: "titleBarText"
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: form.isSignUp ? "Create account" : "Sign in"
             color: AppTheme.onSurface
@@ -68,6 +73,7 @@ Rectangle {
             spacing: 16
 
             WidgetIcon {
+                Accessible.ignored: true
                 Layout.alignment: Qt.AlignHCenter
                 name: "library_lock"
                 size: 64
@@ -76,6 +82,8 @@ Rectangle {
             Text {
                 objectName: "heading"
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 text: form.isSignUp ? "Join AI Music" : "Welcome back"
                 color: AppTheme.onSurface
@@ -128,16 +136,19 @@ Rectangle {
                 onAccepted: screen.submit()
             }
 
-            // Terms line: a tap anywhere on it flips the box.
+            // Terms line: a tap on its words flips the box (the box itself is what the keyboard
+            // and screen readers use); the two links are buttons of their own.
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 4
                 CheckBox {
                     id: termsBox
                     objectName: "termsCheckBox"
+                    Layout.alignment: Qt.AlignTop
                     checked: form.acceptedTerms
                     enabled: !form.loading
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Accessible.name: termsText.text
                     onToggled: form.acceptedTerms = checkState === Qt.Checked
                     // The theme's box, not the style's (whose outline vanishes on a dark page).
                     indicator: Rectangle {
@@ -159,35 +170,50 @@ Rectangle {
                         }
                     }
                 }
-                Text {
+                Flow {
                     id: termsText
                     objectName: "termsText"
                     Layout.fillWidth: true
-                    readonly property string accent: AppTheme.primary.toString()
-                    textFormat: Text.StyledText
-                    wrapMode: Text.WordWrap
-                    color: AppTheme.textSecondary
-                    font.pixelSize: 13
-                    linkColor: AppTheme.primary
-                    text: (form.isSignUp ? "By registering, you agree to the "
-                                         : "By signing in, you agree to the ")
-                          + "<a href=\"terms\"><u>" + "Terms of Service" + "</u></a>"
-                          + " and "
-                          + "<a href=\"privacy\"><u>" + "Privacy Policy" + "</u></a>"
-                    onLinkActivated: link => form.openLink(link === "terms" ? form.termsUrl
-                                                                              : form.privacyUrl)
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: !form.loading
-                        cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor
-                                                               : Qt.ArrowCursor
-                        onClicked: mouse => {
-                            const link = parent.linkAt(mouse.x, mouse.y)
-                            if (link !== "")
-                                parent.linkActivated(link)
-                            else
-                                form.toggleTerms()
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 4
+                    readonly property string lead: form.isSignUp ? "By registering, you agree to the"
+                                                                 : "By signing in, you agree to the"
+                    readonly property string text: lead + " Terms of Service and Privacy Policy"
+
+                    Text {
+                        objectName: "termsLead"
+                        textFormat: Text.PlainText
+                        Accessible.ignored: true
+                        text: termsText.lead
+                        color: AppTheme.textSecondary
+                        font.pixelSize: 13
+                        TapHandler {
+                            enabled: !form.loading
+                            onTapped: form.toggleTerms()
                         }
+                    }
+                    TermsLink {
+                        objectName: "termsLink"
+                        text: "Terms of Service"
+                        enabled: !form.loading
+                        onClicked: form.openLink(form.termsUrl)
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        Accessible.ignored: true
+                        text: "and"
+                        color: AppTheme.textSecondary
+                        font.pixelSize: 13
+                        TapHandler {
+                            enabled: !form.loading
+                            onTapped: form.toggleTerms()
+                        }
+                    }
+                    TermsLink {
+                        objectName: "privacyLink"
+                        text: "Privacy Policy"
+                        enabled: !form.loading
+                        onClicked: form.openLink(form.privacyUrl)
                     }
                 }
             }

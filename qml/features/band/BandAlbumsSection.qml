@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
@@ -27,23 +28,29 @@ Item {
         visible: rows.count > 0
         columns: section.columns
         spacing: 14
+        Accessible.role: Accessible.List
+        Accessible.name: "Albums"
+        ArrowNavigation.enabled: true
         Repeater {
             model: rows
-            delegate: Rectangle {
+            // A list item for the keyboard and screen readers, named after the album.
+            delegate: ItemDelegate {
                 id: card
                 objectName: "BandAlbumCard"
                 required property var album
                 width: section.cellWidth
                 height: section.cellWidth / 0.76
-                radius: 14
-                color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.03)
-                MouseArea {
-                    id: mouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: AppScope.router.go("/album/" + card.album.id)
+                focusPolicy: Qt.TabFocus
+                contentItem: null
+                Accessible.name: card.album.title + ", album"
+                background: Rectangle {
+                    radius: 14
+                    color: card.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.03)
                 }
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+                onClicked: AppScope.router.go("/album/" + card.album.id)
                 Column {
                     x: 10
                     y: 10
@@ -62,6 +69,7 @@ Item {
                     }
                     Text {
                         textFormat: Text.PlainText
+                        Accessible.ignored: true
                         width: parent.width
                         text: card.album.title
                         elide: Text.ElideRight
@@ -71,6 +79,7 @@ Item {
                     }
                     Text {
                         textFormat: Text.PlainText
+                        Accessible.ignored: true
                         text: "Album"
                         color: AppTheme.textSecondary
                         font.pixelSize: 12

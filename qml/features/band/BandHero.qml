@@ -78,6 +78,8 @@ Rectangle {
             Text {
                 objectName: "bandName"
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 text: hero.band.name
                 elide: Text.ElideRight
@@ -157,6 +159,7 @@ Rectangle {
                 }
                 CatalogIconButton {
                     objectName: "bandShareButton"
+                    Accessible.name: "Share band"
                     iconName: "widget_share"
                     onClicked: ShareUtils.shareBand(hero, hero.band.id, hero.band.name)
                 }

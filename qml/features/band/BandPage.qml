@@ -23,7 +23,7 @@ Flickable {
     contentHeight: column.implicitHeight + (mobile ? 20 + 32 : 20 + 36)
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
 
     ColumnLayout {
         id: column

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
@@ -85,62 +86,74 @@ ColumnLayout {
             Layout.fillWidth: true
             text: "No members listed"
         }
-        Repeater {
-            model: memberModel
-            delegate: Rectangle {
-                id: tile
-                objectName: "BandMemberTile"
-                required property var member
-                required property var artist
-                Layout.fillWidth: true
-                implicitHeight: 56
-                radius: 10
-                color: memberMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
-                MouseArea {
-                    id: memberMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: AppScope.router.go("/artist/" + tile.artist.id)
-                }
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.leftMargin: 6
-                    anchors.rightMargin: 6
-                    spacing: 12
-                    CoverImage {
-                        objectName: "memberAvatar"
-                        Layout.preferredWidth: 40
-                        Layout.preferredHeight: 40
-                        radius: 20
-                        source: CatalogFormat.imageVariant(tile.artist.imageUrl, "sm")
-                        placeholderText: CatalogFormat.initial(tile.artist.name)
-                        placeholderTextColor: AppTheme.onSurface
-                        placeholderTextSize: 16
-                        placeholderColor: Qt.rgba(1, 1, 1, 0.12)
-                        loadingColor: placeholderColor
-                        surfaceColor: "transparent"
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Accessible.role: Accessible.List
+            Accessible.name: "Members"
+            ArrowNavigation.enabled: true
+            Repeater {
+                model: memberModel
+                // A list item for the keyboard and screen readers, named after the member.
+                delegate: ItemDelegate {
+                    id: tile
+                    objectName: "BandMemberTile"
+                    required property var member
+                    required property var artist
+                    Layout.fillWidth: true
+                    implicitHeight: 56
+                    focusPolicy: Qt.TabFocus
+                    contentItem: null
+                    Accessible.name: tile.artist.name + ", " + BandRules.memberRole(tile.member)
+                    background: Rectangle {
+                        radius: 10
+                        color: tile.hovered ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-                        Text {
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            objectName: "memberName"
-                            text: tile.artist.name
-                            elide: Text.ElideRight
-                            color: AppTheme.onSurface
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    onClicked: AppScope.router.go("/artist/" + tile.artist.id)
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 6
+                        anchors.rightMargin: 6
+                        spacing: 12
+                        CoverImage {
+                            objectName: "memberAvatar"
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
+                            radius: 20
+                            source: CatalogFormat.imageVariant(tile.artist.imageUrl, "sm")
+                            placeholderText: CatalogFormat.initial(tile.artist.name)
+                            placeholderTextColor: AppTheme.onSurface
+                            placeholderTextSize: 16
+                            placeholderColor: Qt.rgba(1, 1, 1, 0.12)
+                            loadingColor: placeholderColor
+                            surfaceColor: "transparent"
                         }
-                        Text {
-                            textFormat: Text.PlainText
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            text: BandRules.memberRole(tile.member)
-                            elide: Text.ElideRight
-                            color: AppTheme.textSecondary
-                            font.pixelSize: 12
+                            spacing: 2
+                            Text {
+                                textFormat: Text.PlainText
+                                Accessible.ignored: true
+                                Layout.fillWidth: true
+                                objectName: "memberName"
+                                text: tile.artist.name
+                                elide: Text.ElideRight
+                                color: AppTheme.onSurface
+                                font.pixelSize: 14
+                                font.weight: Font.DemiBold
+                            }
+                            Text {
+                                textFormat: Text.PlainText
+                                Accessible.ignored: true
+                                Layout.fillWidth: true
+                                text: BandRules.memberRole(tile.member)
+                                elide: Text.ElideRight
+                                color: AppTheme.textSecondary
+                                font.pixelSize: 12
+                            }
                         }
                     }
                 }

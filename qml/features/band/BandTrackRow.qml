@@ -1,12 +1,22 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // One song of the band: position, small image (or first letter), title (highlighted while
 // current) over the artist line, duration and the play button.
-Rectangle {
+ItemDelegate {
     id: row
     objectName: "BandTrackRow"
+    // A list item for the keyboard and screen readers, named after what it opens; the
+    // style draws nothing of its own.
+    focusPolicy: Qt.TabFocus
+    contentItem: null
+    Accessible.name: AccessibleText.track(row.track, false, row.bandName)
+    background: Rectangle {
+        radius: row.radius
+        color: row.hovered ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+    }
 
     property int position
     property var track
@@ -20,16 +30,12 @@ Rectangle {
     signal play()
 
     implicitHeight: 60
-    radius: 10
-    color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.06) : "transparent"
+    property real radius: 10
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: row.open()
     }
+    onClicked: row.open()
 
     RowLayout {
         anchors.fill: parent
@@ -39,6 +45,7 @@ Rectangle {
 
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.preferredWidth: 22
             horizontalAlignment: Text.AlignRight
             text: row.position
@@ -61,6 +68,7 @@ Rectangle {
             spacing: 2
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: row.track.title
                 elide: Text.ElideRight
@@ -70,6 +78,7 @@ Rectangle {
             }
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: BandRules.trackArtistLine(row.track, row.bandName)
                 elide: Text.ElideRight
@@ -79,6 +88,7 @@ Rectangle {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             text: PageFormat.minutesSeconds(row.track.duration)
             color: AppTheme.textSecondary
             font.pixelSize: 13
@@ -86,6 +96,7 @@ Rectangle {
         PlayButton {
             objectName: "bandRowPlayButton"
             playing: row.playing
+            title: row.track.title
             onClicked: row.play()
         }
     }

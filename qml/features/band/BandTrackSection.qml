@@ -11,6 +11,9 @@ ColumnLayout {
     property var tracks: []
 
     spacing: 4
+    Accessible.role: Accessible.List
+    Accessible.name: "Songs"
+    ArrowNavigation.enabled: true
 
     TrackListModel { id: rows; source: section.tracks }
 

@@ -9,7 +9,7 @@ Button {
 
     property bool muted: false
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     implicitHeight: 40
 

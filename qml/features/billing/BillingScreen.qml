@@ -42,6 +42,8 @@ Item {
 
         Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Subscription & billing"
             color: AppTheme.onSurface
@@ -68,7 +70,7 @@ Item {
         contentWidth: width
         contentHeight: column.implicitHeight + 48
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
 
         // Pulled down past the mark and let go: everything reloads.
         readonly property bool pulledFar: contentY < -72

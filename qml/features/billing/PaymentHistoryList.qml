@@ -74,7 +74,7 @@ Rectangle {
                     implicitHeight: 64
                     enabled: entry.tappable
                     hoverEnabled: true
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     onClicked: list.paymentTapped(entry.payUrl)
 
                     background: Rectangle {

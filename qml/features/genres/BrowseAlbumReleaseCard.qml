@@ -1,29 +1,32 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // A recently released album on the browse page: the cover (or an album icon), the title on one
 // line and the artist's name or "Unknown artist".
-Rectangle {
+ItemDelegate {
     id: card
     objectName: "BrowseAlbumReleaseCard"
+    // A list item for the keyboard and screen readers, named after what it opens; the
+    // style draws nothing of its own.
+    focusPolicy: Qt.TabFocus
+    contentItem: null
+    Accessible.name: card.release ? card.release.album.title : ""
+    background: Rectangle {
+        radius: card.radius
+        color: card.hovered ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.04)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.06)
+    }
 
     property var release
 
-    signal clicked()
-
     implicitHeight: 88
-    radius: 14
-    color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(1, 1, 1, 0.04)
-    border.width: 1
-    border.color: Qt.rgba(1, 1, 1, 0.06)
+    property real radius: 14
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: card.clicked()
     }
 
     RowLayout {
@@ -43,6 +46,7 @@ Rectangle {
             spacing: 4
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: card.release ? card.release.album.title : ""
                 elide: Text.ElideRight
@@ -52,6 +56,7 @@ Rectangle {
             }
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: card.release && card.release.artist ? card.release.artist.name
                                                           : "Unknown artist"

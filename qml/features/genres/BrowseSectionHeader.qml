@@ -13,6 +13,8 @@ RowLayout {
 
     Text {
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         Layout.fillWidth: true
         text: header.title
         elide: Text.ElideRight
@@ -23,7 +25,7 @@ RowLayout {
     Button {
         objectName: "viewAllButton"
         flat: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         text: "View all"
         onClicked: header.viewAll()
     }

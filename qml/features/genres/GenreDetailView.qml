@@ -45,7 +45,7 @@ Item {
         contentHeight: view.expandedHeight + body.implicitHeight + 2 * view.pad
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
 
         ColumnLayout {
             id: body
@@ -73,6 +73,9 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 12
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Top tracks"
+                    ArrowNavigation.enabled: true
                     Repeater {
                         model: topTracks
                         delegate: TrackListTile {

@@ -49,6 +49,8 @@ Item {
 
     Text {
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         visible: header.collapsed
         anchors.left: parent.left
         anchors.leftMargin: 20
@@ -69,6 +71,8 @@ Item {
 
         Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: header.genre ? header.genre.name : ""
             elide: Text.ElideRight

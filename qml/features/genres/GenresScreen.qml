@@ -20,7 +20,7 @@ Flickable {
     contentHeight: column.implicitHeight + (mobile ? 16 + 24 : 20 + 32)
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
 
     // Each section shows the first six rows of its query.
     AllGenresQuery { id: genres; model.limit: 6 }
@@ -39,6 +39,8 @@ Flickable {
             spacing: 6
             Text {
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 text: "Browse"
                 color: AppTheme.onSurface
                 font.pixelSize: 32

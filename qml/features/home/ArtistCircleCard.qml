@@ -1,26 +1,28 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // An AI artist in a circle 88 across (or the name's first letter on a gradient), the name and
 // "AI Artist" or "Artist".
-Item {
+ItemDelegate {
     id: card
     objectName: "ArtistCircleCard"
 
-    property var artist
+    // Tab reaches it; its name says what it opens.
+    focusPolicy: Qt.TabFocus
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: (card.artist ? card.artist.name : "") + (card.artist && card.artist.isAi ? ", AI Artist" : ", Artist")
 
-    signal clicked()
+    property var artist
 
     implicitHeight: column.implicitHeight
     implicitWidth: 100
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: card.clicked()
     }
 
     ColumnLayout {
@@ -37,11 +39,12 @@ Item {
                 GradientStop { position: 0; color: "#8B5CF6" }
                 GradientStop { position: 1; color: "#EC4899" }
             }
-            border.width: mouse.containsMouse ? 2 : 0
+            border.width: card.hovered ? 2 : 0
             border.color: "#8B5CF6"
 
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 anchors.centerIn: parent
                 visible: !cover.loaded
                 text: CatalogFormat.initial(card.artist ? card.artist.name : "")
@@ -52,7 +55,7 @@ Item {
             CoverImage {
                 id: cover
                 anchors.fill: parent
-                anchors.margins: mouse.containsMouse ? 2 : 0
+                anchors.margins: card.hovered ? 2 : 0
                 radius: width / 2
                 source: card.artist ? CatalogFormat.imageVariant(card.artist.imageUrl, "md") : ""
                 visible: loaded
@@ -60,6 +63,7 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.artist ? card.artist.name : ""
             color: AppTheme.onSurface
@@ -71,6 +75,7 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             Layout.topMargin: -4
             text: card.artist && card.artist.isAi ? "AI Artist" : "Artist"

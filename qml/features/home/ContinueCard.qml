@@ -1,29 +1,31 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // A recently played track: cover (or a gradient), title and artist.
-Item {
+ItemDelegate {
     id: card
     objectName: "ContinueCard"
 
-    property var track
+    // Tab reaches it; its name says what it opens.
+    focusPolicy: Qt.TabFocus
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: card.track ? AccessibleText.track(card.track, false) : ""
 
-    signal clicked()
+    property var track
 
     implicitHeight: column.implicitHeight + 16
 
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(1, 1, 1, 0.03)
+        color: card.hovered ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(1, 1, 1, 0.03)
     }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: card.clicked()
     }
 
     ColumnLayout {
@@ -52,6 +54,7 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
@@ -61,6 +64,7 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             Layout.topMargin: -4
             text: card.track && card.track.artist ? card.track.artist.name : "Unknown Artist"

@@ -10,6 +10,7 @@ Rectangle {
     objectName: "HeroMiniPlayerCard"
 
     property var track
+    readonly property alias button: playButton
 
     readonly property var player: AppScope.playerController
     readonly property string trackId: track ? track.id : ""
@@ -39,6 +40,7 @@ Rectangle {
             spacing: 12
 
             CoverImage {
+                Accessible.ignored: true
                 Layout.preferredWidth: 52
                 Layout.preferredHeight: 52
                 radius: 10
@@ -50,6 +52,7 @@ Rectangle {
                 spacing: 2
                 Text {
                     textFormat: Text.PlainText
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     text: card.track ? card.track.title : ""
                     color: "white"
@@ -59,6 +62,7 @@ Rectangle {
                 }
                 Text {
                     textFormat: Text.PlainText
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     text: card.track && card.track.artist ? card.track.artist.name
                                                           : "Unknown Artist"
@@ -68,10 +72,12 @@ Rectangle {
                 }
             }
             AbstractButton {
+                id: playButton
                 objectName: "miniPlayerButton"
+                Accessible.name: (card.playing ? "Pause " : "Play ") + (card.track ? card.track.title : "")
                 Layout.preferredWidth: 44
                 Layout.preferredHeight: 44
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 background: Rectangle {
                     radius: width / 2
                     color: "white"

@@ -11,6 +11,20 @@ Item {
 
     property var track
     property bool mobile: false
+    // Its place among the slides, for screen readers ("2 of 5").
+    property int position: 1
+    property int count: 1
+
+    // Gives the keyboard to the control of that objectName, else to "Play now".
+    function focusControl(name) {
+        const target = name === openArtistButton.objectName ? openArtistButton
+                     : name === miniPlayer.button.objectName ? miniPlayer.button : playNowButton
+        target.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: (track ? track.title : "") + ", " + (artist ? artist.name : "Unknown Artist")
+                     + ", " + position + " of " + count
 
     readonly property var artist: track && track.artist !== undefined ? track.artist : null
     readonly property string backgroundUrl: artist && artist.imageUrl !== ""
@@ -28,6 +42,7 @@ Item {
         }
     }
     Image {
+        Accessible.ignored: true
         anchors.fill: parent
         source: slide.backgroundUrl
         fillMode: Image.PreserveAspectCrop
@@ -67,6 +82,7 @@ Item {
                 Text {
                     id: pill
                     textFormat: Text.PlainText
+                    Accessible.ignored: true
                     anchors.centerIn: parent
                     text: "AI ARTIST"
                     color: "white"
@@ -78,6 +94,7 @@ Item {
             Text {
                 objectName: "heroArtistName"
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: slide.artist ? slide.artist.name : "Unknown Artist"
                 color: "white"
@@ -88,6 +105,7 @@ Item {
             }
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: slide.track ? slide.track.title : ""
                 color: "white"
@@ -99,6 +117,7 @@ Item {
             }
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: slide.track && slide.track.album ? slide.track.album.title
                                                        : "AI-crafted release"
@@ -116,12 +135,14 @@ Item {
                     id: playNowButton
                     objectName: "heroPlayNow"
                     text: "Play now"
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Accessible.description: slide.track ? slide.track.title : ""
                     font.weight: Font.Bold
                     leftPadding: 22
                     rightPadding: 22
                     contentItem: Text {
                         textFormat: Text.PlainText
+                        Accessible.ignored: true
                         text: playNowButton.text
                         font: playNowButton.font
                         color: "#121212"
@@ -139,12 +160,14 @@ Item {
                     id: openArtistButton
                     objectName: "heroOpenArtist"
                     text: "Open artist"
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Accessible.description: slide.artist ? slide.artist.name : ""
                     font.weight: Font.DemiBold
                     leftPadding: 22
                     rightPadding: 22
                     contentItem: Text {
                         textFormat: Text.PlainText
+                        Accessible.ignored: true
                         text: openArtistButton.text
                         font: openArtistButton.font
                         color: "white"
@@ -164,6 +187,7 @@ Item {
         }
 
         HeroMiniPlayerCard {
+            id: miniPlayer
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredWidth: 300
             visible: !slide.mobile

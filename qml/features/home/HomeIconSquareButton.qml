@@ -10,7 +10,8 @@ AbstractButton {
     property bool highlighted: false
     property string tip
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.name: tip
     hoverEnabled: true
     implicitWidth: 44
     implicitHeight: 44

@@ -27,7 +27,7 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         clip: true
 
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        ScrollBar.vertical: PageScrollBar { policy: ScrollBar.AsNeeded }
 
         ColumnLayout {
             id: column
@@ -48,17 +48,27 @@ Item {
                 Layout.fillWidth: true
                 spacing: 12
 
-                Rectangle {
+                // Looks like a field, opens the search page.
+                AbstractButton {
+                    id: searchBox
                     objectName: "homeSearchField"
                     visible: !page.mobile
                     Layout.fillWidth: true
                     Layout.maximumWidth: 420
                     Layout.preferredHeight: 44
-                    radius: 22
-                    color: searchMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.10)
-                                                     : Qt.rgba(1, 1, 1, 0.06)
-                    border.width: 1
-                    border.color: Qt.rgba(1, 1, 1, 0.08)
+                    focusPolicy: Qt.TabFocus
+                    text: "Search"
+                    Accessible.description: "Search for artists, songs, albums..."
+                    onClicked: page.go("/search")
+                    background: Rectangle {
+                        radius: 22
+                        color: searchBox.hovered ? Qt.rgba(1, 1, 1, 0.10) : Qt.rgba(1, 1, 1, 0.06)
+                        border.width: 1
+                        border.color: Qt.rgba(1, 1, 1, 0.08)
+                    }
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
 
                     Row {
                         anchors.left: parent.left
@@ -78,13 +88,6 @@ Item {
                             color: AppTheme.textSecondary
                             font.pixelSize: 14
                         }
-                    }
-                    MouseArea {
-                        id: searchMouse
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: page.go("/search")
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -110,6 +113,8 @@ Item {
             Text {
                 objectName: "trendingError"
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
                 Layout.fillWidth: true
                 Layout.topMargin: 40
                 visible: trending.hasError && !trending.loading

@@ -16,6 +16,8 @@ RowLayout {
 
     Text {
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         Layout.fillWidth: true
         text: header.title
         color: AppTheme.onSurface
@@ -26,8 +28,9 @@ RowLayout {
     Button {
         objectName: "viewAllButton"
         text: "View all"
+        Accessible.name: "View all: " + header.title
         flat: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         font.pixelSize: 13
         palette.buttonText: AppTheme.textSecondary
         onClicked: header.viewAll()

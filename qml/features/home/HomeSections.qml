@@ -126,6 +126,9 @@ ColumnLayout {
                     Column {
                         property var value
                         spacing: 4
+                        Accessible.role: Accessible.List
+                        Accessible.name: "Made for you"
+                        ArrowNavigation.enabled: true
                         Repeater {
                             model: madeForYou.model
                             RecommendationRow {

@@ -1,30 +1,33 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // A numbered recommendation: number, cover (or the title's first letter), title, artist and
 // the length as total minutes and seconds.
-Item {
+ItemDelegate {
     id: row
+    objectName: "RecommendationRow"
+
+    // Tab reaches it; its name says what it opens.
+    focusPolicy: Qt.TabFocus
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: row.track ? AccessibleText.track(row.track, false) : ""
 
     property int number: 1
     property var track
-
-    signal clicked()
 
     implicitHeight: 58
 
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+        color: row.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
     }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: row.clicked()
     }
 
     RowLayout {
@@ -35,6 +38,7 @@ Item {
 
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.preferredWidth: 18
             text: row.number
             color: AppTheme.textSecondary
@@ -49,6 +53,7 @@ Item {
             color: Qt.rgba(0x8B / 255, 0x5C / 255, 0xF6 / 255, 0.35)
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 anchors.centerIn: parent
                 visible: !cover.loaded
                 text: CatalogFormat.initial(row.track ? row.track.title : "")
@@ -70,6 +75,7 @@ Item {
             spacing: 2
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: row.track ? row.track.title : ""
                 color: AppTheme.onSurface
@@ -79,6 +85,7 @@ Item {
             }
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: row.track && row.track.artist ? row.track.artist.name : "Unknown Artist"
                 color: AppTheme.textSecondary
@@ -88,6 +95,7 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             text: DurationFormat.clock((row.track ? row.track.duration : 0) * 1000)
             color: AppTheme.textSecondary
             font.pixelSize: 12

@@ -1,27 +1,29 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // A trending track: cover (or the title's first letter on a gradient) with a round play
 // button that plays the track alone, title and artist.
-Item {
+ItemDelegate {
     id: card
     objectName: "TrendingTrackCard"
 
-    property var track
+    // Tab reaches it; its name says what it opens.
+    focusPolicy: Qt.TabFocus
+    // A list item for screen readers by its type; none of the style's own drawing.
+    background: null
+    contentItem: null
+    Accessible.name: card.track ? AccessibleText.track(card.track, false) : ""
 
-    signal clicked()
+    property var track
 
     readonly property string coverUrl: track ? CatalogFormat.imageVariant(track.imageUrl, "md") : ""
 
     implicitHeight: column.implicitHeight
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: card.clicked()
     }
 
     ColumnLayout {
@@ -41,6 +43,7 @@ Item {
 
             Text {
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 anchors.centerIn: parent
                 visible: !cover.loaded
                 text: CatalogFormat.initial(card.track ? card.track.title : "")
@@ -54,7 +57,7 @@ Item {
                 radius: parent.radius
                 source: card.coverUrl
                 visible: loaded
-                scale: mouse.containsMouse ? 1.04 : 1
+                scale: card.hovered ? 1.04 : 1
                 Behavior on scale { NumberAnimation { duration: 180 } }
             }
             PlayButton {
@@ -62,6 +65,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.margins: 8
                 diameter: 38
+                title: card.track ? card.track.title : ""
                 playing: AppScope.playerController !== null && TrackActions.isPlaying(
                              card.track ? card.track.id : "",
                              AppScope.playerController.currentTrack,
@@ -72,6 +76,7 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
@@ -82,6 +87,7 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             Layout.topMargin: -4
             text: card.track && card.track.artist ? card.track.artist.name : "Unknown Artist"

@@ -10,8 +10,10 @@ AbstractButton {
 
     property var link: ({})
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
+    Accessible.name: tile.link.title || ""
+    Accessible.description: tile.link.subtitle || ""
     padding: 16
     implicitHeight: content.implicitHeight + 32
 

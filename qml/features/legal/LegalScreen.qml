@@ -15,7 +15,7 @@ Item {
         contentHeight: column.implicitHeight + 64
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
 
         ColumnLayout {
             id: column
@@ -26,6 +26,8 @@ Item {
 
             Text {
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 text: "Legal & About"
                 color: AppTheme.onSurface
                 font.pixelSize: 30

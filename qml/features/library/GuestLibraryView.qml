@@ -16,6 +16,7 @@ Item {
         spacing: 16
 
         WidgetIcon {
+            Accessible.ignored: true
             Layout.alignment: Qt.AlignHCenter
             name: root.iconName
             size: 64
@@ -23,6 +24,8 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: root.message
             color: AppTheme.onSurface

@@ -18,7 +18,7 @@ Button {
                                           : kind === "text" ? AppTheme.primary
                                           : AppTheme.onSurface
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     leftPadding: kind === "text" ? 12 : 16
     rightPadding: leftPadding

@@ -13,7 +13,8 @@ ToolButton {
     property string tip: ""
     property bool plate: false
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.name: tip
     hoverEnabled: true
     padding: plate ? 6 : 8
     ToolTip.visible: hovered && tip !== ""

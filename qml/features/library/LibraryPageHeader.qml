@@ -18,6 +18,8 @@ Item {
         Text {
             objectName: "pageTitle"
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: root.title
             color: AppTheme.onSurface

@@ -48,6 +48,9 @@ Item {
                 Layout.leftMargin: screen.padding
                 Layout.rightMargin: screen.padding
                 currentIndex: swipe.currentIndex
+                // Left and Right move between the tabs.
+                ArrowNavigation.enabled: true
+                Accessible.name: "Library sections"
                 background: Rectangle {
                     color: "transparent"
                     Rectangle {
@@ -76,10 +79,22 @@ Item {
                 Layout.fillHeight: true
                 currentIndex: tabs.currentIndex
                 clip: true
+                // The pages' own controls take the keyboard, not the pager (a swipe view asks for Tab
+                // itself).
+                activeFocusOnTab: false
 
-                LikedSongsTab { padding: screen.padding }
-                PlaylistsTab { padding: screen.padding; windowWidth: screen.windowWidth }
-                FollowedArtistsTab { padding: screen.padding; windowWidth: screen.windowWidth }
+                // The tabs beside the shown one stay out of the keyboard's way.
+                LikedSongsTab { padding: screen.padding; enabled: SwipeView.isCurrentItem }
+                PlaylistsTab {
+                    padding: screen.padding
+                    windowWidth: screen.windowWidth
+                    enabled: SwipeView.isCurrentItem
+                }
+                FollowedArtistsTab {
+                    padding: screen.padding
+                    windowWidth: screen.windowWidth
+                    enabled: SwipeView.isCurrentItem
+                }
             }
         }
     }

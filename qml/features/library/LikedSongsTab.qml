@@ -31,7 +31,10 @@ LibraryStateView {
             spacing: 12
             model: tab.controller.entries
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: "Liked Songs"
+            ArrowNavigation.enabled: true
+            ScrollBar.vertical: PageScrollBar {}
 
             header: Item {
                 width: list.width

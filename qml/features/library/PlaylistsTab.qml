@@ -52,7 +52,7 @@ LibraryStateView {
             cellWidth: Math.floor((width + 16) / columns)
             cellHeight: (cellWidth - 16) / 0.75 + 16
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: PageScrollBar {}
 
             delegate: Item {
                 id: cell

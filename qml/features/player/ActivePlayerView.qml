@@ -39,6 +39,7 @@ Item {
             width: 56
             height: 56
             imageUrl: root.track ? root.track.imageUrl : ""
+            title: root.track ? root.track.title : ""
         }
 
         Column {
@@ -67,6 +68,8 @@ Item {
             Text {
                 objectName: "errorText"
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
                 width: parent.width
                 visible: root.errorText !== ""
                 text: root.errorText
@@ -84,6 +87,10 @@ Item {
             iconName: root.liked ? "favorite" : "favorite_border"
             iconColor: root.liked ? "#EC4899" : AppTheme.onSurface
             tip: root.liked ? "Remove from liked" : "Add to liked"
+            Accessible.name: "Like"
+            toggle: true
+            on: root.liked
+            Accessible.description: root.liked ? "Liked" : "Not liked"
             onClicked: root.likeToggled(root.track)
         }
     }
@@ -105,6 +112,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "shuffle"
                 tip: "Shuffle"
+                toggle: true
+                on: root.shuffleEnabled
+                Accessible.description: root.shuffleEnabled ? "Shuffle on" : "Shuffle off"
                 iconColor: root.shuffleEnabled ? AppTheme.primary : AppTheme.onSurface
                 onClicked: root.controller && root.controller.toggleShuffle()
             }
@@ -113,6 +123,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "skip_previous"
                 tip: "Previous"
+                Accessible.name: "Previous track"
                 onClicked: root.controller && root.controller.skipToPrevious()
             }
             RoundButton {
@@ -121,12 +132,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 48
                 height: 48
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 hoverEnabled: true
                 enabled: true
                 ToolTip.visible: hovered && root.status !== PlaybackStatus.Loading
                 ToolTip.delay: 500
                 ToolTip.text: root.status === PlaybackStatus.Playing ? "Pause" : "Play"
+                Accessible.name: ToolTip.text + (root.track ? " " + root.track.title : "")
+                Accessible.description: root.status === PlaybackStatus.Loading ? "Loading" : ""
                 onClicked: root.controller && root.controller.togglePlayPause()
                 background: Rectangle {
                     radius: width / 2
@@ -162,6 +175,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "skip_next"
                 tip: "Next"
+                Accessible.name: "Next track"
                 onClicked: root.controller && root.controller.skipToNext()
             }
             PlayerIconButton {
@@ -170,6 +184,11 @@ Item {
                 iconName: root.loopMode === LoopMode.One ? "repeat_one" : "repeat"
                 tip: "Repeat"
                 iconColor: root.loopMode !== LoopMode.Off ? AppTheme.primary : AppTheme.onSurface
+                toggle: true
+                on: root.loopMode !== LoopMode.Off
+                Accessible.description: root.loopMode === LoopMode.One ? "Repeat one"
+                                      : root.loopMode === LoopMode.All ? "Repeat all"
+                                                                       : "Repeat off"
                 onClicked: root.controller && root.controller.cycleLoopMode()
             }
         }
@@ -183,6 +202,7 @@ Item {
                 id: positionText
                 objectName: "positionText"
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 anchors.verticalCenter: parent.verticalCenter
                 text: DurationFormat.clock(root.positionMs)
                 color: AppTheme.textSecondary
@@ -194,6 +214,10 @@ Item {
                 width: parent.width - positionText.width - durationText.width - 2 * parent.spacing
                 maximum: DurationFormat.sliderMaximum(root.durationMs)
                 value: DurationFormat.sliderValue(root.positionMs, root.durationMs)
+                name: "Seek"
+                valueText: AccessibleText.position(root.positionMs, root.durationMs)
+                // Arrow keys move five seconds, as the shell's seek keys do.
+                stepSize: 5000
                 changeAction: root.durationMs > 0 ? function (ms) {
                     if (root.controller)
                         root.controller.seek(ms)
@@ -203,6 +227,7 @@ Item {
                 id: durationText
                 objectName: "durationText"
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 anchors.verticalCenter: parent.verticalCenter
                 text: DurationFormat.clock(root.durationMs)
                 color: AppTheme.textSecondary
@@ -211,24 +236,18 @@ Item {
         }
     }
 
-    // Right: queue and volume.
+    // Right: queue and volume, in reading order (the row ends at the bar's right edge).
     Row {
-        x: root.width * 0.7
-        width: root.width * 0.3
+        anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        layoutDirection: Qt.RightToLeft
         spacing: 6
 
-        Slider {
-            id: volumeSlider
-            objectName: "volumeSlider"
+        PlayerIconButton {
+            objectName: "queueButton"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(120, Math.max(60, parent.width - 100))
-            from: 0
-            to: 1
-            value: root.volume
-            focusPolicy: Qt.NoFocus
-            onMoved: root.controller && root.controller.setVolume(value)
+            iconName: "queue_music"
+            tip: "Queue"
+            onClicked: root.queueRequested()
         }
         PlayerIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -236,12 +255,19 @@ Item {
             size: 20
             color: AppTheme.textSecondary
         }
-        PlayerIconButton {
-            objectName: "queueButton"
+        Slider {
+            id: volumeSlider
+            objectName: "volumeSlider"
             anchors.verticalCenter: parent.verticalCenter
-            iconName: "queue_music"
-            tip: "Queue"
-            onClicked: root.queueRequested()
+            width: Math.min(120, Math.max(60, root.width * 0.3 - 100))
+            from: 0
+            to: 1
+            stepSize: 0.05
+            value: root.volume
+            focusPolicy: Qt.TabFocus
+            Accessible.name: "Volume"
+            Accessible.description: AccessibleText.percent(value)
+            onMoved: root.controller && root.controller.setVolume(value)
         }
     }
 }

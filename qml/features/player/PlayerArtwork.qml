@@ -6,6 +6,8 @@ Item {
     id: root
 
     property string imageUrl
+    // The track's title: the cover is read as its cover.
+    property string title
 
     implicitWidth: 56
     implicitHeight: 56
@@ -21,6 +23,8 @@ Item {
         Image {
             id: cover
             anchors.fill: parent
+            Accessible.role: Accessible.Graphic
+            Accessible.name: root.title !== "" ? "Cover of " + root.title : "Cover"
             source: root.imageUrl
             sourceSize: Qt.size(112, 112)
             fillMode: Image.PreserveAspectCrop

@@ -21,6 +21,8 @@ Rectangle {
 
     implicitHeight: 88
     color: AppTheme.surface
+    Accessible.role: Accessible.ToolBar
+    Accessible.name: "Player"
 
     LibraryMembership {
         id: likeState

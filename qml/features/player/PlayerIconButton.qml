@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Orvane
 
-// An icon button of the player with a tooltip. Never takes keyboard focus, so the shell's
-// shortcuts keep working after a click.
+// An icon button of the player with a tooltip, which is also its accessible name. Tab reaches
+// it; a click does not take the keyboard from the shell's shortcuts.
 ToolButton {
     id: control
 
@@ -11,8 +11,17 @@ ToolButton {
     property int iconSize: 22
     property string tip
     property color iconColor: AppTheme.onSurface
+    // A toggle (shuffle, repeat, like) reads as checked while `on`. The state is the player's:
+    // a click asks for the change and the button follows once it is made.
+    property bool toggle: false
+    property bool on: false
 
-    focusPolicy: Qt.NoFocus
+    checkable: toggle
+    checked: toggle && on
+    onToggled: checked = Qt.binding(() => control.toggle && control.on)
+
+    focusPolicy: Qt.TabFocus
+    Accessible.name: tip
     hoverEnabled: true
     padding: 6
     display: AbstractButton.IconOnly

@@ -1,26 +1,40 @@
 import QtQuick
+import QtQuick.Controls
 import Orvane
 
-// One line of text with ellipsis; with a target path it is a link (pointer cursor, click
-// navigates), without one it is plain text.
-Text {
+// One line of text with ellipsis; with a target path it is a link (pointer cursor, click or
+// Enter navigates, Tab reaches it), without one it is plain text.
+AbstractButton {
     id: root
 
     property string path
+    property color color: AppTheme.onSurface
     readonly property bool linked: path !== ""
 
-    textFormat: Text.PlainText
-    elide: Text.ElideRight
-    maximumLineCount: 1
-    color: AppTheme.onSurface
+    enabled: linked
+    focusPolicy: linked ? Qt.TabFocus : Qt.NoFocus
+    implicitWidth: label.implicitWidth
+    implicitHeight: label.implicitHeight
+    Accessible.name: text
 
-    MouseArea {
-        anchors.fill: parent
+    onClicked: {
+        if (AppScope.router && root.linked)
+            AppScope.router.go(root.path)
+    }
+
+    HoverHandler {
         enabled: root.linked
-        cursorShape: root.linked ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: {
-            if (AppScope.router)
-                AppScope.router.go(root.path)
-        }
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    contentItem: Text {
+        id: label
+        textFormat: Text.PlainText
+        text: root.text
+        font: root.font
+        color: root.color
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        Accessible.ignored: true
     }
 }

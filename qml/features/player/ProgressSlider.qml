@@ -11,6 +11,11 @@ Item {
     property real maximum: 1
     // function(value) or null
     property var changeAction: null
+    // What a screen reader says: the slider's name and its value as text ("1:23 of 3:05").
+    property string name
+    property string valueText
+    // How far an arrow key moves it.
+    property real stepSize: 0
     readonly property real effectiveMaximum: maximum > 0 ? maximum : 1
 
     implicitHeight: 20
@@ -43,7 +48,10 @@ Item {
         value: Math.max(0, Math.min(root.value, root.effectiveMaximum))
         enabled: root.changeAction !== null
         opacity: enabled ? 1 : 0
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        stepSize: root.stepSize
+        Accessible.name: root.name
+        Accessible.description: root.valueText
         padding: 0
         background: Item {}
         handle: Rectangle {

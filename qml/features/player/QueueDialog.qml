@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Orvane
 
 // The queue in a dialog: entries in queue order with the current one in bold; remove one or
-// clear them all.
-Popup {
+// clear them all. A dialog titled "Queue" for screen readers; it takes the focus when it opens
+// and Escape gives it back.
+Dialog {
     id: dialog
 
     property var controller: null
@@ -17,6 +18,10 @@ Popup {
     anchors.centerIn: Overlay.overlay
     padding: 16
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    title: "Queue"
+    // The title is drawn below with the buttons.
+    header: null
+    footer: null
 
     background: Rectangle {
         color: "#0B0B0B"
@@ -38,6 +43,8 @@ Popup {
                 color: AppTheme.onSurface
                 font.pixelSize: 18
                 font.bold: true
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
             Row {
                 anchors.right: parent.right
@@ -49,7 +56,7 @@ Popup {
                     objectName: "queueClearButton"
                     anchors.verticalCenter: parent.verticalCenter
                     flat: true
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     text: "Clear"
                     icon.source: "qrc:/qt/qml/Orvane/assets/icons/player_clear_all.svg"
                     icon.width: 18
@@ -64,6 +71,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "close"
                     tip: "Close"
+                    Accessible.name: "Close queue"
                     onClicked: dialog.close()
                 }
             }
@@ -103,7 +111,11 @@ Popup {
             visible: dialog.queueLength > 0
             model: dialog.controller ? dialog.controller.queue : null
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            // Up and Down move between the entries' remove buttons.
+            ArrowNavigation.enabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: "Queue"
+            ScrollBar.vertical: PageScrollBar {}
             delegate: QueueItem {
                 id: entry
                 objectName: "queueItem"

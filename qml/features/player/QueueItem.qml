@@ -2,7 +2,8 @@ import QtQuick
 import Orvane
 
 // One queue entry: position, title (bold when current), artist line and a remove button.
-// Tapping the entry itself does nothing.
+// Tapping the entry itself does nothing. A list item read as "3. Title, Artist", with "now
+// playing" on the current one.
 Item {
     id: root
 
@@ -15,7 +16,11 @@ Item {
 
     signal removeRequested(int index)
 
+    readonly property string artistName: artist ? artist.name : band ? band.name : "Unknown artist"
+
     implicitHeight: 56
+    Accessible.role: Accessible.ListItem
+    Accessible.name: (index + 1) + ". " + title + ", " + artistName + (current ? ", now playing" : "")
 
     Text {
         id: number
@@ -25,6 +30,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         text: root.index + 1
+        Accessible.ignored: true
         color: AppTheme.textSecondary
         font.pixelSize: 13
     }
@@ -40,6 +46,7 @@ Item {
         Text {
             objectName: "queueItemTitle"
             textFormat: Text.PlainText
+            Accessible.ignored: true
             width: parent.width
             text: root.title
             color: AppTheme.onSurface
@@ -51,7 +58,8 @@ Item {
         Text {
             textFormat: Text.PlainText
             width: parent.width
-            text: root.artist ? root.artist.name : root.band ? root.band.name : "Unknown artist"
+            text: root.artistName
+            Accessible.ignored: true
             color: AppTheme.textSecondary
             font.pixelSize: 12
             elide: Text.ElideRight
@@ -67,6 +75,7 @@ Item {
         iconName: "close"
         iconSize: 18
         tip: "Remove"
+        Accessible.name: "Remove " + root.title + " from the queue"
         onClicked: root.removeRequested(root.index)
     }
 }

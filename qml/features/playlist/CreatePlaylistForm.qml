@@ -37,6 +37,7 @@ ColumnLayout {
         objectName: "titleField"
         Layout.fillWidth: true
         placeholderText: "My Playlist"
+        Accessible.name: "Title"
         enabled: !formModel.submitting
         focus: true
         onAccepted: root.submit()
@@ -49,6 +50,8 @@ ColumnLayout {
         font.pixelSize: 12
     }
     ScrollView {
+        ScrollBar.vertical: PageScrollBar {}
+        ScrollBar.horizontal: PageScrollBar {}
         Layout.fillWidth: true
         Layout.preferredHeight: 60
         TextArea {
@@ -56,6 +59,7 @@ ColumnLayout {
             objectName: "descriptionField"
             textFormat: TextEdit.PlainText
             placeholderText: "Add a description"
+            Accessible.name: "Description (optional)"
             enabled: !formModel.submitting
             wrapMode: TextEdit.Wrap
         }
@@ -66,6 +70,8 @@ ColumnLayout {
         CheckBox {
             id: publicBox
             objectName: "publicCheckBox"
+            Accessible.name: "Public playlist"
+            Accessible.description: "Anyone can search for and play this playlist"
             checked: formModel.isPublic
             enabled: !formModel.submitting
             onToggled: formModel.isPublic = checkState === Qt.Checked

@@ -7,6 +7,7 @@ PlaylistDialogFrame {
     id: dialog
     objectName: "CreatePlaylistModal"
 
+    title: "Create playlist"
     boxWidth: 480
     boxHeight: 400
 

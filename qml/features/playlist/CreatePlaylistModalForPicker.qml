@@ -10,6 +10,7 @@ PlaylistDialogFrame {
 
     signal created(string playlistId)
 
+    title: "Create playlist"
     boxWidth: 480
     boxHeight: 400
 

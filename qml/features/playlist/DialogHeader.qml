@@ -15,6 +15,8 @@ ColumnLayout {
         Layout.fillWidth: true
         Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: root.title
             color: AppTheme.onSurface

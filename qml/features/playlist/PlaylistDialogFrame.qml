@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Orvane
 
 // The frame of the playlist dialogs: a modal box on the overlay, dark background, 24 from the
-// window's edges; a tap outside or Escape dismisses it.
-Popup {
+// window's edges; a tap outside or Escape dismisses it. Its `title` names it for screen readers
+// (each dialog draws its own heading).
+Dialog {
     id: dialog
 
     property int boxWidth: 480
@@ -18,6 +19,8 @@ Popup {
     width: Math.min(boxWidth, parent ? parent.width - 48 : boxWidth)
     height: Math.min(boxHeight, parent ? parent.height - 48 : boxHeight)
     padding: 24
+    header: null
+    footer: null
 
     background: Rectangle {
         color: "#060606"

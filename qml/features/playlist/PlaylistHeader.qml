@@ -57,6 +57,8 @@ RowLayout {
         Text {
             objectName: "playlistTitle"
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: header.playlist ? header.playlist.title : ""
             color: AppTheme.onSurface

@@ -12,6 +12,7 @@ PlaylistDialogFrame {
     property string trackId
     signal added(string playlistId)
 
+    title: "Add to playlist"
     boxWidth: 560
     boxHeight: 520
 
@@ -85,6 +86,7 @@ PlaylistDialogFrame {
                     leftPadding: 36
                     rightPadding: 36
                     placeholderText: "Search playlists..."
+                    Accessible.name: "Search playlists"
                     onTextChanged: picker.search = text
                     WidgetIcon {
                         anchors.left: parent.left
@@ -192,7 +194,7 @@ PlaylistDialogFrame {
                     clip: true
                     model: picker.rows
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: PageScrollBar {}
                     delegate: Column {
                         id: entry
                         required property int index

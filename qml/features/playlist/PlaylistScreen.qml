@@ -107,7 +107,10 @@ Item {
                 bottomMargin: 24
                 boundsBehavior: Flickable.StopAtBounds
                 model: playlistTracks
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: PageScrollBar {}
+                Accessible.role: Accessible.List
+                Accessible.name: "Tracks"
+                ArrowNavigation.enabled: true
 
                 header: Column {
                     width: list.width

@@ -101,7 +101,10 @@ Item {
                     clip: true
                     spacing: 12
                     model: screen.history.entries
-                    ScrollBar.vertical: ScrollBar {}
+                    ScrollBar.vertical: PageScrollBar {}
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Recently played"
+                    ArrowNavigation.enabled: true
 
                     // Pull down past the top to reload.
                     property bool pulled: false

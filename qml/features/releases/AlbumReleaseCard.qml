@@ -1,12 +1,24 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // An album of the release feed, 180 wide on a faint panel: square cover, title on up to two
 // lines, and the artist or "Various artists".
-Rectangle {
+ItemDelegate {
     id: card
     objectName: "AlbumReleaseCard"
+    // A list item for the keyboard and screen readers, named after what it opens; the
+    // style draws nothing of its own.
+    focusPolicy: Qt.TabFocus
+    contentItem: null
+    Accessible.name: card.album ? card.album.title : ""
+    background: Rectangle {
+        radius: card.radius
+        color: card.hovered ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(1, 1, 1, 0.04)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.06)
+    }
 
     // An albumRelease: album, artist (optional), releaseDate.
     property var release
@@ -16,19 +28,13 @@ Rectangle {
 
     implicitWidth: 180
     implicitHeight: 240
-    radius: 16
-    color: mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(1, 1, 1, 0.04)
-    border.width: 1
-    border.color: Qt.rgba(1, 1, 1, 0.06)
+    property real radius: 16
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        enabled: card.openable
+    enabled: card.openable
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: AppScope.router.go("/album/" + card.album.id)
     }
+    onClicked: AppScope.router.go("/album/" + card.album.id)
 
     ColumnLayout {
         anchors.fill: parent
@@ -46,6 +52,7 @@ Rectangle {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.album ? card.album.title : ""
             color: AppTheme.onSurface
@@ -57,6 +64,7 @@ Rectangle {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.release && card.release.artist ? card.release.artist.name
                                                       : "Various artists"

@@ -32,7 +32,7 @@ Item {
             objectName: "retryButton"
             Layout.alignment: Qt.AlignHCenter
             text: "Retry"
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             onClicked: root.retry()
         }
     }

@@ -29,7 +29,7 @@ ListView {
     // Always scrollable, even when the content is short.
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.DragOverBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
 
     onDragEnded: if (pulled > pullThreshold && !refreshing) refreshRequested()
 

@@ -1,15 +1,27 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // A release feed track, 188 wide: cover, title, artist and a date pill ("TBA" without a date).
 // Highlighted in the "Out today" strip.
-Rectangle {
+ItemDelegate {
     id: card
     objectName: "ReleaseTrackCard"
+    // A list item for the keyboard and screen readers, named after what it opens; the
+    // style draws nothing of its own.
+    focusPolicy: Qt.TabFocus
+    contentItem: null
+    Accessible.name: card.track ? AccessibleText.track(card.track, false) : ""
+    background: Rectangle {
+        radius: card.radius
+        color: card.highlighted ? "#0B1A10" : card.hovered ? Qt.rgba(1, 1, 1, 0.07)
+                                                             : Qt.rgba(1, 1, 1, 0.04)
+        border.width: card.highlighted ? 1.5 : 1
+        border.color: card.highlighted ? "#1DB954" : Qt.rgba(1, 1, 1, 0.06)
+    }
 
     property var track
-    property bool highlighted: false
 
     readonly property bool released: track ? TrackActions.isReleased(track) : true
     readonly property bool dated: track ? !isNaN(track.releaseDate.getTime()) : false
@@ -17,11 +29,7 @@ Rectangle {
 
     implicitWidth: 188
     implicitHeight: 232
-    radius: 16
-    color: highlighted ? "#0B1A10" : mouse.containsMouse ? Qt.rgba(1, 1, 1, 0.07)
-                                                         : Qt.rgba(1, 1, 1, 0.04)
-    border.width: highlighted ? 1.5 : 1
-    border.color: highlighted ? "#1DB954" : Qt.rgba(1, 1, 1, 0.06)
+    property real radius: 16
 
     // The green glow around a highlighted card.
     Rectangle {
@@ -35,14 +43,11 @@ Rectangle {
         border.color: Qt.rgba(0x1D / 255, 0xB9 / 255, 0x54 / 255, 0.18)
     }
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        enabled: card.openable
+    enabled: card.openable
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: AppScope.router.go("/track/" + card.track.id)
     }
+    onClicked: AppScope.router.go("/track/" + card.track.id)
 
     ColumnLayout {
         anchors.fill: parent
@@ -58,6 +63,7 @@ Rectangle {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.track ? card.track.title : ""
             color: AppTheme.onSurface
@@ -68,6 +74,7 @@ Rectangle {
         }
         Text {
             textFormat: Text.PlainText
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: card.track ? CatalogFormat.artistLine(card.track) : ""
             color: AppTheme.textSecondary
@@ -87,6 +94,7 @@ Rectangle {
             Text {
                 id: pillText
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, card.width - 36)
                 text: card.dated ? CatalogFormat.date(card.track.releaseDate, "yMMMd Hm") : "TBA"

@@ -20,6 +20,8 @@ Item {
 
         Text {
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.topMargin: 12

@@ -22,6 +22,8 @@ ColumnLayout {
 
     Text {
         textFormat: Text.PlainText
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         Layout.fillWidth: true
         text: section.title
         color: AppTheme.onSurface
@@ -35,6 +37,7 @@ ColumnLayout {
         BusyIndicator {
             anchors.centerIn: parent
             running: parent.visible
+            Accessible.name: "Loading " + section.title
         }
     }
     DefaultError {

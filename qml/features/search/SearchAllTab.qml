@@ -27,7 +27,7 @@ Flickable {
     contentHeight: column.implicitHeight + 2 * column.anchors.margins
     clip: true
     boundsBehavior: Flickable.DragOverBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
 
     ColumnLayout {
         id: column
@@ -46,6 +46,9 @@ Flickable {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 12
+                Accessible.role: Accessible.List
+                Accessible.name: "Top songs"
+                ArrowNavigation.enabled: true
                 Repeater {
                     model: tab.tracks ? tab.tracks.top : null
                     TrackListTile {

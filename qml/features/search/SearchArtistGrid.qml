@@ -20,6 +20,9 @@ Item {
         width: root.width
         columns: SearchRules.artistColumns(root.mobile, Window.width)
         spacing: 16
+        Accessible.role: Accessible.List
+        Accessible.name: "Artists"
+        ArrowNavigation.enabled: true
         readonly property int cellWidth: Math.floor((width - spacing * (columns - 1)) / columns)
 
         Repeater {

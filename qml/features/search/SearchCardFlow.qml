@@ -12,6 +12,9 @@ Flow {
     property bool mobile: false
 
     spacing: mobile ? 12 : 16
+    Accessible.role: Accessible.List
+    Accessible.name: kind === "albums" ? "Albums" : kind === "bands" ? "Bands" : "Playlists"
+    ArrowNavigation.enabled: true
 
     Repeater {
         model: flow.kind === "albums" ? flow.items : null

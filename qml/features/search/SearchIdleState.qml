@@ -10,6 +10,7 @@ Item {
         anchors.centerIn: parent
         spacing: 16
         WidgetIcon {
+            Accessible.ignored: true
             Layout.alignment: Qt.AlignHCenter
             name: "widget_search"
             size: 72
@@ -19,6 +20,8 @@ Item {
             textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: "Search for songs, artists, or playlists"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             color: AppTheme.textSecondary
             font.pixelSize: 16
         }

@@ -17,7 +17,7 @@ Flickable {
     contentHeight: builder.implicitHeight + 2 * (mobile ? 16 : 24)
     clip: true
     boundsBehavior: Flickable.DragOverBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: PageScrollBar {}
 
     AsyncValueBuilder {
         id: builder
@@ -46,6 +46,9 @@ Flickable {
                     width: parent.width
                     spacing: 12
                     visible: tab.kind === "songs"
+                    Accessible.role: Accessible.List
+                    Accessible.name: "Songs"
+                    ArrowNavigation.enabled: true
                     Repeater {
                         model: tab.kind === "songs" ? songs.parent.results : null
                         TrackListTile {

@@ -125,6 +125,8 @@ Item {
                 color: AppTheme.onSurface
                 font.pixelSize: 15
                 background: null
+                Accessible.name: "Search"
+                Accessible.description: placeholderText
                 text: SearchState.appliedQuery
                 onTextEdited: debounce.textEdited(text)
                 Component.onCompleted: forceActiveFocus()
@@ -135,9 +137,10 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 enabled: page.applied !== ""
                 display: AbstractButton.IconOnly
+                Accessible.name: page.applied !== "" ? "Clear search" : "Search"
                 icon.source: "qrc:/qt/qml/Orvane/assets/icons/"
                              + (page.applied !== "" ? "widget_close" : "widget_search") + ".svg"
                 icon.color: AppTheme.textSecondary
@@ -164,6 +167,9 @@ Item {
             Layout.leftMargin: page.mobile ? 8 : 16
             Layout.topMargin: 8
             currentIndex: SearchRules.initialTabIndex(page.initialTab)
+            // Left and Right move between the tabs.
+            ArrowNavigation.enabled: true
+            Accessible.name: "Result kinds"
             background: Rectangle {
                 color: "transparent"
                 Rectangle {
@@ -193,11 +199,16 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            // The pages' own controls take the keyboard, not the pager (a swipe view asks for Tab
+            // itself).
+            activeFocusOnTab: false
             currentIndex: tabs.currentIndex
             onCurrentIndexChanged: tabs.currentIndex = currentIndex
 
             Loader {
                 active: SwipeView.isCurrentItem || SwipeView.isNextItem || SwipeView.isPreviousItem
+                // The tabs beside the shown one are built but out of the keyboard's way.
+                enabled: SwipeView.isCurrentItem
                 sourceComponent: page.idle ? idleView : allView
                 Component {
                     id: allView
@@ -225,6 +236,7 @@ Item {
                     required property int index
                     active: SwipeView.isCurrentItem || SwipeView.isNextItem
                             || SwipeView.isPreviousItem
+                    enabled: SwipeView.isCurrentItem
                     sourceComponent: page.idle ? idleView : kindView
                     Component {
                         id: kindView

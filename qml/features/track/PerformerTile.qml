@@ -1,12 +1,23 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orvane
 
 // One performer: round avatar (or a person icon), name and role; a faint highlight under the
 // pointer; tapping opens the performer's page.
-Rectangle {
+ItemDelegate {
     id: tile
     objectName: "PerformerTile"
+    // A list item for the keyboard and screen readers, named after what it opens; the
+    // style draws nothing of its own.
+    focusPolicy: Qt.TabFocus
+    contentItem: null
+    Accessible.name: tile.performerName + (tile.performerRole !== "" ? ", " + tile.performerRole : "")
+    background: Rectangle {
+        radius: tile.radius
+        color: Qt.rgba(1, 1, 1, tile.hovered ? 0.06 : 0)
+        Behavior on color { ColorAnimation { duration: 160 } }
+    }
 
     property string performerName
     property string performerRole
@@ -14,17 +25,12 @@ Rectangle {
     property string performerRoute
 
     implicitHeight: 56
-    radius: 12
-    color: Qt.rgba(1, 1, 1, mouse.containsMouse ? 0.06 : 0)
-    Behavior on color { ColorAnimation { duration: 160 } }
+    property real radius: 12
 
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
+    HoverHandler {
         cursorShape: Qt.PointingHandCursor
-        onClicked: AppScope.router.go(tile.performerRoute)
     }
+    onClicked: AppScope.router.go(tile.performerRoute)
 
     RowLayout {
         anchors.fill: parent
@@ -48,6 +54,7 @@ Rectangle {
             Text {
                 objectName: "performerName"
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: tile.performerName
                 elide: Text.ElideRight
@@ -58,6 +65,7 @@ Rectangle {
             Text {
                 objectName: "performerRole"
                 textFormat: Text.PlainText
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: tile.performerRole
                 elide: Text.ElideRight

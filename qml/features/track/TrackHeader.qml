@@ -70,6 +70,8 @@ RowLayout {
         Text {
             objectName: "trackTitle"
             textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: header.track.title
             wrapMode: Text.Wrap
@@ -92,6 +94,7 @@ RowLayout {
                     objectName: "meta_" + modelData.icon
                     spacing: 6
                     WidgetIcon {
+                        Accessible.ignored: true
                         anchors.verticalCenter: parent.verticalCenter
                         name: ({ person: "widget_person", album: "widget_album",
                                  schedule: "page_schedule", play: "widget_play",
@@ -99,23 +102,11 @@ RowLayout {
                         size: 16
                         color: AppTheme.textSecondary
                     }
-                    Text {
+                    TextLink {
                         objectName: "metaText"
-                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: meta.modelData.text
-                        color: meta.modelData.route !== "" && metaMouse.containsMouse
-                               ? AppTheme.onSurface : AppTheme.textSecondary
-                        font.pixelSize: 14
-                        font.underline: meta.modelData.route !== "" && metaMouse.containsMouse
-                        MouseArea {
-                            id: metaMouse
-                            anchors.fill: parent
-                            enabled: meta.modelData.route !== ""
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: AppScope.router.go(meta.modelData.route)
-                        }
+                        path: meta.modelData.route
                     }
                 }
             }
@@ -129,6 +120,7 @@ RowLayout {
             TrackPlayButton {
                 objectName: "trackPlayButton"
                 playing: header.playing
+                Accessible.name: (header.playing ? "Pause " : "Play ") + header.track.title
                 onClicked: {
                     if (TrackActions.isCurrent(header.track.id, header.player ? header.player.currentTrack : undefined))
                         header.player.togglePlayPause()
@@ -138,6 +130,8 @@ RowLayout {
             }
             CatalogIconButton {
                 objectName: "trackLikeButton"
+                Accessible.name: "Like"
+                Accessible.description: header.liked ? "Liked" : "Not liked"
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: header.liked ? "widget_favorite" : "widget_favorite_border"
                 iconColor: header.liked ? "#EC4899" : AppTheme.onSurface
@@ -145,6 +139,7 @@ RowLayout {
             }
             CatalogIconButton {
                 objectName: "trackAddToPlaylistButton"
+                Accessible.name: "Add to playlist"
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "page_playlist_add"
                 onClicked: {
@@ -155,12 +150,14 @@ RowLayout {
             }
             CatalogIconButton {
                 objectName: "trackAddToQueueButton"
+                Accessible.name: "Add to queue"
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "widget_queue_add"
                 onClicked: TrackActions.addToQueue(header.track)
             }
             CatalogIconButton {
                 objectName: "trackShareButton"
+                Accessible.name: "Share track"
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "widget_share"
                 onClicked: ShareUtils.shareTrack(header, header.track.id, header.track.title)
@@ -168,6 +165,7 @@ RowLayout {
             CatalogIconButton {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "page_more_vert"
+                Accessible.name: "More options"
             }
         }
 

@@ -23,7 +23,7 @@ Item {
         contentHeight: Math.max(height, column.implicitHeight + 2 * page.pad)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: PageScrollBar {}
 
         ColumnLayout {
             id: column

@@ -9,7 +9,7 @@ AbstractButton {
 
     property bool playing: false
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     implicitWidth: 44
     implicitHeight: 44

@@ -50,7 +50,7 @@ ColumnLayout {
             contentHeight: lyricsColumn.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: PageScrollBar {}
 
             // Timed lines follow the player while this track is the current one.
             SyncedLyrics {
@@ -154,6 +154,9 @@ ColumnLayout {
                 spacing: 12
                 clip: true
                 model: moreLikeList.related
+                Accessible.role: Accessible.List
+                Accessible.name: "More like this"
+                ArrowNavigation.enabled: true
                 delegate: Loader {
                     required property var modelData
                     width: tabs.mobile ? ListView.view.width : 180

@@ -86,7 +86,10 @@ Rectangle {
             clip: true
             spacing: 12
             model: page.tracks
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: PageScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: "Trending tracks"
+            ArrowNavigation.enabled: true
             delegate: TrackListTile {
                 required track
                 width: list.width

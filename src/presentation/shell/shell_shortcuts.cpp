@@ -3,7 +3,9 @@
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QVariant>
+#include <QVariantMap>
 #include <algorithm>
+#include <utility>
 
 namespace orvane {
 
@@ -128,6 +130,30 @@ bool ShellShortcuts::handleKeyPress(int key, bool autoRepeat, QQuickItem *focusI
         return false;
     perform(*action);
     return true;
+}
+
+QVariantList ShellShortcuts::help() {
+    // Space presses a focused button and types into a text field; anywhere else it plays and
+    // pauses. The arrows belong to a list, grid, tab bar or menu that holds the focus.
+    const std::pair<const char *, const char *> rows[] = {
+        {"Tab, Shift+Tab", "Move to the next or previous control"},
+        {"Arrow keys", "Move within a list, grid, tab bar, carousel or menu"},
+        {"Enter, Space", "Activate the focused control"},
+        {"Escape", "Close a dialog, menu or the queue"},
+        {"Space, K", "Play or pause (when no button or text field has the focus)"},
+        {"J, L", "Seek 10 seconds back or forward"},
+        {"Left, Right", "Seek 5 seconds back or forward (outside a list)"},
+        {"Up, Down", "Volume up or down (outside a list)"},
+        {"S", "Shuffle on or off"},
+        {"R", "Repeat: off, all, one"},
+        {"M", "Mute or unmute"},
+        {"Ctrl+/, F1", "Show these shortcuts"},
+    };
+    QVariantList out;
+    for (const auto &[keys, action] : rows)
+        out << QVariantMap{{QStringLiteral("keys"), QString::fromLatin1(keys)},
+                           {QStringLiteral("action"), QString::fromLatin1(action)}};
+    return out;
 }
 
 bool ShellShortcuts::perform(Action action) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -19,6 +20,8 @@ class ShellShortcuts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *player READ player WRITE setPlayer NOTIFY playerChanged)
+    // The keyboard's rules for the "Keyboard shortcuts" overlay: a list of {keys, action}.
+    Q_PROPERTY(QVariantList help READ help CONSTANT)
 
 public:
     enum class Action {
@@ -66,6 +69,8 @@ public:
     Q_INVOKABLE bool handleKeyPress(int key, bool autoRepeat, QQuickItem *focusItem);
     // Runs an action on the player; false when there is no player to run it on.
     bool perform(Action action);
+
+    static QVariantList help();
 
 signals:
     void playerChanged();

@@ -159,8 +159,8 @@ private slots:
         QVERIFY(find("termsText")->property("text").toString().contains("By signing in"));
         driver.shoot("auth_sign_in.png");
 
-        // A tap on the terms line checks the box and enables the button.
-        QVERIFY(driver.click(find("termsText")));
+        // A tap on the terms line's words checks the box and enables the button.
+        QVERIFY(driver.click(find("termsLead")));
         QTRY_VERIFY(find("termsCheckBox")->property("checked").toBool());
         QVERIFY(find("submitButton")->property("enabled").toBool());
 
