@@ -10,6 +10,7 @@
 #include "data/utils/storage_path_resolver.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
+#include "process_memory.h"
 #include "services/api/api_client.h"
 #include "services/downloads/download_manager.h"
 
@@ -30,23 +31,8 @@ namespace {
 constexpr int kTracks = 50;
 constexpr double kMiB = 1024.0 * 1024.0;
 
-// "VmHWM" or "VmRSS" of this process, in KiB.
-qint64 statusKiB(const char *field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-// Starts the peak anew from the current resident size (Linux 4.0 and later).
-void resetPeak() {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
+using bench::resetPeak;
+using bench::selfKiB;
 
 // Audio of `bytes` bytes, one buffer served for every track (it is shared, not copied).
 QByteArray audioOf(qint64 bytes) {
@@ -101,7 +87,7 @@ void BM_DownloadPlaylist50(benchmark::State &state) {
         manager.setUser(QStringLiteral("u1"));
         malloc_trim(0);
         resetPeak();
-        const qint64 startKiB = statusKiB("VmRSS:");
+        const qint64 startKiB = selfKiB("VmRSS");
         state.ResumeTiming();
 
         test::await(manager.setDownloaded(DownloadKind::Playlist, QStringLiteral("p50"),
@@ -114,7 +100,7 @@ void BM_DownloadPlaylist50(benchmark::State &state) {
         state.PauseTiming();
         if (manager.filesDone() != kTracks)
             state.SkipWithError("the playlist did not download");
-        const qint64 peakKiB = statusKiB("VmHWM:");
+        const qint64 peakKiB = selfKiB("VmHWM");
         startMiB = double(startKiB) / 1024.0;
         peakMiB = double(peakKiB) / 1024.0;
         peakOverStartMiB = std::max(peakOverStartMiB, double(peakKiB - startKiB) / 1024.0);

@@ -20,6 +20,7 @@
 #include "data/utils/storage_path_resolver.h"
 #include "fixtures/await.h"
 #include "fixtures/qml_harness.h"
+#include "process_memory.h"
 #include "services/api/api_client.h"
 #include "services/auth/memory_token_store.h"
 #include "services/network/cached_network_factory.h"
@@ -60,21 +61,8 @@ constexpr qint64 kMiB = 1024 * 1024;
 
 // --- resident memory ---------------------------------------------------------------------
 
-// A field of /proc/<pid>/status in KiB ("VmRSS", "VmHWM"), or -1.
-qint64 statusKiB(const QString &pid, const QByteArray &field) {
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-qint64 selfKiB(const QByteArray &field) {
-    return statusKiB(QStringLiteral("self"), field);
-}
+using bench::selfKiB;
+using bench::statusKiB;
 
 QString mib(qint64 kib) {
     return kib < 0 ? QStringLiteral("-") : QString::number(double(kib) / 1024, 'f', 0);

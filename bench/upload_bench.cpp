@@ -8,6 +8,7 @@
 //   cmake --build build --target upload_bench && build/bench/upload_bench
 // Options: --files N (4)  --mb M (90: each file's size in MiB; the files are sparse)
 #include "fixtures/await.h"
+#include "process_memory.h"
 #include "services/api/api_client.h"
 
 #include <QCommandLineParser>
@@ -26,16 +27,7 @@ using namespace orvane;
 
 namespace {
 
-qint64 selfKiB(const QByteArray &field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
+using bench::selfKiB;
 
 // Takes one request at a time, keeps only its head, counts and drops its body, then answers
 // 201 with a small JSON object.

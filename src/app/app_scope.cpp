@@ -55,7 +55,8 @@ AppScope::AppScope(WindowManager *windowManager, TrayController *trayController,
 }
 
 AppScope::~AppScope() {
-    // Members go in reverse order of declaration; drop the transport last of all.
+    // The scope lets go of its transport first; whatever still holds it (a repository, the
+    // outbox) keeps it alive until that member goes, in reverse order of declaration.
     apiClient_.reset();
     if (g_instance == this)
         g_instance = nullptr;

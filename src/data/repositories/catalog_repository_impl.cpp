@@ -137,9 +137,12 @@ bool CatalogRepositoryImpl::_isPermissionDenied(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const AppException &e) {
+        // A refused session by its status; any other status only when the service's text says
+        // so (a 403 for a private list reads "forbidden"), never a "401" elsewhere in a message.
+        if (e.statusCode() == 401)
+            return true;
         const QString m = e.message().toLower();
-        return m.contains(QLatin1String("401")) || m.contains(QLatin1String("unauthorized")) ||
-               m.contains(QLatin1String("forbidden"));
+        return m.contains(QLatin1String("unauthorized")) || m.contains(QLatin1String("forbidden"));
     } catch (...) {
         return false;
     }

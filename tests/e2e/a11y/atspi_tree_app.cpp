@@ -9,9 +9,9 @@
 #include "data/utils/storage_path_resolver.h"
 #include "fixtures/accessibility_check.h"
 #include "fixtures/screen_driver.h"
+#include "fixtures/tokens.h"
 #include "platform_process.h"
 #include "services/audio/player_controller.h"
-#include "services/auth/token_claims.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -67,10 +67,7 @@ class TestAtspiTreeApp : public QObject {
     }
 
     void open(const QString &path) {
-        QHash<QString, QString> stored;
-        stored.insert("auth.accessToken", QString::fromUtf8(token));
-        stored.insert("auth.userId", TokenClaims::userId(QString::fromUtf8(token)).value_or(""));
-        driver.makeScope(stored, QUrl(platform->baseUrl()));
+        driver.makeScope(test::signedInStore(QString::fromUtf8(token)), QUrl(platform->baseUrl()));
         StoragePathResolver::setBaseUrl(platform->baseUrl() + "/music-files");
         driver.open(path, 1280, 800); // no shell page for the sign-in screen
         QVERIFY(driver.window());

@@ -362,10 +362,31 @@ private slots:
                  QStringLiteral("UnknownFailure"));
         QCOMPARE(kindOf(std::make_exception_ptr(NetworkFailure())),
                  QStringLiteral("NetworkFailure"));
-        QVERIFY(!CatalogRepositoryImpl::_isPermissionDenied(
-            std::make_exception_ptr(AppException("Network error"))));
-        QVERIFY(CatalogRepositoryImpl::_isPermissionDenied(
-            std::make_exception_ptr(AppException("HTTP 401: "))));
+    }
+
+    // A denial is a refused session, or a refusal whose text says so; never a "401" that only
+    // happens to be in a message.
+    void permissionDenied_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("denied");
+        QTest::newRow("401") << 401 << "HTTP 401: " << true;
+        QTest::newRow("403 forbidden") << 403 << "HTTP 403: Forbidden" << true;
+        QTest::newRow("403 unauthorized body") << 403 << "HTTP 403: Unauthorized" << true;
+        QTest::newRow("403 other") << 403 << "HTTP 403: plan required" << false;
+        QTest::newRow("500 naming 401") << 500 << "HTTP 500: track 401 missing" << false;
+        QTest::newRow("no answer") << 0 << "Network error" << false;
+    }
+    void permissionDenied() {
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(bool, denied);
+        std::optional<AppExceptionCause> cause;
+        if (status != 0)
+            cause = HttpResponseCause{status, {}, {}};
+        QCOMPARE(CatalogRepositoryImpl::_isPermissionDenied(
+                     std::make_exception_ptr(AppException(message, cause))),
+                 denied);
     }
 };
 

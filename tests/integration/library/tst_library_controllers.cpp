@@ -5,6 +5,7 @@
 #include "app/app_scope.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/tokens.h"
 #include "presentation/library/followed_artists_controller.h"
 #include "presentation/library/library_membership.h"
 #include "presentation/library/library_playlists_controller.h"
@@ -20,18 +21,11 @@ using namespace orvane;
 using orvane::test::RecordedRequest;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
+using orvane::test::tokenFor;
 
 namespace {
 
 // A token whose claims carry the user id and no expiry.
-QString tokenFor(const QString &userId, const QString &salt = QStringLiteral("a")) {
-    const QByteArray claims = QByteArray(R"({"sub":")") + userId.toUtf8() + R"("})";
-    return QStringLiteral("h.") +
-           QString::fromLatin1(
-               claims.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
-           QStringLiteral(".") + salt;
-}
-
 QByteArray pairFor(const QString &userId, const QString &salt) {
     return QByteArray(R"({"access_token":")") + tokenFor(userId, salt).toUtf8() +
            R"(","refresh_token":"r-)" + salt.toUtf8() + R"("})";

@@ -2,6 +2,7 @@
 // the picker's filter and rows, adding to a new playlist, removing a track.
 #include "app/app_scope.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/tokens.h"
 #include "presentation/library/library_playlists_controller.h"
 #include "presentation/playlist/create_playlist_form.h"
 #include "presentation/playlist/playlist_picker.h"
@@ -17,18 +18,9 @@ using namespace orvane;
 using orvane::test::RecordedRequest;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
+using orvane::test::tokenFor;
 
-namespace {
-
-QString tokenFor(const QString &userId) {
-    const QByteArray claims = QByteArray(R"({"sub":")") + userId.toUtf8() + R"("})";
-    return QStringLiteral("h.") +
-           QString::fromLatin1(
-               claims.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
-           QStringLiteral(".s");
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestPlaylistDialogs : public QObject {
     Q_OBJECT

@@ -10,9 +10,9 @@
 #include "domain/entities/track.h"
 #include "fixtures/accessibility_check.h"
 #include "fixtures/screen_driver.h"
+#include "fixtures/tokens.h"
 #include "platform_process.h"
 #include "services/audio/player_controller.h"
-#include "services/auth/token_claims.h"
 
 #include <QAccessible>
 #include <QJsonArray>
@@ -60,12 +60,8 @@ class TestAccessibilityRoutes : public QObject {
     QString firstId(const QString &path) { return first(path).value("id").toVariant().toString(); }
 
     void open(const QString &path, bool signedIn) {
-        QHash<QString, QString> stored;
-        if (signedIn) {
-            stored.insert("auth.accessToken", QString::fromUtf8(token));
-            stored.insert("auth.userId",
-                          TokenClaims::userId(QString::fromUtf8(token)).value_or(""));
-        }
+        const QHash<QString, QString> stored =
+            signedIn ? test::signedInStore(QString::fromUtf8(token)) : QHash<QString, QString>();
         driver.makeScope(stored, QUrl(platform->baseUrl()));
         StoragePathResolver::setBaseUrl(platform->baseUrl() + "/music-files");
         driver.open(path);

@@ -9,6 +9,7 @@
 #include "fixtures/screen_driver.h"
 #include "fixtures/scripted_file_picker.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/tokens.h"
 #include "presentation/downloads/download_format.h"
 #include "presentation/shell/notices.h"
 #include "services/audio/player_controller.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 using namespace orvane;
+using orvane::test::tokenFor;
 using test::RecordedRequest;
 using test::ScriptedResponse;
 
@@ -28,14 +30,6 @@ namespace {
 
 constexpr int kTimeout = 20000;
 const QStringList kTracks = {"t1", "t2", "t3", "t4", "t5", "t6"};
-
-QString tokenFor(const QString &userId) {
-    const QByteArray claims = QByteArray(R"({"sub":")") + userId.toUtf8() + R"("})";
-    return QStringLiteral("h.") +
-           QString::fromLatin1(
-               claims.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
-           QStringLiteral(".s");
-}
 
 QByteArray trackJson(const QString &id) {
     static const QStringList titles = {"Neon Rain",    "Glass Harbour", "Night Drive",

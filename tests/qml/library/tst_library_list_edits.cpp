@@ -5,9 +5,9 @@
 // against the stand-in platform.
 #include "data/utils/storage_path_resolver.h"
 #include "fixtures/screen_driver.h"
+#include "fixtures/tokens.h"
 #include "platform_process.h"
 #include "presentation/library/liked_tracks_controller.h"
-#include "services/auth/token_claims.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,10 +31,7 @@ class TestLibraryListEdits : public QObject {
     QString warnings() { return driver.qml().warnings().join('\n'); }
 
     QQuickItem *open(const QString &path) {
-        QHash<QString, QString> stored;
-        stored.insert("auth.accessToken", QString::fromUtf8(token));
-        stored.insert("auth.userId", TokenClaims::userId(QString::fromUtf8(token)).value_or(""));
-        driver.makeScope(stored, QUrl(platform->baseUrl()));
+        driver.makeScope(test::signedInStore(QString::fromUtf8(token)), QUrl(platform->baseUrl()));
         StoragePathResolver::setBaseUrl(platform->baseUrl() + "/music-files");
         return driver.open(path);
     }

@@ -4,13 +4,13 @@
 // pictures.
 #include "data/utils/storage_path_resolver.h"
 #include "fixtures/screen_driver.h"
+#include "fixtures/tokens.h"
 #include "platform_process.h"
 #include "presentation/library/followed_artists_controller.h"
 #include "presentation/library/library_playlists_controller.h"
 #include "presentation/library/liked_tracks_controller.h"
 #include "presentation/recent/recently_played_controller.h"
 #include "services/auth/auth_controller.h"
-#include "services/auth/token_claims.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -59,13 +59,8 @@ class TestLibraryScreens : public QObject {
     void noWarnings() { QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(warnings())); }
 
     QQuickItem *open(const QString &path, bool signedIn) {
-        QHash<QString, QString> stored;
-        if (signedIn) {
-            // What a sign-in leaves in the store.
-            stored.insert("auth.accessToken", QString::fromUtf8(token));
-            stored.insert("auth.userId",
-                          TokenClaims::userId(QString::fromUtf8(token)).value_or(""));
-        }
+        const QHash<QString, QString> stored =
+            signedIn ? test::signedInStore(QString::fromUtf8(token)) : QHash<QString, QString>();
         driver.makeScope(stored, QUrl(platform->baseUrl()));
         StoragePathResolver::setBaseUrl(platform->baseUrl() + "/music-files");
         return driver.open(path);

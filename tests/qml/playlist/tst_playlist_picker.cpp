@@ -5,6 +5,7 @@
 #include "app/app_scope.h"
 #include "fixtures/qml_harness.h"
 #include "fixtures/test_http_server.h"
+#include "fixtures/tokens.h"
 #include "presentation/library/library_playlists_controller.h"
 #include "services/auth/memory_token_store.h"
 
@@ -17,6 +18,7 @@
 using namespace orvane;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
+using orvane::test::tokenFor;
 
 namespace {
 
@@ -45,14 +47,6 @@ const QByteArray kFour = R"([{"id":"p1","title":"Rock Classics","user_id":"u1"},
     {"id":"p4","title":"Fresh","user_id":"u1"},
     {"id":"p2","title":"Chill","user_id":"u1"},
     {"id":"p3","title":"HARD ROCKers","user_id":"u1"}])";
-
-QString tokenFor(const QString &userId) {
-    const QByteArray claims = QByteArray(R"({"sub":")") + userId.toUtf8() + R"("})";
-    return QStringLiteral("h.") +
-           QString::fromLatin1(
-               claims.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
-           QStringLiteral(".s");
-}
 
 } // namespace
 
