@@ -84,7 +84,11 @@ ApplicationWindow {
         id: focusRing
         objectName: "focusRing"
         readonly property Item target: aiApp.activeFocusItem
-        readonly property bool shown: target !== null && target.visualFocus === true
+        // Controls say whether the keyboard moved there; a text field says how its focus came.
+        readonly property bool shown: target !== null
+                                      && (target.visualFocus === true
+                                          || target.focusReason === Qt.TabFocusReason
+                                          || target.focusReason === Qt.BacktabFocusReason)
         readonly property real targetRadius: shown && target.background
                                              && target.background.radius !== undefined
                                              ? target.background.radius : 6

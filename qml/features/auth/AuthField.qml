@@ -35,10 +35,13 @@ ColumnLayout {
         placeholderTextColor: AppTheme.textSecondary
         selectByMouse: true
         Accessible.name: field.label
-        // Qt clears the name of a password field when a screen reader connects: name it again.
-        Accessible.onNameChanged: {
-            if (Accessible.name !== field.label)
-                Accessible.name = Qt.binding(() => field.label)
+        // Qt withholds the name of a password field from screen readers; they read its label
+        // from the description, which Qt empties (to the placeholder) when a reader connects.
+        readonly property string spokenLabel: echoMode === TextInput.Normal ? "" : field.label
+        Accessible.description: spokenLabel
+        Accessible.onDescriptionChanged: {
+            if (Accessible.description !== spokenLabel)
+                Accessible.description = Qt.binding(() => spokenLabel)
         }
         onAccepted: field.accepted()
         // The theme's input: filled, rounded, no outline.

@@ -2,27 +2,10 @@
 
 #include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
-#include "core/errors/failure.h"
 
 #include <QPointer>
 
 namespace orvane {
-
-namespace {
-
-QString textOf(std::exception_ptr e) {
-    try {
-        if (e)
-            std::rethrow_exception(e);
-    } catch (const Failure &f) {
-        return f.toString();
-    } catch (...) {
-        return errorText(std::current_exception());
-    }
-    return {};
-}
-
-} // namespace
 
 QueryBase::QueryBase(QObject *parent)
     : QObject(parent) {
@@ -42,11 +25,11 @@ QueryBase::QueryBase(QObject *parent)
 QueryBase::~QueryBase() = default;
 
 QString QueryBase::error() const {
-    return state_.hasError() ? textOf(state_.errorObject()) : QString();
+    return state_.hasError() ? errorText(state_.errorObject()) : QString();
 }
 
 QString QueryBase::previousError() const {
-    return refreshing_ && previousError_ ? textOf(previousError_) : QString();
+    return refreshing_ && previousError_ ? errorText(previousError_) : QString();
 }
 
 void QueryBase::classBegin() {

@@ -1,5 +1,7 @@
 #include "core/errors/app_exception.h"
 
+#include "core/errors/failure.h"
+
 namespace orvane {
 
 QString clippedText(const QString &text, qsizetype maxChars) {
@@ -14,6 +16,18 @@ QString clippedText(const QString &text, qsizetype maxChars) {
 QString errorText(const std::exception &e) {
     if (auto app = dynamic_cast<const AppException *>(&e))
         return app->message();
+    if (auto network = dynamic_cast<const NetworkFailure *>(&e)) {
+        return network->unreachable() ? QString::fromUtf8(kOfflineText)
+                                      : QStringLiteral("Network failure");
+    }
+    if (dynamic_cast<const UnknownFailure *>(&e))
+        return QStringLiteral("Unknown failure");
+    if (dynamic_cast<const CancelledFailure *>(&e))
+        return QStringLiteral("Upload cancelled");
+    if (auto refused = dynamic_cast<const RefusedFailure *>(&e))
+        return refused->message();
+    if (auto invalid = dynamic_cast<const InvalidIdFailure *>(&e))
+        return invalid->message();
     return QString::fromUtf8(e.what());
 }
 

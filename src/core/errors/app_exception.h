@@ -77,8 +77,13 @@ public:
 // characters, then an ellipsis.
 QString clippedText(const QString &text, qsizetype maxChars = 300);
 
-// The text form of any caught error, as views show it.
+// The words a user reads for any caught error (log lines use them too): the one place that
+// turns a failure into text. A transport error reads as its message; a repository failure as its
+// kind in words ("Network failure", "Unknown failure"), or the offline notice when the platform
+// could not be reached, or the message a refusal carries.
 QString errorText(const std::exception &e);
 QString errorText(std::exception_ptr e);
+// What errorText() says for a platform that cannot be reached.
+inline constexpr const char *kOfflineText = "You're offline: this needs a connection.";
 
 } // namespace orvane

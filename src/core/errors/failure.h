@@ -9,14 +9,14 @@ namespace orvane {
 
 class AppException;
 
-// The repository's error. Its text form names its kind, unless the kind carries a message of
-// its own; screens show their own text for a failed load.
+// The repository's error. The words a user reads for it come from errorText()
+// (core/errors/app_exception.h): its kind, or the message a kind carries; screens show their own
+// text for a failed load.
 class Failure : public std::exception {
 public:
     // "NetworkFailure", "UnknownFailure", "InvalidIdFailure", "RefusedFailure" or
     // "CancelledFailure".
     virtual QString kind() const = 0;
-    virtual QString toString() const { return kind(); }
 };
 
 // The operation failed in the transport: no answer, a server error, a refused session, a missing
@@ -31,12 +31,7 @@ public:
     int status() const { return status_; }
     bool unreachable() const { return unreachable_; }
     QString kind() const override { return QStringLiteral("NetworkFailure"); }
-    // An action that needs the platform says so plainly when it cannot be reached.
-    QString toString() const override {
-        return unreachable_ ? QString::fromUtf8(kOfflineText) : kind();
-    }
     const char *what() const noexcept override { return "NetworkFailure"; }
-    static constexpr const char *kOfflineText = "You're offline: this needs a connection.";
 
 private:
     int status_;
@@ -54,7 +49,6 @@ public:
 class CancelledFailure : public Failure {
 public:
     QString kind() const override { return QStringLiteral("CancelledFailure"); }
-    QString toString() const override { return QStringLiteral("Upload cancelled"); }
     const char *what() const noexcept override { return "Upload cancelled"; }
 };
 
@@ -66,7 +60,7 @@ public:
         : message_(QStringLiteral("Invalid id \"%1\"").arg(id.left(40)))
         , what_(message_.toStdString()) {}
     QString kind() const override { return QStringLiteral("InvalidIdFailure"); }
-    QString toString() const override { return message_; }
+    const QString &message() const { return message_; }
     const char *what() const noexcept override { return what_.c_str(); }
 
 private:
@@ -90,7 +84,7 @@ public:
 
     int status() const { return status_; }
     QString kind() const override { return QStringLiteral("RefusedFailure"); }
-    QString toString() const override { return message_; }
+    const QString &message() const { return message_; }
     const char *what() const noexcept override { return what_.c_str(); }
 
 private:

@@ -12,21 +12,6 @@
 
 namespace orvane {
 
-QString studioErrorText(std::exception_ptr error) {
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const NetworkFailure &) {
-        return QStringLiteral("Network failure");
-    } catch (const Failure &f) {
-        return f.kind() == QLatin1String("UnknownFailure") ? QStringLiteral("Unknown failure")
-                                                           : f.toString();
-    } catch (...) {
-        return errorText(std::current_exception());
-    }
-    return {};
-}
-
 StudioController::StudioController(RepositoryGetter repository, Invalidator invalidate,
                                    QString invalidates, QObject *parent)
     : QObject(parent)
@@ -35,7 +20,7 @@ StudioController::StudioController(RepositoryGetter repository, Invalidator inva
     , invalidates_(std::move(invalidates)) {}
 
 QString StudioController::error() const {
-    return state_.hasError() ? studioErrorText(state_.errorObject()) : QString();
+    return state_.hasError() ? errorText(state_.errorObject()) : QString();
 }
 
 bool StudioController::uploading() const {
@@ -97,7 +82,7 @@ QCoro::Task<> StudioController::run(Body body) {
     if (failure) {
         state_ = AsyncValue<std::monostate>::error(failure);
         emit stateChanged();
-        emit failed(studioErrorText(failure));
+        emit failed(errorText(failure));
         co_return;
     }
     state_ = AsyncValue<std::monostate>::data({});

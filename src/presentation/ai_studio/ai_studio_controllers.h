@@ -40,9 +40,6 @@ public:
     }
 };
 
-// The text shown after "Error: " for anything a studio operation threw.
-QString studioErrorText(std::exception_ptr error);
-
 // The common frame of the six creator controllers: one operation at a time (a call while one
 // runs is dropped), its outcome kept as state, and the controller's list query reloaded after
 // a success. Operations never complete with an error. While an operation sends files, its

@@ -3,7 +3,6 @@
 #include "app/app_scope.h"
 #include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
-#include "core/errors/failure.h"
 #include "data/billing/billing_queries.h"
 #include "domain/repositories/billing_repository.h"
 #include "services/url/link_policy.h"
@@ -25,17 +24,6 @@ std::shared_ptr<ExternalLinks> externalLinks() {
     if (!s)
         throw std::logic_error("No AppScope: billing needs the application's scope");
     return s->externalLinks();
-}
-
-// A failure's text as the banner shows it.
-QString failureText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Failure &f) {
-        return f.toString();
-    } catch (...) {
-        return errorText(std::current_exception());
-    }
 }
 
 } // namespace
@@ -85,7 +73,7 @@ QCoro::Task<> BillingController::checkout(CheckoutKind kind, QString code) {
             co_return;
         openOutside(result.payUrl);
     } catch (...) {
-        failure = failureText(std::current_exception());
+        failure = errorText(std::current_exception());
     }
     if (!self)
         co_return; // the screen has gone
@@ -108,7 +96,7 @@ QCoro::Task<> BillingController::_cancelSubscription() {
         if (QueryScope *s = QueryScope::current())
             s->invalidate(BillingMeQuery::kKey);
     } catch (...) {
-        failure = failureText(std::current_exception());
+        failure = errorText(std::current_exception());
     }
     if (self && failure)
         setError(*failure);
@@ -131,7 +119,7 @@ void BillingController::openPayment(const QString &payUrl) {
     try {
         openOutside(payUrl);
     } catch (...) {
-        setError(failureText(std::current_exception()));
+        setError(errorText(std::current_exception()));
     }
 }
 

@@ -94,7 +94,7 @@ private slots:
         query.setAlbumId("al1");
         QTRY_VERIFY(!query.loading());
         QVERIFY(query.hasError());
-        QCOMPARE(query.error(), QStringLiteral("NetworkFailure"));
+        QCOMPARE(query.error(), QStringLiteral("Network failure"));
 
         scope->invalidate("album:other");
         QCoreApplication::processEvents();

@@ -337,7 +337,7 @@ private slots:
             run(call(*ds));
             QFAIL("the call went through");
         } catch (const InvalidIdFailure &e) {
-            QVERIFY(e.toString().startsWith(QStringLiteral("Invalid id")));
+            QVERIFY(e.message().startsWith(QStringLiteral("Invalid id")));
         }
         QCOMPARE(server->requests().size(), 0);
     }

@@ -215,7 +215,7 @@ private slots:
             test::await(repo->uploadFile(upload));
             QFAIL("the upload was sent");
         } catch (const CancelledFailure &f) {
-            QCOMPARE(f.toString(), QString("Upload cancelled"));
+            QCOMPARE(errorText(f), QString("Upload cancelled"));
         }
         QVERIFY(server->requests().isEmpty());
     }
@@ -228,7 +228,7 @@ private slots:
         QTest::addColumn<QString>("expected"); // kind, ": ", text
 
         const QByteArray detail = R"({"detail":"Name already taken"})";
-        const QString network = QStringLiteral("NetworkFailure: NetworkFailure");
+        const QString network = QStringLiteral("NetworkFailure: Network failure");
         QTest::newRow("400 with detail") << 400 << detail << "RefusedFailure: Name already taken";
         QTest::newRow("409 with detail") << 409 << detail << "RefusedFailure: Name already taken";
         QTest::newRow("413 text") << 413 << QByteArray("too large")
@@ -261,7 +261,7 @@ private slots:
             try {
                 call();
             } catch (const Failure &f) {
-                return f.kind() + QStringLiteral(": ") + f.toString();
+                return f.kind() + QStringLiteral(": ") + errorText(f);
             } catch (...) {
                 return QStringLiteral("other");
             }

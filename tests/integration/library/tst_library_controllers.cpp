@@ -25,8 +25,9 @@ using orvane::test::tokenFor;
 
 namespace {
 
-// A token whose claims carry the user id and no expiry.
-QByteArray pairFor(const QString &userId, const QString &salt) {
+// A token whose claims carry the user id and no expiry; `salt` tells sessions of one user apart
+// (the stored session's token has tokenFor's own).
+QByteArray pairFor(const QString &userId, const QString &salt = QStringLiteral("c2ln")) {
     return QByteArray(R"({"access_token":")") + tokenFor(userId, salt).toUtf8() +
            R"(","refresh_token":"r-)" + salt.toUtf8() + R"("})";
 }
@@ -163,7 +164,7 @@ class TestLibraryControllers : public QObject {
             });
         }
         server->on("POST", "/api/v1/auth/signin", [](const RecordedRequest &r) {
-            return ScriptedResponse::json(pairFor(r.body.contains("b@x.org") ? "u2" : "u1", "a"));
+            return ScriptedResponse::json(pairFor(r.body.contains("b@x.org") ? "u2" : "u1"));
         });
     }
     QList<LibraryStateController *> userLists() {
@@ -235,7 +236,7 @@ private slots:
         const auto before = *liked->state().value();
 
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^Failed to toggle like: NetworkFailure$"));
+                             QRegularExpression("^Failed to toggle like: Network failure$"));
         liked->toggleLike(makeTrack(trackId));
         QVERIFY(liked->isLiked(trackId) != (trackId == "t1"));
         QTRY_COMPARE(liked->likedTrackIds(), QStringList{"t1"});
@@ -477,7 +478,7 @@ private slots:
         // Unsave p2: off at once, back when the service refuses.
         const int before = lists->count();
         QTest::ignoreMessage(
-            QtWarningMsg, QRegularExpression("^Failed to toggle playlist save: NetworkFailure$"));
+            QtWarningMsg, QRegularExpression("^Failed to toggle playlist save: Network failure$"));
         lists->toggleSaved(makePlaylist("p2"), false);
         QVERIFY(!lists->isSaved("p2"));
         QCOMPARE(lists->count(), before - 1);
@@ -514,7 +515,7 @@ private slots:
         FollowedArtistsController *follows = scope->followedArtists();
         QTRY_VERIFY(follows->hasError());
         const QString error = follows->error();
-        QVERIFY(error.contains("NetworkFailure"));
+        QCOMPARE(error, QString("Network failure"));
         QSignalSpy changed(follows, &LibraryStateController::stateChanged);
         follows->toggleFollow(makeArtist("a1"));
         QVERIFY(server->waitForRequests(2));
@@ -640,7 +641,7 @@ private slots:
         QTRY_VERIFY(follows->hasData());
         QCOMPARE(follows->followedArtistIds(), QStringList{"a1"});
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^Failed to toggle follow: NetworkFailure$"));
+                             QRegularExpression("^Failed to toggle follow: Network failure$"));
         follows->toggleFollow(makeArtist("a1"));
         QVERIFY(!follows->isFollowed("a1"));
         QTRY_VERIFY(follows->isFollowed("a1"));

@@ -96,7 +96,7 @@ private slots:
         QSignalSpy created(&form, &CreatePlaylistForm::created);
         form.submit("Mix", "About it");
         QTRY_VERIFY(!form.submitting());
-        QCOMPARE(form.errorMessage(), QString("Failed to create playlist: NetworkFailure"));
+        QCOMPARE(form.errorMessage(), QString("Failed to create playlist: Network failure"));
         QCOMPARE(created.size(), 0);
     }
 
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(picker.add("p2"));
         QTRY_COMPARE(message.size(), 1);
         QCOMPARE(message.first().first().toString(),
-                 QString("Failed to add track: NetworkFailure"));
+                 QString("Failed to add track: Network failure"));
         QVERIFY(!row(picker, "p2")->adding);
         QVERIFY(!row(picker, "p2")->alreadyAdded);
         QCOMPARE(added.size(), 0);

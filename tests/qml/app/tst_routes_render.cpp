@@ -16,22 +16,9 @@ using namespace orvane;
 
 namespace {
 
-// Items hang off the window's content item by parentItem, not always by QObject parent.
-QQuickItem *findItem(QQuickItem *root, const QString &name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 QQuickItem *currentPage(QQuickWindow *window, bool inShell) {
     const char *hostName = inShell ? "shellPageHost" : "standalonePageHost";
-    QQuickItem *host = findItem(window->contentItem(), hostName);
+    QQuickItem *host = test::firstItemNamed(window->contentItem(), hostName);
     if (!host)
         return nullptr;
     return host->property("currentPage").value<QQuickItem *>();
@@ -75,7 +62,7 @@ private slots:
                              ->property(qPrintable(route.argumentProperty)),
                          QVariant("id-1"));
             }
-            auto *shell = findItem(window->contentItem(), "AppShell");
+            auto *shell = test::firstItemNamed(window->contentItem(), "AppShell");
             QCOMPARE(shell != nullptr, route.inShell);
             QTest::qWait(350); // the fade
             QVERIFY2(qml.warnings().isEmpty(),
@@ -92,7 +79,7 @@ private slots:
         QTRY_VERIFY((page = currentPage(window, false)) != nullptr &&
                     page->objectName() == "NotFoundPage");
         QCOMPARE(page->property("location").toString(), QString("/no/such/page"));
-        QVERIFY(!findItem(window->contentItem(), "AppShell"));
+        QVERIFY(!test::firstItemNamed(window->contentItem(), "AppShell"));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 
@@ -125,7 +112,7 @@ private slots:
         QCOMPARE(router->location(), QString("/splash"));
         QTRY_COMPARE_WITH_TIMEOUT(router->location(), QString("/"), 3000);
         QVERIFY(clock.elapsed() >= 1600);
-        QTRY_VERIFY(findItem(window->contentItem(), "AppShell"));
+        QTRY_VERIFY(test::firstItemNamed(window->contentItem(), "AppShell"));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 

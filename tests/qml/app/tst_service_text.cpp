@@ -3,6 +3,7 @@
 // is fetched. A long sign-in error stays a few lines inside the window, clear of the form. The
 // views' sources give every text item an explicit format, so a new one cannot fall back to
 // interpreting markup unnoticed. Set ORVANE_SHOT_DIR to keep pictures.
+#include "fixtures/qml_harness.h"
 #include "fixtures/screen_driver.h"
 #include "fixtures/test_http_server.h"
 #include "presentation/auth/auth_form.h"
@@ -51,16 +52,6 @@ void collectTexts(QQuickItem *root, const QString &needle, QList<QQuickItem *> &
         out.append(root);
     for (QQuickItem *child : root->childItems())
         collectTexts(child, needle, out);
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name) {
-    if (!root || root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QRectF sceneRect(QQuickItem *item) {
@@ -268,12 +259,12 @@ Window {
 )"));
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QQuickItem *box = findItem(window->contentItem(), "genreChoice");
+        QQuickItem *box = test::firstItemNamed(window->contentItem(), "genreChoice");
         QVERIFY(box);
         const QString name = markup(*server);
         box->setProperty("items", QVariantList{QVariantMap{{"id", "g1"}, {"name", name}},
                                                QVariantMap{{"id", "g2"}, {"name", "Plain"}}});
-        QQuickItem *combo = findItem(box, "studioComboBox");
+        QQuickItem *combo = test::firstItemNamed(box, "studioComboBox");
         QVERIFY(combo);
         auto *popup = combo->property("popup").value<QObject *>();
         QVERIFY(popup && QMetaObject::invokeMethod(popup, "open"));

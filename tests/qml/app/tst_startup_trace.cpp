@@ -40,16 +40,6 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &m
         g_previous(type, context, message);
 }
 
-bool showsItemNamed(QQuickItem *root, const QString &name) {
-    if (root->objectName() == name && root->isVisible())
-        return true;
-    for (QQuickItem *child : root->childItems()) {
-        if (showsItemNamed(child, name))
-            return true;
-    }
-    return false;
-}
-
 QList<Line> linesOf(const QString &point) {
     QList<Line> out;
     for (const Line &l : g_lines) {
@@ -108,7 +98,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(
                 !linesOf("home-data").isEmpty() && !linesOf("session").isEmpty(), 15000);
             // The home page shows the trending cards by now.
-            QVERIFY(showsItemNamed(window->contentItem(), QStringLiteral("TrendingTrackCard")));
+            QVERIFY(!test::itemsNamed(window->contentItem(), QStringLiteral("TrendingTrackCard"))
+                         .isEmpty());
             QTest::qWait(600); // later frames and session changes add nothing
             qInstallMessageHandler(g_previous);
             warnings = qml.warnings();

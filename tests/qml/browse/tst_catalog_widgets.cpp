@@ -19,27 +19,6 @@ using namespace orvane;
 
 namespace {
 
-QQuickItem *findIn(QQuickItem *root, const QString &name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-int countVisible(QQuickItem *root, const QString &name) {
-    if (!root || !root->isVisible())
-        return 0;
-    int n = root->objectName() == name ? 1 : 0;
-    for (QQuickItem *child : root->childItems())
-        n += countVisible(child, name);
-    return n;
-}
-
 Track makeTrack(const QString &id, std::optional<QDateTime> release = std::nullopt) {
     Track t;
     t.id = id;
@@ -98,9 +77,9 @@ private slots:
         QVERIFY(window);
         window->setProperty("track", QVariant::fromValue(makeTrack("t1")));
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QQuickItem *tile = findIn(window->contentItem(), "tile");
-        QQuickItem *actions = findIn(tile, "tileActions");
-        QCOMPARE(findIn(tile, "tileSubtitle")->property("text").toString(),
+        QQuickItem *tile = test::firstItemNamed(window->contentItem(), "tile");
+        QQuickItem *actions = test::firstItemNamed(tile, "tileActions");
+        QCOMPARE(test::firstItemNamed(tile, "tileSubtitle")->property("text").toString(),
                  QString("Unknown artist"));
 
         // Wide window: only while hovered.
@@ -144,17 +123,17 @@ private slots:
         QVERIFY(window);
         locale->attachEngine(&qml.engine());
         window->setProperty("track", QVariant::fromValue(makeTrack("t1")));
-        QQuickItem *tile = findIn(window->contentItem(), "tile");
-        QQuickItem *card = findIn(window->contentItem(), "card");
-        QCOMPARE(findIn(tile, "tileSubtitle")->property("text").toString(),
+        QQuickItem *tile = test::firstItemNamed(window->contentItem(), "tile");
+        QQuickItem *card = test::firstItemNamed(window->contentItem(), "card");
+        QCOMPARE(test::firstItemNamed(tile, "tileSubtitle")->property("text").toString(),
                  QString("Unknown artist"));
-        QCOMPARE(findIn(card, "cardSubtitle")->property("text").toString(),
+        QCOMPARE(test::firstItemNamed(card, "cardSubtitle")->property("text").toString(),
                  QString("Неизвестный артист"));
 
         locale->setLocale("en");
-        QCOMPARE(findIn(card, "cardSubtitle")->property("text").toString(),
+        QCOMPARE(test::firstItemNamed(card, "cardSubtitle")->property("text").toString(),
                  QString("Unknown artist"));
-        QCOMPARE(findIn(tile, "tileSubtitle")->property("text").toString(),
+        QCOMPARE(test::firstItemNamed(tile, "tileSubtitle")->property("text").toString(),
                  QString("Unknown artist"));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
@@ -167,20 +146,21 @@ private slots:
         window->setProperty("track", QVariant::fromValue(makeTrack("t2", later)));
         window->resize(500, 800); // buttons always shown
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QQuickItem *tile = findIn(window->contentItem(), "tile");
-        const QString subtitle = findIn(tile, "tileSubtitle")->property("text").toString();
+        QQuickItem *tile = test::firstItemNamed(window->contentItem(), "tile");
+        const QString subtitle =
+            test::firstItemNamed(tile, "tileSubtitle")->property("text").toString();
         QVERIFY2(subtitle.startsWith("Releases ") &&
                      subtitle.endsWith(QString::number(later.date().year())),
                  qPrintable(subtitle));
-        QVERIFY(!findIn(tile, "playButton")->isEnabled());
+        QVERIFY(!test::firstItemNamed(tile, "playButton")->isEnabled());
 
-        QQuickItem *card = findIn(window->contentItem(), "card");
+        QQuickItem *card = test::firstItemNamed(window->contentItem(), "card");
         QTest::mouseClick(window, Qt::LeftButton, {}, card->mapToScene(QPointF(90, 200)).toPoint());
         QCOMPARE(window->property("taps").toInt(), 0);
 
         // Released: the card reacts.
         window->setProperty("track", QVariant::fromValue(makeTrack("t3")));
-        QTRY_VERIFY(findIn(tile, "playButton")->isEnabled());
+        QTRY_VERIFY(test::firstItemNamed(tile, "playButton")->isEnabled());
         QTest::mouseClick(window, Qt::LeftButton, {}, card->mapToScene(QPointF(90, 200)).toPoint());
         QCOMPARE(window->property("taps").toInt(), 1);
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
@@ -321,10 +301,12 @@ Window {
         QFETCH(bool, text);
         // The image loads or fails asynchronously.
         QTRY_COMPARE(cover->property("loaded").toBool(), loaded);
-        QTRY_COMPARE(countVisible(cover, "coverPlaceholderIcon") == 1, icon);
-        QTRY_COMPARE(countVisible(cover, "coverPlaceholderText") == 1, text);
-        if (countVisible(cover, "coverPlaceholderText") == 1)
-            QCOMPARE(findIn(cover, "coverPlaceholderText")->property("text").toString(), initial);
+        QTRY_COMPARE(int(test::itemsNamed(cover, "coverPlaceholderIcon").size()) == 1, icon);
+        QTRY_COMPARE(int(test::itemsNamed(cover, "coverPlaceholderText").size()) == 1, text);
+        if (int(test::itemsNamed(cover, "coverPlaceholderText").size()) == 1)
+            QCOMPARE(
+                test::firstItemNamed(cover, "coverPlaceholderText")->property("text").toString(),
+                initial);
         // The image's own report of the missing file is the only warning.
         QStringList others = qml.warnings();
         others.removeIf([](const QString &w) { return w.contains("Cannot open: qrc:"); });
@@ -350,14 +332,14 @@ Window {
         QMetaObject::invokeMethod(window, "shareTwice", Q_RETURN_ARG(QVariant, link));
         QVERIFY(link.toString().endsWith("/artist/a%201"));
         QCOMPARE(QGuiApplication::clipboard()->text(), link.toString());
-        QTRY_COMPARE(countVisible(window->contentItem(), "NoticeHost"), 1);
-        QQuickItem *notice = findIn(window->contentItem(), "NoticeHost");
-        QTRY_COMPARE(findIn(notice, "snackBarText")->property("text").toString(),
+        QTRY_COMPARE(int(test::itemsNamed(window->contentItem(), "NoticeHost").size()), 1);
+        QQuickItem *notice = test::firstItemNamed(window->contentItem(), "NoticeHost");
+        QTRY_COMPARE(test::firstItemNamed(notice, "snackBarText")->property("text").toString(),
                      QString("Link copied: Nova"));
         // It stays until OK.
         QTest::qWait(2300);
         QVERIFY(notice->isVisible());
-        QQuickItem *ok = findIn(notice, "snackBarAction");
+        QQuickItem *ok = test::firstItemNamed(notice, "snackBarAction");
         QTest::mouseClick(window, Qt::LeftButton, {},
                           ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
         QTRY_VERIFY(!notice->isVisible());

@@ -6,6 +6,7 @@
 // ORVANE_SHOT_DIR to keep pictures.
 #include "data/utils/storage_path_resolver.h"
 #include "fixtures/await.h"
+#include "fixtures/qml_harness.h"
 #include "fixtures/screen_driver.h"
 #include "fixtures/scripted_file_picker.h"
 #include "fixtures/test_http_server.h"
@@ -82,19 +83,8 @@ class TestDownloadViews : public QObject {
         return driver.open(path);
     }
     // A page's texts, to find what it says.
-    static QStringList texts(QQuickItem *root) {
-        QStringList out;
-        if (!root || !root->isVisible())
-            return out;
-        const QVariant text = root->property("text");
-        if (text.isValid() && !text.toString().isEmpty())
-            out.append(text.toString());
-        for (QQuickItem *child : root->childItems())
-            out.append(texts(child));
-        return out;
-    }
     bool shows(const QString &text) {
-        return texts(driver.window()->contentItem()).join('\n').contains(text);
+        return test::textsShown(driver.window()->contentItem()).join('\n').contains(text);
     }
     void downloadPlaylist() {
         QQuickItem *toggle = find("downloadToggle");
@@ -269,9 +259,9 @@ private slots:
 
         // A page not loaded before says it needs a connection.
         driver.scope().router()->go("/album/a9");
-        QTRY_VERIFY2_WITH_TIMEOUT(shows("You're offline: this needs a connection."),
-                                  qPrintable(texts(driver.window()->contentItem()).join(" / ")),
-                                  kTimeout);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            shows("You're offline: this needs a connection."),
+            qPrintable(test::textsShown(driver.window()->contentItem()).join(" / ")), kTimeout);
         QVERIFY2(viewWarnings().isEmpty(), qPrintable(warnings()));
     }
 

@@ -1,5 +1,6 @@
 // The home page's "Continue listening" panel by who is looking: a guest is invited to sign in
 // (nothing is asked for, nothing fails); a signed-in user sees the recent plays.
+#include "fixtures/qml_harness.h"
 #include "fixtures/screen_driver.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/tokens.h"
@@ -63,16 +64,6 @@ class TestContinueListeningPanel : public QObject {
         return driver_.open("/");
     }
     QQuickItem *panel() const { return driver_.find("continueListeningPanel"); }
-    bool anyTextShown(QQuickItem *root, const QString &text) const {
-        if (!root || !root->isVisible())
-            return false;
-        if (root->property("text").toString() == text)
-            return true;
-        for (QQuickItem *child : root->childItems())
-            if (anyTextShown(child, text))
-                return true;
-        return false;
-    }
 
 private slots:
     void init() { server_ = std::make_unique<TestHttpServer>(); }
@@ -89,7 +80,7 @@ private slots:
         QCOMPARE(driver_.find("continueListeningInviteText", invite)->property("text").toString(),
                  QString("Sign in to see what you played recently"));
         QTest::qWait(300); // a history request, had one been sent, has been answered
-        QVERIFY(!anyTextShown(panel(), "Failed to load recent plays"));
+        QVERIFY(!test::textsShown(panel()).contains("Failed to load recent plays"));
         // A guest has no history to ask for.
         QVERIFY(server_->requestsTo("/api/v1/recently-played/").isEmpty());
         QVERIFY(driver_.findAll("ContinueCard", panel()).isEmpty());
@@ -107,7 +98,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(driver_.findAll("ContinueCard", panel()).size(), 2, 10000);
         QQuickItem *invite = driver_.find("ContinueListeningInvite", panel());
         QVERIFY(!invite || !invite->isVisible());
-        QVERIFY(anyTextShown(panel(), "Song 2"));
+        QVERIFY(test::textsShown(panel()).contains("Song 2"));
         QCOMPARE(server_->requestsTo("/api/v1/recently-played/").size(), 1);
         QVERIFY2(driver_.qml().warnings().isEmpty(),
                  qPrintable(driver_.qml().warnings().join('\n')));

@@ -68,20 +68,8 @@ T *find(QObject *root, const char *name) {
     return root ? root->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
-// Delegates are visual children only, so look through the item tree.
-void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &out) {
-    if (!item)
-        return;
-    if (item->objectName() == name)
-        out.append(item);
-    for (QQuickItem *child : item->childItems())
-        collect(child, name, out);
-}
-
 QList<QQuickItem *> titlesIn(QObject *dialog) {
-    QList<QQuickItem *> out;
-    collect(find(dialog, "queueList"), QStringLiteral("queueItemTitle"), out);
-    return out;
+    return test::itemsNamed(find(dialog, "queueList"), QStringLiteral("queueItemTitle"), false);
 }
 
 } // namespace
@@ -265,8 +253,8 @@ void TestPlayerBar::removingFromALongQueueKeepsTheScrollPosition() {
     QVERIFY(scrolled > list->height());
 
     auto rows = [&] {
-        QList<QQuickItem *> items;
-        collect(list, QStringLiteral("queueItem"), items);
+        const QList<QQuickItem *> items =
+            test::itemsNamed(list, QStringLiteral("queueItem"), false);
         QHash<int, QPointer<QQuickItem>> byIndex;
         for (QQuickItem *item : items)
             if (item->isVisible() && item->y() + item->height() > scrolled &&

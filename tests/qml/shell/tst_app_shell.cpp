@@ -21,22 +21,7 @@
 
 using namespace orvane;
 
-namespace {
-
-// Items hang off the window's content item by parentItem, not always by QObject parent.
-QQuickItem *findItem(QQuickItem *root, const QString &name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
+namespace {} // namespace
 
 using orvane::test::RecordingPlayer;
 
@@ -62,9 +47,9 @@ class TestAppShell : public QObject {
         QTRY_VERIFY(window_->isExposed());
     }
 
-    QQuickItem *shell() const { return findItem(window_->contentItem(), "AppShell"); }
+    QQuickItem *shell() const { return test::firstItemNamed(window_->contentItem(), "AppShell"); }
     QQuickItem *find(const char *name) const {
-        return findItem(window_->contentItem(), QString::fromLatin1(name));
+        return test::firstItemNamed(window_->contentItem(), QString::fromLatin1(name));
     }
     QObject *shortcuts() const { return shell()->property("shortcuts").value<QObject *>(); }
     QObject *history() const { return shell()->property("history").value<QObject *>(); }
@@ -123,7 +108,7 @@ private slots:
         QCOMPARE(find("brandLabel")->isVisible(), sidebarWidth == 260);
         QQuickItem *home = find("sidebarItem_/");
         QVERIFY(home);
-        QCOMPARE(findItem(home, "sidebarItemIcon")->width(), qreal(iconSize));
+        QCOMPARE(test::firstItemNamed(home, "sidebarItemIcon")->width(), qreal(iconSize));
         QCOMPARE(find("SignInPrompt")->isVisible(), signInPrompt);
         QCOMPARE(find("legalAboutLink")->isVisible(), sidebarWidth == 260);
         QCOMPARE(find("legalAboutButton")->isVisible(), sidebarWidth == 80);
@@ -245,7 +230,10 @@ private slots:
         QMetaObject::invokeMethod(auth, "signIn", Q_ARG(QString, "a@b.c"), Q_ARG(QString, "pw"));
         QQuickItem *snack = find("NoticeHost");
         QTRY_VERIFY(snack->isVisible());
-        QVERIFY(findItem(snack, "snackBarText")->property("text").toString().contains("401"));
+        QVERIFY(test::firstItemNamed(snack, "snackBarText")
+                    ->property("text")
+                    .toString()
+                    .contains("401"));
         QTRY_VERIFY(auth->property("errorMessage").toString().isEmpty()); // cleared
         qml_->clearWarnings();
     }
@@ -271,8 +259,8 @@ private slots:
         QVERIFY(notices);
         QQuickItem *snack = find("NoticeHost");
         QTRY_VERIFY(snack->isVisible());
-        QCOMPARE(findItem(snack, "snackBarText")->property("text").toString(), message);
-        QQuickItem *action = findItem(snack, "snackBarAction");
+        QCOMPARE(test::firstItemNamed(snack, "snackBarText")->property("text").toString(), message);
+        QQuickItem *action = test::firstItemNamed(snack, "snackBarAction");
         QVERIFY(action->isVisible());
         QCOMPARE(action->property("text").toString(), QString("Sign in"));
         // Kept for the sign-in screen.
@@ -292,7 +280,7 @@ private slots:
             window_, Qt::LeftButton, {},
             action->mapToScene(QPointF(action->width() / 2, action->height() / 2)).toPoint());
         QCOMPARE(scope_->router()->location(), QString("/auth/sign-in"));
-        QTRY_VERIFY(findItem(window_->contentItem(), "AuthScreen"));
+        QTRY_VERIFY(test::firstItemNamed(window_->contentItem(), "AuthScreen"));
         QTRY_VERIFY(notices->isVisible());
         QCOMPARE(notices->text(), message);
         QTRY_VERIFY(auth->property("errorMessage").toString().isEmpty());
@@ -302,7 +290,7 @@ private slots:
         scope_->router()->go("/");
         QTRY_VERIFY(shell());
         scope_->router()->go("/auth/sign-in");
-        QTRY_VERIFY(findItem(window_->contentItem(), "AuthScreen"));
+        QTRY_VERIFY(test::firstItemNamed(window_->contentItem(), "AuthScreen"));
         QTest::qWait(400);
         QVERIFY(!notices->isVisible());
         expectClean();

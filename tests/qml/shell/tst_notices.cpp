@@ -15,26 +15,6 @@ using namespace orvane;
 
 namespace {
 
-void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &out) {
-    if (!root)
-        return;
-    if (root->objectName() == name && root->isVisible())
-        out.append(root);
-    for (QQuickItem *child : root->childItems())
-        collect(child, name, out);
-}
-
-QQuickItem *findIn(QQuickItem *root, const QString &name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findIn(child, name))
-            return found;
-    return nullptr;
-}
-
 // A window with the host, a way to share, and a notice with an action that counts its runs.
 const QByteArray kWindow = R"(
 import QtQuick
@@ -68,15 +48,13 @@ class TestNotices : public QObject {
         QTRY_VERIFY(window_->isExposed());
     }
     QList<QQuickItem *> shownHosts() const {
-        QList<QQuickItem *> out;
-        collect(window_->contentItem(), QStringLiteral("NoticeHost"), out);
-        return out;
+        return test::itemsNamed(window_->contentItem(), QStringLiteral("NoticeHost"));
     }
-    QQuickItem *host() const { return findIn(window_->contentItem(), "NoticeHost"); }
+    QQuickItem *host() const { return test::firstItemNamed(window_->contentItem(), "NoticeHost"); }
     QString shownText() const {
-        return findIn(host(), "snackBarText")->property("text").toString();
+        return test::firstItemNamed(host(), "snackBarText")->property("text").toString();
     }
-    QQuickItem *action() const { return findIn(host(), "snackBarAction"); }
+    QQuickItem *action() const { return test::firstItemNamed(host(), "snackBarAction"); }
     void click(QQuickItem *item) {
         QTest::mouseClick(
             window_, Qt::LeftButton, {},

@@ -57,19 +57,8 @@ private:
 
 namespace {
 
-QQuickItem *findIn(QQuickItem *root, const QString &name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = findIn(child, name))
-            return found;
-    return nullptr;
-}
-
 bool shown(QQuickItem *root, const QString &name) {
-    QQuickItem *item = findIn(root, name);
+    QQuickItem *item = test::firstItemNamed(root, name);
     return item && item->isVisible();
 }
 
@@ -104,11 +93,11 @@ class TestAsyncValueBuilder : public QObject {
 
     QQuickItem *root() const { return window_->contentItem(); }
     QString errorShown() const {
-        QQuickItem *error = findIn(root(), "DefaultError");
+        QQuickItem *error = test::firstItemNamed(root(), "DefaultError");
         return error && error->isVisible() ? error->property("error").toString() : QString();
     }
     QString contentShown() const {
-        QQuickItem *content = findIn(root(), "content");
+        QQuickItem *content = test::firstItemNamed(root(), "content");
         return content && content->isVisible() ? content->property("text").toString() : QString();
     }
     void answer(const QString &text, bool fail) {
