@@ -157,6 +157,7 @@ private slots:
         test::typeKeys(window(), "keys@orvane.test");
         QVERIFY(tabTo(named("passwordFieldInput"), 3));
         test::typeKeys(window(), "secret123");
+        driver.shoot("keyboard_sign_in_password.png");
         QVERIFY(tabTo(named("termsCheckBox"), 3));
         QTest::keyClick(window(), Qt::Key_Space);
         QTRY_VERIFY(focused()->property("checked").toBool());
