@@ -91,7 +91,7 @@ Item {
                     visible: !card.mobile
                     liked: card.liked
                     idleColor: "white"
-                    onClicked: TrackActions.toggleLike(card.track)
+                    onClicked: AppScope.likedTracks.toggleLike(card.track)
                 }
                 PlayButton {
                     anchors.right: parent.right
@@ -101,7 +101,7 @@ Item {
                     playing: card.playing
                     title: card.track ? card.track.title : ""
                     enabled: card.released
-                    onClicked: TrackActions.play(card.track)
+                    onClicked: TrackActions.play(AppScope.playerController, card.track)
                 }
             }
 

@@ -48,7 +48,7 @@ ItemDelegate {
         if (playAction)
             playAction()
         else
-            TrackActions.play(track)
+            TrackActions.play(player, track)
     }
 
     implicitHeight: 72
@@ -156,7 +156,7 @@ ItemDelegate {
             LikeButton {
                 anchors.verticalCenter: parent.verticalCenter
                 liked: tile.liked
-                onClicked: TrackActions.toggleLike(tile.track)
+                onClicked: AppScope.likedTracks.toggleLike(tile.track)
             }
             PlayButton {
                 anchors.verticalCenter: parent.verticalCenter

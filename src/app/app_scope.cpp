@@ -19,7 +19,7 @@
 #include "services/update/update_service.h"
 // creator studio
 #include "presentation/ai_studio/ai_studio_controllers.h"
-#include "services/files/file_picker.h"
+#include "services/files/file_chooser.h"
 // library
 #include "presentation/library/followed_artists_controller.h"
 #include "presentation/library/library_playlists_controller.h"
@@ -28,6 +28,7 @@
 // billing
 #include "data/billing/billing_remote_data_source.h"
 #include "data/billing/billing_repository_impl.h"
+#include "services/url/external_links.h"
 #include "services/url/url_opener.h"
 
 #include <QJSEngine>
@@ -46,8 +47,6 @@ AppScope::AppScope(WindowManager *windowManager, TrayController *trayController,
     , trayController_(trayController) {
     if (!g_instance)
         g_instance = this;
-    if (!QueryScope::current())
-        QueryScope::setCurrent(this);
     // Media URLs are made while records are read, below this scope: hand them the build's
     // storage, unless a storage was handed in already (tests use their own server).
     if (StoragePathResolver::baseUrl().isEmpty())
@@ -60,10 +59,6 @@ AppScope::~AppScope() {
     apiClient_.reset();
     if (g_instance == this)
         g_instance = nullptr;
-}
-
-AppScope *AppScope::instance() {
-    return g_instance;
 }
 
 AppScope *AppScope::create(QQmlEngine *, QJSEngine *) {
@@ -460,14 +455,16 @@ PendingEditController *AppScope::pendingEditController() {
     return studioController(pendingEditController_);
 }
 
-std::shared_ptr<FilePicker> AppScope::filePicker() {
-    if (!filePicker_)
-        filePicker_ = std::make_shared<DialogFilePicker>();
-    return filePicker_;
+FileChooser *AppScope::fileChooser() {
+    if (!fileChooser_) {
+        fileChooser_ = std::make_unique<FileChooser>(std::make_shared<DialogFilePicker>());
+        QJSEngine::setObjectOwnership(fileChooser_.get(), QJSEngine::CppOwnership);
+    }
+    return fileChooser_.get();
 }
 
 void AppScope::setFilePicker(std::shared_ptr<FilePicker> picker) {
-    filePicker_ = std::move(picker);
+    fileChooser()->setPicker(std::move(picker));
 }
 
 // --- end creator studio ---
@@ -514,30 +511,22 @@ void AppScope::replaceBilling() {
         Qt::QueuedConnection);
 }
 
-std::shared_ptr<UrlOpener> AppScope::urlOpener() {
-    if (!urlOpener_)
-        urlOpener_ = std::make_shared<DesktopUrlOpener>();
-    return urlOpener_;
+ExternalLinks *AppScope::externalLinks() {
+    if (!externalLinks_) {
+        externalLinks_ = std::make_unique<ExternalLinks>(
+            std::make_shared<DesktopUrlOpener>(),
+            LinkPolicy(QUrl(Env::webBaseUrl()), Env::trustedWebHosts(), Env::supportEmail()));
+        QJSEngine::setObjectOwnership(externalLinks_.get(), QJSEngine::CppOwnership);
+    }
+    return externalLinks_.get();
 }
 
 void AppScope::setUrlOpener(std::shared_ptr<UrlOpener> opener) {
-    urlOpener_ = std::move(opener);
-    externalLinks_.reset();
-}
-
-std::shared_ptr<ExternalLinks> AppScope::externalLinks() {
-    if (!externalLinks_) {
-        if (!linkPolicy_)
-            linkPolicy_ =
-                LinkPolicy(QUrl(Env::webBaseUrl()), Env::trustedWebHosts(), Env::supportEmail());
-        externalLinks_ = std::make_shared<ExternalLinks>(urlOpener(), *linkPolicy_);
-    }
-    return externalLinks_;
+    externalLinks()->setOpener(std::move(opener));
 }
 
 void AppScope::setLinkPolicy(LinkPolicy policy) {
-    linkPolicy_ = std::move(policy);
-    externalLinks_.reset();
+    externalLinks()->setPolicy(std::move(policy));
 }
 
 // --- end billing ---

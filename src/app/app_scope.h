@@ -9,6 +9,8 @@
 Q_MOC_INCLUDE("app/routes/app_router.h")
 Q_MOC_INCLUDE("services/audio/player_controller.h")
 Q_MOC_INCLUDE("services/downloads/download_manager.h")
+Q_MOC_INCLUDE("services/files/file_chooser.h")
+Q_MOC_INCLUDE("services/url/external_links.h")
 Q_MOC_INCLUDE("services/update/update_check.h")
 Q_MOC_INCLUDE("presentation/ai_studio/ai_studio_controllers.h") // creator studio
 // library
@@ -42,6 +44,7 @@ class UpdateService;
 class WindowManager;
 class TrayController;
 // creator studio
+class FileChooser;
 class FilePicker;
 class StudioController;
 class AiArtistCreateController;
@@ -62,8 +65,9 @@ class ExternalLinks;
 class ReportOutbox;
 
 // The provider scope: owns every long-lived object of the application, creates each on first
-// use and tears them down in reverse order. One instance per run (tests make their own). The
-// first instance registers itself as the QueryScope that queries and view models read.
+// use and tears them down in reverse order. One instance per run (tests make their own). QML
+// reaches it as the singleton "AppScope"; the screens hand it (as the QueryScope) and the
+// objects it owns to the objects they create, which read no global themselves.
 class AppScope : public QueryScope {
     Q_OBJECT
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
@@ -75,8 +79,8 @@ public:
                       TrayController *trayController = nullptr, QObject *parent = nullptr);
     ~AppScope() override;
 
-    static AppScope *instance();
-    // QML's singleton factory: answers the application's instance.
+    // QML's singleton factory: answers the application's instance (the first one made). No
+    // other code reads it: what QML creates gets its dependencies as properties.
     static AppScope *create(QQmlEngine *, QJSEngine *);
 
     QString appVersion() const;
@@ -181,8 +185,10 @@ public:
     AlbumReleaseController *albumReleaseController();
     TrackResubmitController *trackResubmitController();
     PendingEditController *pendingEditController();
-    // The file chooser of the studio's forms; tests hand in one that answers their own paths.
-    std::shared_ptr<FilePicker> filePicker();
+    // The file chooser of the studio's forms; tests hand in a picker that answers their own
+    // paths.
+    Q_PROPERTY(orvane::FileChooser *fileChooser READ fileChooser CONSTANT)
+    FileChooser *fileChooser();
     void setFilePicker(std::shared_ptr<FilePicker> picker);
     // --- end creator studio ---
 
@@ -206,12 +212,12 @@ public:
     // queries reload.
     std::shared_ptr<BillingRemoteDataSource> billingDataSource();
     std::shared_ptr<BillingRepository> billingRepository() override;
-    // Opens pages and mail links outside the application: the desktop's handlers unless a
-    // test hands in its own.
-    std::shared_ptr<UrlOpener> urlOpener();
+    // Every page or mail link leaves through this: the link policy, then the desktop's
+    // handlers.
+    Q_PROPERTY(orvane::ExternalLinks *externalLinks READ externalLinks CONSTANT)
+    ExternalLinks *externalLinks();
+    // The opener of pages and mail links: the desktop's handlers unless a test hands in its own.
     void setUrlOpener(std::shared_ptr<UrlOpener> opener);
-    // Every page or mail link leaves through this: the link policy, then the opener above.
-    std::shared_ptr<ExternalLinks> externalLinks();
     // Which addresses may be opened: the build's web site, trusted hosts and support address
     // unless a test names others.
     void setLinkPolicy(LinkPolicy policy);
@@ -267,7 +273,7 @@ private:
     // --- creator studio (members) ---
     template <typename C>
     C *studioController(std::unique_ptr<C> &slot);
-    std::shared_ptr<FilePicker> filePicker_;
+    std::unique_ptr<FileChooser> fileChooser_;
     std::unique_ptr<AiArtistCreateController> aiArtistCreateController_;
     std::unique_ptr<BandCreateController> bandCreateController_;
     std::unique_ptr<TrackReleaseController> trackReleaseController_;
@@ -287,9 +293,7 @@ private:
     void replaceBilling();
     std::shared_ptr<BillingRemoteDataSource> billingDataSource_;
     std::shared_ptr<BillingRepository> billingRepository_;
-    std::shared_ptr<UrlOpener> urlOpener_;
-    std::optional<LinkPolicy> linkPolicy_;
-    std::shared_ptr<ExternalLinks> externalLinks_;
+    std::unique_ptr<ExternalLinks> externalLinks_;
     bool billingWired_ = false;
     bool billingChangePending_ = false;
     // --- end billing (members) ---

@@ -91,6 +91,21 @@ class TestStudioFlow : public QObject {
         return succeeded.size() == 1;
     }
 
+    // What the screens hand the forms they create.
+    void handIn(ArtistCreateForm &form) {
+        form.setController(driver.scope().aiArtistCreateController());
+        form.setFileChooser(driver.scope().fileChooser());
+    }
+    void handIn(ReleaseWizard &wizard) {
+        wizard.setTrackReleaseController(driver.scope().trackReleaseController());
+        wizard.setAlbumReleaseController(driver.scope().albumReleaseController());
+        wizard.setFileChooser(driver.scope().fileChooser());
+    }
+    void handIn(ResubmitForm &form) {
+        form.setController(driver.scope().trackResubmitController());
+        form.setFileChooser(driver.scope().fileChooser());
+    }
+
 private slots:
     void initTestCase() {
         platform = std::make_unique<PlatformProcess>(
@@ -113,10 +128,13 @@ private slots:
     void createRelaseAndResubmit() {
         // --- an artist with avatar and banner: pending, then approved ---
         MyArtistsQuery artists;
+        artists.setScope(&driver.scope());
         LaunchpadGenresQuery genres;
+        genres.setScope(&driver.scope());
         QTRY_VERIFY(!artists.loading() && !genres.loading());
         QVERIFY(!genres.genres().isEmpty());
         ArtistCreateForm artistForm;
+        handIn(artistForm);
         QSignalSpy created(&artistForm, &ArtistCreateForm::succeeded);
         picker->answers = {{file("avatar.png", test::pngBytes(640, 640))},
                            {file("banner.png", test::pngBytes(1600, 420))}};
@@ -142,19 +160,24 @@ private slots:
 
         // --- a single, a three-track album, and a single the moderator will reject ---
         MyBandsQuery bands;
+        bands.setScope(&driver.scope());
         ReleaseWizard single;
+        handIn(single);
         single.setArtists(artists.artists());
         QVERIFY(release(single, artist.id, "First Light", {file("first-light.wav", makeWav(3))}));
         ReleaseWizard album;
+        handIn(album);
         album.setArtists(artists.artists());
         QVERIFY(release(album, artist.id, "Night Drive",
                         {file("Night_Drive-Intro.wav", makeWav(2)),
                          file("Neon-Roads.wav", makeWav(3)), file("Last_Exit.wav", makeWav(2))}));
         ReleaseWizard doomed;
+        handIn(doomed);
         doomed.setArtists(artists.artists());
         QVERIFY(release(doomed, artist.id, "Reject Me", {file("reject-me.wav", makeWav(2))}));
 
         MyTracksQuery tracks;
+        tracks.setScope(&driver.scope());
         QVERIFY(reloadUntil(tracks, [&] { return tracks.tracks().size() == 5; }));
         const QStringList released = {"First Light", "Night Drive Intro", "Neon Roads", "Last Exit",
                                       "Reject Me"};
@@ -193,8 +216,10 @@ private slots:
         const Track rejected = *trackTitled(tracks.tracks(), "Reject Me");
         QVERIFY(!rejected.moderationNotes.value_or(QString()).isEmpty());
         MyTracksQuery afterResubmit;
+        afterResubmit.setScope(&driver.scope());
         QTRY_VERIFY(!afterResubmit.loading());
         ResubmitForm resubmit;
+        handIn(resubmit);
         QSignalSpy resubmitted(&resubmit, &ResubmitForm::succeeded);
         resubmit.setTrack(rejected);
         resubmit.setProperty("title", QString("Accept Me"));

@@ -16,6 +16,8 @@ Item {
 
     AccountController {
         id: account
+        session: AppScope.authController
+        router: AppScope.router
     }
 
     Flickable {

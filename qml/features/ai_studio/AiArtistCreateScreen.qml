@@ -12,6 +12,8 @@ StudioFormPage {
 
     ArtistCreateForm {
         id: form
+        controller: AppScope.aiArtistCreateController
+        fileChooser: AppScope.fileChooser
         onSucceeded: {
             screen.showSnack(qsTr("Artist created and sent for moderation"))
             AppScope.router.go("/ai-studio")
@@ -19,7 +21,11 @@ StudioFormPage {
         onFailed: (message) => screen.showSnack(StudioRules.errorMessage(message))
     }
     // The creator's data loads only for a signed-in user.
-    Instantiator { id: genresLoader; active: AppScope.authStatus; delegate: LaunchpadGenresQuery {} }
+    Instantiator {
+        id: genresLoader
+        active: AppScope.authStatus
+        delegate: LaunchpadGenresQuery { scope: AppScope }
+    }
     readonly property var genres: genresLoader.object
 
     SectionLabel { text: qsTr("Avatar") }

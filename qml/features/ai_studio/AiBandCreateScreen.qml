@@ -13,6 +13,8 @@ StudioFormPage {
 
     BandCreateForm {
         id: form
+        controller: AppScope.bandCreateController
+        fileChooser: AppScope.fileChooser
         artists: screen.artistsQuery ? screen.artistsQuery.artists : []
         onSucceeded: {
             screen.showSnack(qsTr("Band created successfully"))
@@ -21,8 +23,16 @@ StudioFormPage {
         onFailed: (message) => screen.showSnack(StudioRules.errorMessage(message))
     }
     // The creator's data loads only for a signed-in user.
-    Instantiator { id: genresLoader; active: AppScope.authStatus; delegate: LaunchpadGenresQuery {} }
-    Instantiator { id: artistsLoader; active: AppScope.authStatus; delegate: MyArtistsQuery {} }
+    Instantiator {
+        id: genresLoader
+        active: AppScope.authStatus
+        delegate: LaunchpadGenresQuery { scope: AppScope }
+    }
+    Instantiator {
+        id: artistsLoader
+        active: AppScope.authStatus
+        delegate: MyArtistsQuery { scope: AppScope }
+    }
     readonly property var genres: genresLoader.object
     readonly property var artistsQuery: artistsLoader.object
 

@@ -71,10 +71,10 @@ Item {
             readonly property bool listsLoading: artistsQuery.loading || bandsQuery.loading
                                                  || tracksQuery.loading
 
-            MyArtistsQuery { id: artistsQuery }
-            MyBandsQuery { id: bandsQuery }
-            MyTracksQuery { id: tracksQuery }
-            MyPendingEditsQuery { id: editsQuery }
+            MyArtistsQuery { id: artistsQuery; scope: AppScope }
+            MyBandsQuery { id: bandsQuery; scope: AppScope }
+            MyTracksQuery { id: tracksQuery; scope: AppScope }
+            MyPendingEditsQuery { id: editsQuery; scope: AppScope }
 
             StudioDashboard {
                 id: studioState

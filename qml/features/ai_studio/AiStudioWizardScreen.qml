@@ -22,6 +22,9 @@ Item {
 
     ReleaseWizard {
         id: wizardState
+        trackReleaseController: AppScope.trackReleaseController
+        albumReleaseController: AppScope.albumReleaseController
+        fileChooser: AppScope.fileChooser
         artists: screen.signedIn && artistsQuery.object ? artistsQuery.object.artists : []
         bands: screen.signedIn && bandsQuery.object && !bandsQuery.object.hasError ? bandsQuery.object.bands : []
         genres: screen.signedIn && genresQuery.object ? genresQuery.object.genres : []
@@ -32,9 +35,21 @@ Item {
         onFailed: (message) => screen.showSnack(StudioRules.errorMessage(message))
     }
     // The creator's lists load only for a signed-in user.
-    Instantiator { id: artistsQuery; active: screen.signedIn; delegate: MyArtistsQuery {} }
-    Instantiator { id: bandsQuery; active: screen.signedIn; delegate: MyBandsQuery {} }
-    Instantiator { id: genresQuery; active: screen.signedIn; delegate: LaunchpadGenresQuery {} }
+    Instantiator {
+        id: artistsQuery
+        active: screen.signedIn
+        delegate: MyArtistsQuery { scope: AppScope }
+    }
+    Instantiator {
+        id: bandsQuery
+        active: screen.signedIn
+        delegate: MyBandsQuery { scope: AppScope }
+    }
+    Instantiator {
+        id: genresQuery
+        active: screen.signedIn
+        delegate: LaunchpadGenresQuery { scope: AppScope }
+    }
 
     ColumnLayout {
         objectName: "wizardSignInGate"

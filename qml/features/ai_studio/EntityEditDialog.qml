@@ -31,6 +31,8 @@ Dialog {
     Component {
         id: formComponent
         EntityEditForm {
+            controller: AppScope.pendingEditController
+            fileChooser: AppScope.fileChooser
             onSucceeded: {
                 dialog.close()
                 dialog.submitted()
@@ -38,7 +40,7 @@ Dialog {
         }
     }
 
-    LaunchpadGenresQuery { id: genres }
+    LaunchpadGenresQuery { id: genres; scope: AppScope }
 
     background: Rectangle {
         radius: 16

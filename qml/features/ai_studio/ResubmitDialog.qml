@@ -29,6 +29,8 @@ Dialog {
     Component {
         id: formComponent
         ResubmitForm {
+            controller: AppScope.trackResubmitController
+            fileChooser: AppScope.fileChooser
             onSucceeded: {
                 dialog.close()
                 dialog.submitted()
@@ -36,7 +38,7 @@ Dialog {
         }
     }
 
-    LaunchpadGenresQuery { id: genres }
+    LaunchpadGenresQuery { id: genres; scope: AppScope }
 
     background: Rectangle {
         radius: 16

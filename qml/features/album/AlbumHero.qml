@@ -129,7 +129,7 @@ Rectangle {
                     text: "Play"
                     iconName: "widget_play"
                     enabled: hero.album.tracks.length > 0
-                    onClicked: TrackActions.playList(hero.album.tracks, 0)
+                    onClicked: TrackActions.playList(AppScope.playerController, hero.album.tracks, 0)
                 }
                 CatalogPillButton {
                     objectName: "albumSaveButton"

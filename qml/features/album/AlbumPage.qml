@@ -40,6 +40,7 @@ Flickable {
 
     AlbumPlaylistSaver {
         id: saver
+        scope: AppScope
         onFinished: count => notice.show(AlbumRules.savedMessage(count))
     }
 

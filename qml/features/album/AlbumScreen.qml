@@ -10,6 +10,7 @@ Item {
 
     AlbumQuery {
         id: query
+        scope: AppScope
         albumId: page.albumId
     }
 

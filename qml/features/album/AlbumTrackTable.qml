@@ -73,7 +73,7 @@ ColumnLayout {
                 if (current)
                     AppScope.playerController.togglePlayPause()
                 else
-                    TrackActions.playList(rows.records(), index)
+                    TrackActions.playList(AppScope.playerController, rows.records(), index)
             }
         }
     }

@@ -105,7 +105,8 @@ Item {
                 fill: "#1DB954"
                 tip: "Play popular tracks"
                 enabled: hero.artist.popularTracks.length > 0
-                onClicked: TrackActions.playList(hero.artist.popularTracks, 0)
+                onClicked: TrackActions.playList(AppScope.playerController,
+                                                 hero.artist.popularTracks, 0)
             }
             CatalogPillButton {
                 objectName: "followButton"

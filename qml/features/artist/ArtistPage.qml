@@ -153,7 +153,8 @@ Flickable {
                                                            : undefined))
                                     AppScope.playerController.togglePlayPause()
                                 else
-                                    TrackActions.playList(popular.records(), popularRow.index)
+                                    TrackActions.playList(AppScope.playerController,
+                                                          popular.records(), popularRow.index)
                             }
                             onClicked: page.go("/track/" + track.id)
                         }

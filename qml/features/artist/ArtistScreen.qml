@@ -10,6 +10,7 @@ Item {
 
     ArtistDetailQuery {
         id: query
+        scope: AppScope
         artistId: page.artistId
     }
 

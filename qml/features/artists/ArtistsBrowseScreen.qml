@@ -12,7 +12,7 @@ Rectangle {
         GradientStop { position: 1; color: AppTheme.background }
     }
 
-    AiArtistsAllQuery { id: artists }
+    AiArtistsAllQuery { id: artists; scope: AppScope }
 
     CatalogTitleBar {
         id: bar

@@ -13,6 +13,8 @@ Rectangle {
 
     AuthForm {
         id: form
+        session: AppScope.authController
+        externalLinks: AppScope.externalLinks
         onSignedIn: AppScope.router.go("/")
         onMessage: text => Notices.show(text, { displayMs: 4000 })
         onFailed: text => Notices.show(text, { error: true })

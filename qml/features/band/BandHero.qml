@@ -145,7 +145,8 @@ Rectangle {
                     text: "Play"
                     iconName: "widget_play"
                     enabled: hero.band.popularTracks.length > 0
-                    onClicked: TrackActions.playList(hero.band.popularTracks, 0)
+                    onClicked: TrackActions.playList(AppScope.playerController,
+                                                     hero.band.popularTracks, 0)
                 }
                 CatalogPillButton {
                     kind: "outlined"

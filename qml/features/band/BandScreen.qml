@@ -10,6 +10,7 @@ Item {
 
     BandDetailQuery {
         id: query
+        scope: AppScope
         bandId: page.bandId
     }
 

@@ -36,7 +36,7 @@ ColumnLayout {
                 if (current)
                     AppScope.playerController.togglePlayPause()
                 else
-                    TrackActions.playList(rows.records(), index)
+                    TrackActions.playList(AppScope.playerController, rows.records(), index)
             }
         }
     }

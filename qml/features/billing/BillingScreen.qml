@@ -15,18 +15,24 @@ Item {
 
     BillingController {
         id: billing
+        scope: AppScope
+        externalLinks: AppScope.externalLinks
     }
     BillingMeQuery {
         id: meQuery
+        scope: AppScope
     }
     PlansQuery {
         id: plansQuery
+        scope: AppScope
     }
     CreditPacksQuery {
         id: packsQuery
+        scope: AppScope
     }
     PaymentsHistoryQuery {
         id: paymentsQuery
+        scope: AppScope
         offset: 0
     }
 

@@ -15,6 +15,7 @@ Item {
 
     GenreDetailQuery {
         id: query
+        scope: AppScope
         genreId: page.genreId
     }
 

@@ -104,7 +104,7 @@ Item {
             Layout.topMargin: 4
             text: "Play top tracks"
             iconName: "widget_play"
-            onClicked: TrackActions.playList(header.detail.topTracks, 0)
+            onClicked: TrackActions.playList(AppScope.playerController, header.detail.topTracks, 0)
         }
     }
 }

@@ -23,10 +23,10 @@ Flickable {
     ScrollBar.vertical: PageScrollBar {}
 
     // Each section shows the first six rows of its query.
-    AllGenresQuery { id: genres; model.limit: 6 }
-    AiArtistsAllQuery { id: artists; model.limit: 6 }
-    TrendingTracksAllQuery { id: trending; model.limit: 6 }
-    RecentReleasesQuery { id: releases; albums.limit: 6 }
+    AllGenresQuery { id: genres; scope: AppScope; model.limit: 6 }
+    AiArtistsAllQuery { id: artists; scope: AppScope; model.limit: 6 }
+    TrendingTracksAllQuery { id: trending; scope: AppScope; model.limit: 6 }
+    RecentReleasesQuery { id: releases; scope: AppScope; albums.limit: 6 }
 
     ColumnLayout {
         id: column

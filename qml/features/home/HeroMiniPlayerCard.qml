@@ -94,7 +94,7 @@ Rectangle {
                     if (card.current && card.player)
                         card.player.togglePlayPause()
                     else if (card.track)
-                        TrackActions.playAlone(card.track)
+                        TrackActions.playAlone(AppScope.playerController, card.track)
                 }
             }
         }

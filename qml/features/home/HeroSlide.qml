@@ -154,7 +154,8 @@ Item {
                         radius: 21
                         color: playNowButton.hovered ? "#E5E5E5" : "white"
                     }
-                    onClicked: if (slide.track) TrackActions.playAlone(slide.track)
+                    onClicked: if (slide.track)
+                                   TrackActions.playAlone(AppScope.playerController, slide.track)
                 }
                 Button {
                     id: openArtistButton

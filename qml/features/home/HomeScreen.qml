@@ -16,7 +16,7 @@ Item {
 
     function go(path) { router.go(path) }
 
-    TrendingTracksQuery { id: trending; limit: 12 }
+    TrendingTracksQuery { id: trending; scope: AppScope; limit: 12 }
 
     Flickable {
         id: flick

@@ -16,10 +16,10 @@ ColumnLayout {
 
     spacing: gap
 
-    AiArtistsQuery { id: artists }
-    GenresQuery { id: genres; model.limit: 8 }
-    MadeForYouQuery { id: madeForYou; model.limit: 5 }
-    ContinueListeningQuery { id: continueListening }
+    AiArtistsQuery { id: artists; scope: AppScope }
+    GenresQuery { id: genres; scope: AppScope; model.limit: 8 }
+    MadeForYouQuery { id: madeForYou; scope: AppScope; model.limit: 5 }
+    ContinueListeningQuery { id: continueListening; scope: AppScope }
 
     // The trending list as rows: a reload that changes one track changes one card.
     TrackListModel { id: heroTracks; source: sections.tracks; limit: 5 }

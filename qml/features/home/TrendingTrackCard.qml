@@ -71,7 +71,7 @@ ItemDelegate {
                              AppScope.playerController.currentTrack,
                              AppScope.playerController.status)
                 // Restarts the track even when it is already the current one.
-                onClicked: TrackActions.playAlone(card.track)
+                onClicked: TrackActions.playAlone(AppScope.playerController, card.track)
             }
         }
         Text {

@@ -47,7 +47,7 @@ Item {
                     objectName: "legalLink_" + modelData.icon
                     Layout.fillWidth: true
                     link: modelData
-                    onClicked: LegalLinks.open(modelData.url)
+                    onClicked: AppScope.externalLinks.openLink(modelData.url)
                 }
             }
             LegalLinkTile {
@@ -55,7 +55,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.topMargin: 24
                 link: LegalLinks.contact
-                onClicked: LegalLinks.open(link.url)
+                onClicked: AppScope.externalLinks.openLink(link.url)
             }
         }
     }

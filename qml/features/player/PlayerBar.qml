@@ -13,11 +13,6 @@ Rectangle {
     readonly property string currentTrackId: active && controller.currentTrack
                                              ? controller.currentTrack.id : ""
     property bool liked: likeState.member
-    signal likeToggled(var track)
-    onLikeToggled: track => {
-        if (likedTracks !== null && track)
-            likedTracks.toggleLike(track)
-    }
 
     implicitHeight: 88
     color: AppTheme.surface
@@ -54,7 +49,10 @@ Rectangle {
             objectName: "activePlayerView"
             controller: root.controller
             liked: root.liked
-            onLikeToggled: t => root.likeToggled(t)
+            onLikeToggled: t => {
+                if (root.likedTracks !== null && t)
+                    root.likedTracks.toggleLike(t)
+            }
             onQueueRequested: queueDialog.open()
         }
     }

@@ -18,7 +18,12 @@ ColumnLayout {
 
     spacing: 0
 
-    CreatePlaylistFormModel { id: formModel; onCreated: newId => root.created(newId) }
+    CreatePlaylistFormModel {
+        id: formModel
+        scope: AppScope
+        libraryPlaylists: AppScope.libraryPlaylists
+        onCreated: newId => root.created(newId)
+    }
 
     DialogHeader {
         Layout.fillWidth: true

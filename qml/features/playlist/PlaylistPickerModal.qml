@@ -36,6 +36,8 @@ PlaylistDialogFrame {
 
     PlaylistPicker {
         id: picker
+        scope: AppScope
+        libraryPlaylists: AppScope.libraryPlaylists
         trackId: dialog.trackId
         onMessage: text => snack.show(text)
         onAdded: playlistId => { if (dialog.visible) dialog.finish(playlistId) }

@@ -35,6 +35,7 @@ Item {
 
     PlaylistDetailQuery {
         id: query
+        scope: AppScope
         playlistId: screen.playlistId
     }
     // The rows follow a reload (after a removal, say) one by one: the list keeps its place.
@@ -44,6 +45,7 @@ Item {
     }
     PlaylistTrackRemover {
         id: remover
+        scope: AppScope
         playlistId: screen.playlistId
         onMessage: text => snack.show(text)
     }

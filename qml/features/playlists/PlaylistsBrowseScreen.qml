@@ -12,7 +12,7 @@ Rectangle {
         GradientStop { position: 1; color: AppTheme.background }
     }
 
-    PlatformPlaylistsAllQuery { id: playlists }
+    PlatformPlaylistsAllQuery { id: playlists; scope: AppScope }
 
     CatalogTitleBar {
         id: bar

@@ -12,7 +12,7 @@ Item {
     readonly property var layout: feed.hasValue ? feed.layout : null
     readonly property alias query: feed
 
-    ReleaseFeedQuery { id: feed }
+    ReleaseFeedQuery { id: feed; scope: AppScope }
 
     ColumnLayout {
         anchors.fill: parent

@@ -54,6 +54,7 @@ Item {
         active: page.watched(1)
         // The "All" tab shows the first rows of each kind through `top`.
         delegate: SearchTracksQuery {
+            scope: AppScope
             top.limit: 5
             query: page.applied
             onChanged: page.showFailure()
@@ -63,6 +64,7 @@ Item {
         id: artistsInst
         active: page.watched(2)
         delegate: SearchArtistsQuery {
+            scope: AppScope
             top.limit: SearchRules.sectionLimit(page.mobile)
             query: page.applied
             onChanged: page.showFailure()
@@ -72,6 +74,7 @@ Item {
         id: albumsInst
         active: page.watched(3)
         delegate: SearchAlbumsQuery {
+            scope: AppScope
             top.limit: SearchRules.sectionLimit(page.mobile)
             query: page.applied
             onChanged: page.showFailure()
@@ -81,6 +84,7 @@ Item {
         id: bandsInst
         active: page.watched(4)
         delegate: SearchBandsQuery {
+            scope: AppScope
             top.limit: SearchRules.sectionLimit(page.mobile)
             query: page.applied
             onChanged: page.showFailure()
@@ -90,6 +94,7 @@ Item {
         id: playlistsInst
         active: page.watched(5)
         delegate: SearchPlaylistsQuery {
+            scope: AppScope
             top.limit: SearchRules.sectionLimit(page.mobile)
             query: page.applied
             onChanged: page.showFailure()

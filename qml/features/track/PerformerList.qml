@@ -19,6 +19,7 @@ ColumnLayout {
     // Only a band track without a solo artist asks for the band's members.
     BandDetailQuery {
         id: bandQuery
+        scope: AppScope
         bandId: list.needsBand && list.track.band ? list.track.band.id : ""
     }
 

@@ -125,7 +125,8 @@ RowLayout {
                     if (TrackActions.isCurrent(header.track.id, header.player ? header.player.currentTrack : undefined))
                         header.player.togglePlayPause()
                     else
-                        TrackActions.playList(TrackRules.playQueue(header.detail), 0)
+                        TrackActions.playList(header.player,
+                                              TrackRules.playQueue(header.detail), 0)
                 }
             }
             CatalogIconButton {
@@ -135,7 +136,7 @@ RowLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: header.liked ? "widget_favorite" : "widget_favorite_border"
                 iconColor: header.liked ? "#EC4899" : AppTheme.onSurface
-                onClicked: TrackActions.toggleLike(header.track)
+                onClicked: AppScope.likedTracks.toggleLike(header.track)
             }
             CatalogIconButton {
                 objectName: "trackAddToPlaylistButton"
@@ -153,7 +154,7 @@ RowLayout {
                 Accessible.name: "Add to queue"
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "widget_queue_add"
-                onClicked: TrackActions.addToQueue(header.track)
+                onClicked: TrackActions.addToQueue(header.player, header.track)
             }
             CatalogIconButton {
                 objectName: "trackShareButton"

@@ -11,6 +11,7 @@ Item {
 
     TrackDetailQuery {
         id: query
+        scope: AppScope
         trackId: page.trackId
     }
 

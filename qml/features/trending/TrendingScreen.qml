@@ -15,7 +15,7 @@ Rectangle {
         GradientStop { position: 1; color: AppTheme.background }
     }
 
-    TrendingTracksAllQuery { id: trending }
+    TrendingTracksAllQuery { id: trending; scope: AppScope }
     readonly property var tracks: trending.model
 
     CatalogTitleBar {
@@ -37,7 +37,7 @@ Rectangle {
             iconName: "widget_play"
             tip: "Play all"
             enabled: page.tracks.count > 0
-            onClicked: TrackActions.playList(page.tracks.records(), 0)
+            onClicked: TrackActions.playList(AppScope.playerController, page.tracks.records(), 0)
         }
     }
     Component {

@@ -1,28 +1,49 @@
 #include "core/async/query_base.h"
 
-#include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
 
 #include <QPointer>
+#include <stdexcept>
 
 namespace orvane {
 
 QueryBase::QueryBase(QObject *parent)
     : QObject(parent) {
-    if (QueryScope *scope = QueryScope::current()) {
-        // Something the query watches changed: a reload, not a refresh on request.
-        connect(scope, &QueryScope::repositoryChanged, this, [this] { reload(false); });
-        connect(scope, &QueryScope::invalidated, this, [this](const QString &k) {
-            if (k == key())
-                reload(false);
-        });
-        connect(scope, &QueryScope::reconnected, this, [this] { reload(true); });
-    }
-    // Created from C++: load once the creator has set the parameters (next event loop turn).
+    // Created from C++: load once the creator has set the scope and the parameters (next
+    // event loop turn).
     scheduleLoad();
 }
 
 QueryBase::~QueryBase() = default;
+
+void QueryBase::setScope(QueryScope *scope) {
+    if (scope == scope_)
+        return;
+    if (scope_)
+        disconnect(scope_, nullptr, this, nullptr);
+    scope_ = scope;
+    if (scope_) {
+        // Something the query watches changed: a reload, not a refresh on request.
+        connect(scope_, &QueryScope::invalidated, this, [this](const QString &k) {
+            if (k == key())
+                reload(false);
+        });
+        connect(scope_, &QueryScope::reconnected, this, [this] { reload(true); });
+        followScope(*scope_);
+    }
+    emit scopeChanged();
+    parametersChanged();
+}
+
+void QueryBase::followScope(QueryScope &scope) {
+    connect(&scope, &QueryScope::repositoryChanged, this, [this] { reload(false); });
+}
+
+std::shared_ptr<CatalogRepository> QueryBase::catalogRepository() const {
+    if (!scope_)
+        throw std::logic_error("No scope: the query was not given one");
+    return scope_->catalogRepository();
+}
 
 QString QueryBase::error() const {
     return state_.hasError() ? errorText(state_.errorObject()) : QString();
@@ -64,7 +85,7 @@ void QueryBase::refresh() {
 }
 
 void QueryBase::reload(bool onRequest) {
-    if (inQmlSetup_ || !ready())
+    if (inQmlSetup_ || !scope_ || !ready())
         return;
     const quint64 generation = ++generation_;
     if (!onRequest)

@@ -1,24 +1,32 @@
 #pragma once
 
 #include "core/async/async_value.h"
+#include "core/async/query_scope.h"
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 namespace orvane {
 
+class CatalogRepository;
+
 // A screen's asynchronous query: created by the page that shows it and destroyed with it.
-// It loads once it is set up (after QML has set its properties), and loads again on
-// refresh(), when the registered QueryScope replaces the repository, when
-// QueryScope::invalidate(key()) names it, and when a subclass reports a changed parameter.
+// The page hands it its scope (`scope: AppScope`); without one the query does nothing. It
+// loads once it is set up (after QML has set its properties), and loads again on refresh(),
+// when the scope replaces the repository, when the scope's invalidate(key()) names it, and
+// when a subclass reports a changed parameter.
 class QueryBase : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ANONYMOUS
+    // The session's repositories and the reload signals.
+    Q_PROPERTY(orvane::QueryScope *scope READ scope WRITE setScope NOTIFY scopeChanged REQUIRED)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
@@ -33,6 +41,9 @@ class QueryBase : public QObject, public QQmlParserStatus {
 public:
     explicit QueryBase(QObject *parent = nullptr);
     ~QueryBase() override;
+
+    QueryScope *scope() const { return scope_; }
+    void setScope(QueryScope *scope);
 
     bool loading() const { return state_.isLoading(); }
     bool hasError() const { return state_.hasError(); }
@@ -55,6 +66,7 @@ public:
 
 signals:
     void changed();
+    void scopeChanged();
 
 protected:
     // Fetches the value. Runs on the UI thread; may throw (the error becomes state).
@@ -63,12 +75,20 @@ protected:
     virtual bool ready() const { return true; }
     // A parameter changed: load again once set up.
     void parametersChanged();
+    // The scope's current catalogue repository, read when a load starts (a load after a
+    // sign-in goes to the new session). Throws std::logic_error without a scope.
+    std::shared_ptr<CatalogRepository> catalogRepository() const;
+    // The scope was set: connects what reloads this query beyond invalidate() and a
+    // reconnection. The catalogue's repository by default; subclasses that follow something
+    // else replace or extend it.
+    virtual void followScope(QueryScope &scope);
 
 private:
     void reload(bool onRequest);
     QCoro::Task<> run(quint64 generation);
     void scheduleLoad();
 
+    QPointer<QueryScope> scope_;
     AsyncValue<QVariant> state_;
     quint64 generation_ = 0;
     bool inQmlSetup_ = false;

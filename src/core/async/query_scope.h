@@ -12,8 +12,8 @@ class BillingRepository;
 
 // What queries, view models and screen controllers need from the provider scope: the current
 // session's repositories, the signed-in user and reloading by key. The application's scope
-// implements it and registers itself once at start; queries, which QML creates with default
-// constructors, read it from here, so nothing below the application names the application.
+// implements it; the screens hand it to the objects they create (`scope: AppScope`), so
+// nothing below the application names the application.
 class QueryScope : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
@@ -21,13 +21,6 @@ class QueryScope : public QObject {
 public:
     explicit QueryScope(QObject *parent = nullptr);
     ~QueryScope() override;
-
-    // The registered scope, or nullptr before one registers (and after it has gone).
-    static QueryScope *current();
-    // Registers `scope`; nullptr clears. A registered scope clears itself when destroyed.
-    static void setCurrent(QueryScope *scope);
-    // The registered scope; throws std::logic_error without one.
-    static QueryScope &require();
 
     // The catalogue repository of the current session: replaced, with repositoryChanged(),
     // when the session changes. Holders keep the old one alive until their call ends.

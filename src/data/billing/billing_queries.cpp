@@ -1,15 +1,12 @@
 #include "data/billing/billing_queries.h"
 
-#include "core/async/query_scope.h"
 #include "domain/repositories/billing_repository.h"
+
+#include <stdexcept>
 
 namespace orvane {
 
 namespace {
-
-std::shared_ptr<BillingRepository> currentRepository() {
-    return QueryScope::require().billingRepository();
-}
 
 // Free coroutines: they own the repository for as long as the call runs.
 QCoro::Task<QVariant> loadMe(std::shared_ptr<BillingRepository> repository) {
@@ -34,14 +31,17 @@ QCoro::Task<QVariant> loadPayments(std::shared_ptr<BillingRepository> repository
 
 } // namespace
 
-BillingQuery::BillingQuery(QObject *parent)
-    : QueryBase(parent) {
-    if (QueryScope *scope = QueryScope::current()) {
-        // Billing follows its own repository, not the catalogue's: a new session replaces
-        // both, and one reload is enough.
-        disconnect(scope, &QueryScope::repositoryChanged, this, nullptr);
-        connect(scope, &QueryScope::billingRepositoryChanged, this, &QueryBase::refresh);
-    }
+std::shared_ptr<BillingRepository> BillingQuery::billingRepository() const {
+    QueryScope *s = scope();
+    if (!s)
+        throw std::logic_error("No scope: the query was not given one");
+    return s->billingRepository();
+}
+
+void BillingQuery::followScope(QueryScope &scope) {
+    // Billing follows its own repository, not the catalogue's: a new session replaces both,
+    // and one reload is enough.
+    connect(&scope, &QueryScope::billingRepositoryChanged, this, &QueryBase::refresh);
 }
 
 std::optional<BillingAccount> BillingMeQuery::me() const {
@@ -51,7 +51,7 @@ std::optional<BillingAccount> BillingMeQuery::me() const {
 }
 
 QCoro::Task<QVariant> BillingMeQuery::fetch() {
-    return loadMe(currentRepository());
+    return loadMe(billingRepository());
 }
 
 QList<SubscriptionPlan> PlansQuery::plans() const {
@@ -59,7 +59,7 @@ QList<SubscriptionPlan> PlansQuery::plans() const {
 }
 
 QCoro::Task<QVariant> PlansQuery::fetch() {
-    return loadPlans(currentRepository());
+    return loadPlans(billingRepository());
 }
 
 QList<CreditPack> CreditPacksQuery::packs() const {
@@ -67,7 +67,7 @@ QList<CreditPack> CreditPacksQuery::packs() const {
 }
 
 QCoro::Task<QVariant> CreditPacksQuery::fetch() {
-    return loadPacks(currentRepository());
+    return loadPacks(billingRepository());
 }
 
 void PaymentsHistoryQuery::setOffset(int offset) {
@@ -83,7 +83,7 @@ PaymentPage PaymentsHistoryQuery::payments() const {
 }
 
 QCoro::Task<QVariant> PaymentsHistoryQuery::fetch() {
-    return loadPayments(currentRepository(), offset_);
+    return loadPayments(billingRepository(), offset_);
 }
 
 } // namespace orvane

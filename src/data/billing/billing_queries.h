@@ -8,15 +8,22 @@
 
 namespace orvane {
 
-// Queries of the billing screen. They fetch through the registered scope's billing repository
-// and reload when it is replaced (a new session) or when QueryScope::invalidate() names their
-// key. Values are the domain records.
+class BillingRepository;
+
+// Queries of the billing screen. They fetch through their scope's billing repository and
+// reload when it is replaced (a new session) or when the scope's invalidate() names their key.
+// Values are the domain records.
 class BillingQuery : public QueryBase {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    explicit BillingQuery(QObject *parent = nullptr);
+    using QueryBase::QueryBase;
+
+protected:
+    // The scope's current billing repository; throws std::logic_error without a scope.
+    std::shared_ptr<BillingRepository> billingRepository() const;
+    void followScope(QueryScope &scope) override;
 };
 
 // The user's plan, subscription and credit balance.

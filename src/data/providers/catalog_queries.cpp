@@ -1,6 +1,5 @@
 #include "data/providers/catalog_queries.h"
 
-#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 
 #include <stdexcept>
@@ -42,7 +41,7 @@ QVariantList TrendingTracksQuery::tracksVariant() const {
 }
 
 QCoro::Task<QVariant> TrendingTracksQuery::fetch() {
-    return loadTrending(currentRepository(), limit_);
+    return loadTrending(catalogRepository(), limit_);
 }
 
 AlbumQuery::AlbumQuery(QObject *parent)
@@ -61,7 +60,7 @@ AlbumDetail AlbumQuery::album() const {
 }
 
 QCoro::Task<QVariant> AlbumQuery::fetch() {
-    return loadAlbum(currentRepository(), albumId_);
+    return loadAlbum(catalogRepository(), albumId_);
 }
 
 } // namespace orvane

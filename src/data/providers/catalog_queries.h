@@ -8,7 +8,7 @@
 
 namespace orvane {
 
-// Queries of the catalogue: each fetches through the registered scope's current repository. A
+// Queries of the catalogue: each fetches through its scope's current repository. A
 // subclass's fetch() copies its parameters and the repository before the first suspension, so a
 // query destroyed while loading is never touched again.
 

@@ -1,6 +1,5 @@
 #include "presentation/account/account_view.h"
 
-#include "app/app_scope.h"
 #include "app/routes/app_router.h"
 #include "services/auth/auth_controller.h"
 
@@ -30,26 +29,52 @@ QString AccountView::statusText(bool signedIn) {
     return signedIn ? QStringLiteral("Signed in") : QStringLiteral("Signed out");
 }
 
+AccountController::AccountController(QObject *parent)
+    : QObject(parent) {}
+
+AccountController::~AccountController() = default;
+
+AuthController *AccountController::session() const {
+    return session_;
+}
+
+void AccountController::setSession(AuthController *session) {
+    if (session == session_)
+        return;
+    session_ = session;
+    emit sessionChanged();
+}
+
+AppRouter *AccountController::router() const {
+    return router_;
+}
+
+void AccountController::setRouter(AppRouter *router) {
+    if (router == router_)
+        return;
+    router_ = router;
+    emit routerChanged();
+}
+
 void AccountController::signOut() {
     signOutAsync(); // fire and forget: it handles every outcome itself
 }
 
 QCoro::Task<> AccountController::signOutAsync() {
-    AppScope *scope = AppScope::instance();
-    if (!scope || signingOut_)
+    if (!session_ || signingOut_)
         co_return;
     QPointer<AccountController> self(this);
     signingOut_ = true;
     emit signingOutChanged();
-    QPointer<AuthController> auth(scope->authController());
+    QPointer<AuthController> auth(session_);
     // signOutAsync never throws: a failure ends in the session's state.
     co_await auth->signOutAsync();
     if (!self)
         co_return; // the screen has gone
     signingOut_ = false;
     emit signingOutChanged();
-    if (AppScope *s = AppScope::instance())
-        s->router()->go(QStringLiteral("/auth/sign-in"));
+    if (router_)
+        router_->go(QStringLiteral("/auth/sign-in"));
 }
 
 } // namespace orvane

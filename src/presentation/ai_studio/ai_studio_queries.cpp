@@ -1,6 +1,5 @@
 #include "presentation/ai_studio/ai_studio_queries.h"
 
-#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/ai_studio/ai_studio_controllers.h"
 
@@ -37,7 +36,7 @@ QString MyArtistsQuery::key() const {
     return studiokeys::myArtists;
 }
 QCoro::Task<QVariant> MyArtistsQuery::fetch() {
-    return loadMyArtists(currentRepository());
+    return loadMyArtists(catalogRepository());
 }
 
 MyBandsQuery::MyBandsQuery(QObject *parent)
@@ -49,7 +48,7 @@ QString MyBandsQuery::key() const {
     return studiokeys::myBands;
 }
 QCoro::Task<QVariant> MyBandsQuery::fetch() {
-    return loadMyBands(currentRepository());
+    return loadMyBands(catalogRepository());
 }
 
 MyTracksQuery::MyTracksQuery(QObject *parent)
@@ -61,7 +60,7 @@ QString MyTracksQuery::key() const {
     return studiokeys::myTracks;
 }
 QCoro::Task<QVariant> MyTracksQuery::fetch() {
-    return loadMyTracks(currentRepository());
+    return loadMyTracks(catalogRepository());
 }
 
 MyPendingEditsQuery::MyPendingEditsQuery(QObject *parent)
@@ -73,7 +72,7 @@ QString MyPendingEditsQuery::key() const {
     return studiokeys::myPendingEdits;
 }
 QCoro::Task<QVariant> MyPendingEditsQuery::fetch() {
-    return loadMyPendingEdits(currentRepository());
+    return loadMyPendingEdits(catalogRepository());
 }
 
 LaunchpadGenresQuery::LaunchpadGenresQuery(QObject *parent)
@@ -85,7 +84,7 @@ QString LaunchpadGenresQuery::key() const {
     return studiokeys::launchpadGenres;
 }
 QCoro::Task<QVariant> LaunchpadGenresQuery::fetch() {
-    return loadGenres(currentRepository());
+    return loadGenres(catalogRepository());
 }
 
 } // namespace orvane

@@ -1,6 +1,5 @@
 #include "presentation/ai_studio/artist_create_form.h"
 
-#include "app/app_scope.h"
 #include "presentation/ai_studio/studio_rules.h"
 
 #include <QPointer>
@@ -8,26 +7,29 @@
 namespace orvane {
 
 ArtistCreateForm::ArtistCreateForm(QObject *parent)
-    : QObject(parent) {
-    if (AiArtistCreateController *c = controller()) {
-        connect(c, &StudioController::stateChanged, this, &ArtistCreateForm::busyChanged);
-        connect(c, &StudioController::succeeded, this, &ArtistCreateForm::succeeded);
-        connect(c, &StudioController::failed, this, &ArtistCreateForm::failed);
+    : StudioForm(parent) {}
+
+void ArtistCreateForm::setController(AiArtistCreateController *controller) {
+    if (controller == controller_)
+        return;
+    if (controller_)
+        disconnect(controller_, nullptr, this, nullptr);
+    controller_ = controller;
+    if (controller_) {
+        connect(controller_, &StudioController::stateChanged, this, &ArtistCreateForm::busyChanged);
+        connect(controller_, &StudioController::succeeded, this, &ArtistCreateForm::succeeded);
+        connect(controller_, &StudioController::failed, this, &ArtistCreateForm::failed);
     }
+    emit controllerChanged();
+    emit busyChanged();
 }
 
 StudioController *ArtistCreateForm::submitter() const {
-    return controller();
-}
-
-AiArtistCreateController *ArtistCreateForm::controller() const {
-    AppScope *scope = AppScope::instance();
-    return scope ? scope->aiArtistCreateController() : nullptr;
+    return controller_;
 }
 
 bool ArtistCreateForm::busy() const {
-    AiArtistCreateController *c = controller();
-    return c && c->loading();
+    return controller_ && controller_->loading();
 }
 
 void ArtistCreateForm::setName(const QString &v) {
@@ -108,7 +110,7 @@ void ArtistCreateForm::offerCover(const PickedFile &file) {
 QCoro::Task<> ArtistCreateForm::pickInto(bool avatar) {
     QPointer<ArtistCreateForm> self(this);
     try {
-        const std::optional<PickedFile> file = co_await studio::pickImageFile(studio::filePicker());
+        const std::optional<PickedFile> file = co_await studio::pickImageFile(filePicker());
         if (!self || !file)
             co_return;
         avatar ? offerAvatar(*file) : offerCover(*file);
@@ -147,10 +149,9 @@ bool ArtistCreateForm::submit() {
         emit changed();
         return false;
     }
-    AiArtistCreateController *c = controller();
-    if (!c || c->loading())
+    if (!controller_ || controller_->loading())
         return false;
-    c->createArtistProfile(request());
+    controller_->createArtistProfile(request());
     return true;
 }
 

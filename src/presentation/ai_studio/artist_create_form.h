@@ -1,8 +1,10 @@
 #pragma once
 
 #include "presentation/ai_studio/studio_files.h"
+#include "presentation/ai_studio/studio_form.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -10,9 +12,12 @@ namespace orvane {
 
 // The artist creation form: what the user entered, the image checks and the submission.
 // Nothing entered is cleared by a failed submission.
-class ArtistCreateForm : public QObject {
+class ArtistCreateForm : public StudioForm {
     Q_OBJECT
     QML_ELEMENT
+    // The scope's controller that sends the form.
+    Q_PROPERTY(orvane::AiArtistCreateController *controller READ controller WRITE setController
+                   NOTIFY controllerChanged REQUIRED)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString bio READ bio WRITE setBio NOTIFY changed)
     Q_PROPERTY(QString genreId READ genreId WRITE setGenreId NOTIFY changed)
@@ -24,10 +29,13 @@ class ArtistCreateForm : public QObject {
     Q_PROPERTY(QString coverError READ coverError NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The controller that sends the form: its upload progress and cancel.
-    Q_PROPERTY(orvane::StudioController *submitter READ submitter CONSTANT)
+    Q_PROPERTY(orvane::StudioController *submitter READ submitter NOTIFY controllerChanged)
 
 public:
     explicit ArtistCreateForm(QObject *parent = nullptr);
+
+    AiArtistCreateController *controller() const { return controller_; }
+    void setController(AiArtistCreateController *controller);
 
     QString name() const { return name_; }
     void setName(const QString &v);
@@ -59,6 +67,7 @@ public:
     ArtistProfileRequest request() const;
 
 signals:
+    void controllerChanged();
     void changed();
     void busyChanged();
     void succeeded();
@@ -66,8 +75,8 @@ signals:
 
 private:
     QCoro::Task<> pickInto(bool avatar);
-    AiArtistCreateController *controller() const;
 
+    QPointer<AiArtistCreateController> controller_;
     QString name_, bio_, genreId_, nameError_, avatarError_, coverError_;
     bool isAi_ = false;
     std::optional<PickedImage> avatar_, cover_;

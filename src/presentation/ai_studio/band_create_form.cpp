@@ -1,6 +1,5 @@
 #include "presentation/ai_studio/band_create_form.h"
 
-#include "app/app_scope.h"
 #include "presentation/ai_studio/studio_rules.h"
 
 #include <QPointer>
@@ -69,28 +68,32 @@ void MemberEntryModel::setArtists(const QList<ArtistSummary> &artists) {
 }
 
 BandCreateForm::BandCreateForm(QObject *parent)
-    : QObject(parent) {
-    if (BandCreateController *c = controller()) {
-        connect(c, &StudioController::stateChanged, this, &BandCreateForm::busyChanged);
-        connect(c, &StudioController::succeeded, this, &BandCreateForm::succeeded);
-        connect(c, &StudioController::failed, this, &BandCreateForm::failed);
-    }
+    : StudioForm(parent) {
     connect(&members_, &QAbstractItemModel::rowsInserted, this, &BandCreateForm::choicesChanged);
     connect(&members_, &QAbstractItemModel::rowsRemoved, this, &BandCreateForm::choicesChanged);
 }
 
-StudioController *BandCreateForm::submitter() const {
-    return controller();
+void BandCreateForm::setController(BandCreateController *controller) {
+    if (controller == controller_)
+        return;
+    if (controller_)
+        disconnect(controller_, nullptr, this, nullptr);
+    controller_ = controller;
+    if (controller_) {
+        connect(controller_, &StudioController::stateChanged, this, &BandCreateForm::busyChanged);
+        connect(controller_, &StudioController::succeeded, this, &BandCreateForm::succeeded);
+        connect(controller_, &StudioController::failed, this, &BandCreateForm::failed);
+    }
+    emit controllerChanged();
+    emit busyChanged();
 }
 
-BandCreateController *BandCreateForm::controller() const {
-    AppScope *scope = AppScope::instance();
-    return scope ? scope->bandCreateController() : nullptr;
+StudioController *BandCreateForm::submitter() const {
+    return controller_;
 }
 
 bool BandCreateForm::busy() const {
-    BandCreateController *c = controller();
-    return c && c->loading();
+    return controller_ && controller_->loading();
 }
 
 void BandCreateForm::setName(const QString &v) {
@@ -172,7 +175,7 @@ void BandCreateForm::offerPhoto(const PickedFile &file) {
 QCoro::Task<> BandCreateForm::pickPhotoTask() {
     QPointer<BandCreateForm> self(this);
     try {
-        const std::optional<PickedFile> file = co_await studio::pickImageFile(studio::filePicker());
+        const std::optional<PickedFile> file = co_await studio::pickImageFile(filePicker());
         if (self && file)
             offerPhoto(*file);
     } catch (...) {
@@ -215,10 +218,9 @@ bool BandCreateForm::submit() {
         emit changed();
         return false;
     }
-    BandCreateController *c = controller();
-    if (!c || c->loading())
+    if (!controller_ || controller_->loading())
         return false;
-    c->createBand(request());
+    controller_->createBand(request());
     return true;
 }
 

@@ -2,9 +2,11 @@
 
 #include "domain/entities/artist_summary.h"
 #include "presentation/ai_studio/studio_files.h"
+#include "presentation/ai_studio/studio_form.h"
 
 #include <QAbstractListModel>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -43,9 +45,12 @@ private:
 
 // The band creation form: texts, photo check, member rows built from the creator's approved
 // artists, and the submission. A failed submission keeps everything.
-class BandCreateForm : public QObject {
+class BandCreateForm : public StudioForm {
     Q_OBJECT
     QML_ELEMENT
+    // The scope's controller that sends the form.
+    Q_PROPERTY(orvane::BandCreateController *controller READ controller WRITE setController NOTIFY
+                   controllerChanged REQUIRED)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString bio MEMBER bio_ NOTIFY changed)
     Q_PROPERTY(QString city MEMBER city_ NOTIFY changed)
@@ -57,7 +62,7 @@ class BandCreateForm : public QObject {
     Q_PROPERTY(QString photoError READ photoError NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The controller that sends the form: its upload progress and cancel.
-    Q_PROPERTY(orvane::StudioController *submitter READ submitter CONSTANT)
+    Q_PROPERTY(orvane::StudioController *submitter READ submitter NOTIFY controllerChanged)
     // The creator's artists (all of them); only approved ones can become members.
     Q_PROPERTY(
         QVariantList artists READ artistsVariant WRITE setArtistsVariant NOTIFY artistsChanged)
@@ -66,6 +71,9 @@ class BandCreateForm : public QObject {
 
 public:
     explicit BandCreateForm(QObject *parent = nullptr);
+
+    BandCreateController *controller() const { return controller_; }
+    void setController(BandCreateController *controller);
 
     QString name() const { return name_; }
     void setName(const QString &v);
@@ -95,6 +103,7 @@ public:
     BandRequest request() const;
 
 signals:
+    void controllerChanged();
     void changed();
     void busyChanged();
     void artistsChanged();
@@ -105,8 +114,8 @@ signals:
 
 private:
     QCoro::Task<> pickPhotoTask();
-    BandCreateController *controller() const;
 
+    QPointer<BandCreateController> controller_;
     QString name_, bio_, city_, country_, yearText_, genreId_, nameError_, photoError_;
     std::optional<PickedImage> photo_;
     QList<ArtistSummary> artists_;

@@ -1,6 +1,5 @@
 #include "presentation/ai_studio/entity_edit_form.h"
 
-#include "app/app_scope.h"
 #include "core/json/json_writer.h"
 #include "presentation/ai_studio/studio_rules.h"
 
@@ -16,23 +15,27 @@ const QStringList kKeyOrder = {QStringLiteral("name"),        QStringLiteral("ti
                                QStringLiteral("origin_city"), QStringLiteral("origin_country"),
                                QStringLiteral("genre_id"),    QStringLiteral("is_explicit")};
 
-PendingEditController *editController() {
-    AppScope *scope = AppScope::instance();
-    return scope ? scope->pendingEditController() : nullptr;
-}
-
 } // namespace
 
 EntityEditForm::EntityEditForm(QObject *parent)
-    : QObject(parent) {
-    if (PendingEditController *c = editController()) {
-        connect(c, &StudioController::stateChanged, this, &EntityEditForm::busyChanged);
-        connect(c, &StudioController::succeeded, this, &EntityEditForm::succeeded);
-        connect(c, &StudioController::failed, this, [this](const QString &text) {
+    : StudioForm(parent) {}
+
+void EntityEditForm::setController(PendingEditController *controller) {
+    if (controller == controller_)
+        return;
+    if (controller_)
+        disconnect(controller_, nullptr, this, nullptr);
+    controller_ = controller;
+    if (controller_) {
+        connect(controller_, &StudioController::stateChanged, this, &EntityEditForm::busyChanged);
+        connect(controller_, &StudioController::succeeded, this, &EntityEditForm::succeeded);
+        connect(controller_, &StudioController::failed, this, [this](const QString &text) {
             message_ = studio::errorMessage(text);
             emit changed();
         });
     }
+    emit controllerChanged();
+    emit busyChanged();
 }
 
 void EntityEditForm::setEntityType(const QString &type) {
@@ -75,12 +78,11 @@ QString EntityEditForm::imageTitle() const {
 }
 
 StudioController *EntityEditForm::submitter() const {
-    return editController();
+    return controller_;
 }
 
 bool EntityEditForm::busy() const {
-    PendingEditController *c = editController();
-    return c && c->loading();
+    return controller_ && controller_->loading();
 }
 
 void EntityEditForm::setValue(const QString &key, const QVariant &value) {
@@ -117,7 +119,7 @@ void EntityEditForm::offerImage(const PickedFile &file) {
 QCoro::Task<> EntityEditForm::pickTask() {
     QPointer<EntityEditForm> self(this);
     try {
-        const std::optional<PickedFile> file = co_await studio::pickImageFile(studio::filePicker());
+        const std::optional<PickedFile> file = co_await studio::pickImageFile(filePicker());
         if (self && file)
             offerImage(*file);
     } catch (...) {
@@ -163,8 +165,7 @@ bool EntityEditForm::submit() {
         emit changed();
         return false;
     }
-    PendingEditController *c = editController();
-    if (!c)
+    if (!controller_)
         return false;
     message_.clear();
     emit changed();
@@ -174,7 +175,7 @@ bool EntityEditForm::submit() {
     request.entityType = entityType_;
     if (image_)
         request.image = studio::toStudioFile(image_->file);
-    c->submitEdit(std::move(request));
+    controller_->submitEdit(std::move(request));
     return true;
 }
 

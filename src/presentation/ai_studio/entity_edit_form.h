@@ -1,8 +1,10 @@
 #pragma once
 
 #include "presentation/ai_studio/studio_files.h"
+#include "presentation/ai_studio/studio_form.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -11,9 +13,12 @@ namespace orvane {
 
 // The profile edit dialog's state: a working copy of the initial values, an optional new image,
 // and the change set sent for review (only keys whose value differs from the initial one).
-class EntityEditForm : public QObject {
+class EntityEditForm : public StudioForm {
     Q_OBJECT
     QML_ELEMENT
+    // The scope's controller that sends the edit.
+    Q_PROPERTY(orvane::PendingEditController *controller READ controller WRITE setController NOTIFY
+                   controllerChanged REQUIRED)
     Q_PROPERTY(QString entityType READ entityType WRITE setEntityType NOTIFY changed)
     Q_PROPERTY(QString entityId MEMBER entityId_ NOTIFY changed)
     Q_PROPERTY(QVariantMap initialValues READ initialValues WRITE setInitialValues NOTIFY changed)
@@ -25,10 +30,13 @@ class EntityEditForm : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The controller that sends the edit: its upload progress and cancel.
-    Q_PROPERTY(orvane::StudioController *submitter READ submitter CONSTANT)
+    Q_PROPERTY(orvane::StudioController *submitter READ submitter NOTIFY controllerChanged)
 
 public:
     explicit EntityEditForm(QObject *parent = nullptr);
+
+    PendingEditController *controller() const { return controller_; }
+    void setController(PendingEditController *controller);
 
     QString entityType() const { return entityType_; }
     void setEntityType(const QString &type);
@@ -57,6 +65,7 @@ public:
     Q_INVOKABLE bool submit();
 
 signals:
+    void controllerChanged();
     void changed();
     void busyChanged();
     void succeeded();
@@ -64,6 +73,7 @@ signals:
 private:
     QCoro::Task<> pickTask();
 
+    QPointer<PendingEditController> controller_;
     QString entityType_, entityId_, message_;
     QVariantMap initial_, working_;
     std::optional<PickedImage> image_;

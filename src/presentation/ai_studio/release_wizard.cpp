@@ -1,7 +1,5 @@
 #include "presentation/ai_studio/release_wizard.h"
 
-#include "app/app_scope.h"
-
 #include <QDateTime>
 #include <QLocale>
 #include <QPointer>
@@ -100,29 +98,45 @@ void AlbumTrackModel::moveDown(int row) {
 // --- wizard ---
 
 ReleaseWizard::ReleaseWizard(QObject *parent)
-    : QObject(parent) {
-    if (AppScope *scope = AppScope::instance()) {
-        for (StudioController *c :
-             {static_cast<StudioController *>(scope->trackReleaseController()),
-              static_cast<StudioController *>(scope->albumReleaseController())}) {
-            connect(c, &StudioController::stateChanged, this, &ReleaseWizard::changed);
-            connect(c, &StudioController::succeeded, this, &ReleaseWizard::succeeded);
-            connect(c, &StudioController::failed, this, &ReleaseWizard::failed);
-        }
-    }
+    : StudioForm(parent) {
     // Titles and order decide the album's guard.
     connect(&tracks_, &QAbstractItemModel::dataChanged, this, &ReleaseWizard::changed);
     connect(&tracks_, &QAbstractItemModel::rowsInserted, this, &ReleaseWizard::changed);
     connect(&tracks_, &QAbstractItemModel::rowsRemoved, this, &ReleaseWizard::changed);
 }
 
+void ReleaseWizard::setTrackReleaseController(TrackReleaseController *controller) {
+    if (controller == trackController_)
+        return;
+    follow(trackController_, controller);
+    trackController_ = controller;
+    emit controllersChanged();
+    emit changed();
+}
+
+void ReleaseWizard::setAlbumReleaseController(AlbumReleaseController *controller) {
+    if (controller == albumController_)
+        return;
+    follow(albumController_, controller);
+    albumController_ = controller;
+    emit controllersChanged();
+    emit changed();
+}
+
+void ReleaseWizard::follow(StudioController *previous, StudioController *controller) {
+    if (previous)
+        disconnect(previous, nullptr, this, nullptr);
+    if (!controller)
+        return;
+    connect(controller, &StudioController::stateChanged, this, &ReleaseWizard::changed);
+    connect(controller, &StudioController::succeeded, this, &ReleaseWizard::succeeded);
+    connect(controller, &StudioController::failed, this, &ReleaseWizard::failed);
+}
+
 StudioController *ReleaseWizard::activeController() const {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        return nullptr;
     if (isAlbum())
-        return scope->albumReleaseController();
-    return scope->trackReleaseController();
+        return albumController_;
+    return trackController_;
 }
 
 bool ReleaseWizard::busy() const {
@@ -390,7 +404,7 @@ void ReleaseWizard::offerAlbumFiles(const QList<PickedFile> &files) {
 QCoro::Task<> ReleaseWizard::pickTask(int what) {
     QPointer<ReleaseWizard> self(this);
     try {
-        std::shared_ptr<FilePicker> picker = studio::filePicker();
+        std::shared_ptr<FilePicker> picker = filePicker();
         if (what == 0) {
             const std::optional<PickedFile> file = co_await studio::pickImageFile(picker);
             if (self && file)
@@ -490,18 +504,17 @@ AlbumReleaseRequest ReleaseWizard::albumRequest() const {
 }
 
 bool ReleaseWizard::submit() {
-    AppScope *scope = AppScope::instance();
-    if (artistId_.isEmpty() || !scope || busy())
+    if (artistId_.isEmpty() || busy())
         return false;
     if (isAlbum()) {
-        if (tracks_.tracks().isEmpty())
+        if (tracks_.tracks().isEmpty() || !albumController_)
             return false;
-        scope->albumReleaseController()->submit(albumRequest());
+        albumController_->submit(albumRequest());
         return true;
     }
-    if (!audio_)
+    if (!audio_ || !trackController_)
         return false;
-    scope->trackReleaseController()->submit(trackRequest());
+    trackController_->submit(trackRequest());
     return true;
 }
 

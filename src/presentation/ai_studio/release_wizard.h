@@ -5,11 +5,13 @@
 #include "domain/entities/band_summary.h"
 #include "domain/entities/genre.h"
 #include "presentation/ai_studio/studio_files.h"
+#include "presentation/ai_studio/studio_form.h"
 #include "presentation/ai_studio/studio_rules.h"
 
 #include <QAbstractListModel>
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -53,9 +55,14 @@ private:
 
 // The release wizard's state and rules: five steps, their guards, the files, and the single or
 // album submission. Nothing is sent before submit(); a failed submission keeps everything.
-class ReleaseWizard : public QObject {
+class ReleaseWizard : public StudioForm {
     Q_OBJECT
     QML_ELEMENT
+    // The scope's controllers that send a single and an album.
+    Q_PROPERTY(orvane::TrackReleaseController *trackReleaseController READ trackReleaseController
+                   WRITE setTrackReleaseController NOTIFY controllersChanged REQUIRED)
+    Q_PROPERTY(orvane::AlbumReleaseController *albumReleaseController READ albumReleaseController
+                   WRITE setAlbumReleaseController NOTIFY controllersChanged REQUIRED)
     Q_PROPERTY(int step READ step NOTIFY changed)
     Q_PROPERTY(QString artistId READ artistId WRITE setArtistId NOTIFY changed)
     Q_PROPERTY(QString releaseType READ releaseType WRITE setReleaseType NOTIFY changed)
@@ -102,6 +109,11 @@ class ReleaseWizard : public QObject {
 
 public:
     explicit ReleaseWizard(QObject *parent = nullptr);
+
+    TrackReleaseController *trackReleaseController() const { return trackController_; }
+    void setTrackReleaseController(TrackReleaseController *controller);
+    AlbumReleaseController *albumReleaseController() const { return albumController_; }
+    void setAlbumReleaseController(AlbumReleaseController *controller);
 
     int step() const { return step_; }
     QString artistId() const { return artistId_; }
@@ -198,6 +210,7 @@ public:
     Q_INVOKABLE bool submit();
 
 signals:
+    void controllersChanged();
     void changed();
     void succeeded();
     void failed(const QString &message);
@@ -205,8 +218,12 @@ signals:
 private:
     QCoro::Task<> pickTask(int what);
     StudioController *activeController() const;
+    // Follows a controller's state and outcome in place of `previous`.
+    void follow(StudioController *previous, StudioController *controller);
     std::optional<QString> releaseDateWire() const;
 
+    QPointer<TrackReleaseController> trackController_;
+    QPointer<AlbumReleaseController> albumController_;
     int step_ = 0;
     QString artistId_, releaseType_ = QStringLiteral("single"), bandId_, title_, genreId_;
     QDate releaseDate_;

@@ -1,6 +1,5 @@
 #include "presentation/ai_studio/resubmit_form.h"
 
-#include "app/app_scope.h"
 #include "data/utils/storage_path_resolver.h"
 #include "presentation/ai_studio/studio_rules.h"
 
@@ -8,23 +7,25 @@
 
 namespace orvane {
 
-namespace {
-TrackResubmitController *resubmitController() {
-    AppScope *scope = AppScope::instance();
-    return scope ? scope->trackResubmitController() : nullptr;
-}
-} // namespace
-
 ResubmitForm::ResubmitForm(QObject *parent)
-    : QObject(parent) {
-    if (TrackResubmitController *c = resubmitController()) {
-        connect(c, &StudioController::stateChanged, this, &ResubmitForm::busyChanged);
-        connect(c, &StudioController::succeeded, this, &ResubmitForm::succeeded);
-        connect(c, &StudioController::failed, this, [this](const QString &text) {
+    : StudioForm(parent) {}
+
+void ResubmitForm::setController(TrackResubmitController *controller) {
+    if (controller == controller_)
+        return;
+    if (controller_)
+        disconnect(controller_, nullptr, this, nullptr);
+    controller_ = controller;
+    if (controller_) {
+        connect(controller_, &StudioController::stateChanged, this, &ResubmitForm::busyChanged);
+        connect(controller_, &StudioController::succeeded, this, &ResubmitForm::succeeded);
+        connect(controller_, &StudioController::failed, this, [this](const QString &text) {
             message_ = studio::errorMessage(text);
             emit changed();
         });
     }
+    emit controllerChanged();
+    emit busyChanged();
 }
 
 void ResubmitForm::setTrack(const Track &track) {
@@ -55,12 +56,11 @@ QUrl ResubmitForm::coverUrl() const {
 }
 
 StudioController *ResubmitForm::submitter() const {
-    return resubmitController();
+    return controller_;
 }
 
 bool ResubmitForm::busy() const {
-    TrackResubmitController *c = resubmitController();
-    return c && c->loading();
+    return controller_ && controller_->loading();
 }
 
 void ResubmitForm::offerCover(const PickedFile &file) {
@@ -101,7 +101,7 @@ void ResubmitForm::offerAudio(const PickedFile &file) {
 QCoro::Task<> ResubmitForm::pickTask(bool cover) {
     QPointer<ResubmitForm> self(this);
     try {
-        std::shared_ptr<FilePicker> picker = studio::filePicker();
+        std::shared_ptr<FilePicker> picker = filePicker();
         if (cover) {
             const std::optional<PickedFile> file = co_await studio::pickImageFile(picker);
             if (self && file)
@@ -139,12 +139,11 @@ TrackResubmitRequest ResubmitForm::request() const {
 }
 
 bool ResubmitForm::submit() {
-    TrackResubmitController *c = resubmitController();
-    if (!c || c->loading())
+    if (!controller_ || controller_->loading())
         return false;
     message_.clear();
     emit changed();
-    c->resubmit(request());
+    controller_->resubmit(request());
     return true;
 }
 

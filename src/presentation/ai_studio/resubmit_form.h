@@ -2,17 +2,22 @@
 
 #include "domain/entities/track.h"
 #include "presentation/ai_studio/studio_files.h"
+#include "presentation/ai_studio/studio_form.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace orvane {
 
 // The resubmission dialog's state for one rejected track.
-class ResubmitForm : public QObject {
+class ResubmitForm : public StudioForm {
     Q_OBJECT
     QML_ELEMENT
+    // The scope's controller that sends the track.
+    Q_PROPERTY(orvane::TrackResubmitController *controller READ controller WRITE setController
+                   NOTIFY controllerChanged REQUIRED)
     Q_PROPERTY(orvane::Track track READ track WRITE setTrack NOTIFY trackChanged)
     Q_PROPERTY(QString title MEMBER title_ NOTIFY changed)
     Q_PROPERTY(QString lyrics MEMBER lyrics_ NOTIFY changed)
@@ -25,10 +30,13 @@ class ResubmitForm : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The controller that sends the track: its upload progress and cancel.
-    Q_PROPERTY(orvane::StudioController *submitter READ submitter CONSTANT)
+    Q_PROPERTY(orvane::StudioController *submitter READ submitter NOTIFY controllerChanged)
 
 public:
     explicit ResubmitForm(QObject *parent = nullptr);
+
+    TrackResubmitController *controller() const { return controller_; }
+    void setController(TrackResubmitController *controller);
 
     Track track() const { return track_; }
     void setTrack(const Track &track);
@@ -51,6 +59,7 @@ public:
     Q_INVOKABLE bool submit();
 
 signals:
+    void controllerChanged();
     void changed();
     void trackChanged();
     void busyChanged();
@@ -59,6 +68,7 @@ signals:
 private:
     QCoro::Task<> pickTask(bool cover);
 
+    QPointer<TrackResubmitController> controller_;
     Track track_;
     QString title_, lyrics_, message_;
     std::optional<QString> genreId_;

@@ -1,15 +1,9 @@
 #include "presentation/ai_studio/studio_files.h"
 
-#include "app/app_scope.h"
 #include "presentation/ai_studio/studio_rules.h"
 #include "services/files/image_probe.h"
 
 namespace orvane::studio {
-
-std::shared_ptr<FilePicker> filePicker() {
-    AppScope *scope = AppScope::instance();
-    return scope ? scope->filePicker() : nullptr;
-}
 
 std::optional<PickedImage> measure(const PickedFile &file) {
     const std::optional<QSize> size = imagePixelSize(file.path);

@@ -21,8 +21,6 @@ namespace studio {
 constexpr qint64 kImageUploadCap = 10LL * 1024 * 1024;
 constexpr qint64 kAudioUploadCap = 100LL * 1024 * 1024;
 
-// The scope's file picker (none without a scope).
-std::shared_ptr<FilePicker> filePicker();
 // One JPG/PNG file, not read; nothing on cancel or an empty file.
 QCoro::Task<std::optional<PickedFile>> pickImageFile(std::shared_ptr<FilePicker> picker);
 // Measures a picked image from its file; nothing when it is not an image.

@@ -1,6 +1,5 @@
 #include "presentation/album/album_playlist_saver.h"
 
-#include "core/async/query_scope.h"
 #include "domain/repositories/catalog_repository.h"
 
 #include <QLoggingCategory>
@@ -36,6 +35,13 @@ QCoro::Task<> addAll(QPointer<AlbumPlaylistSaver> saver,
 AlbumPlaylistSaver::AlbumPlaylistSaver(QObject *parent)
     : QObject(parent) {}
 
+void AlbumPlaylistSaver::setScope(QueryScope *scope) {
+    if (scope == scope_)
+        return;
+    scope_ = scope;
+    emit scopeChanged();
+}
+
 void AlbumPlaylistSaver::addRemaining(const QString &playlistId, const QVariantList &tracks) {
     QList<Track> list;
     for (const QVariant &v : tracks)
@@ -46,8 +52,7 @@ void AlbumPlaylistSaver::addRemaining(const QString &playlistId, const QVariantL
 void AlbumPlaylistSaver::addRemaining(const QString &playlistId, const QList<Track> &tracks) {
     if (tracks.isEmpty() || playlistId.isEmpty())
         return;
-    QueryScope *scope = QueryScope::current();
-    std::shared_ptr<CatalogRepository> repository = scope ? scope->catalogRepository() : nullptr;
+    std::shared_ptr<CatalogRepository> repository = scope_ ? scope_->catalogRepository() : nullptr;
     QStringList ids;
     for (qsizetype i = 1; i < tracks.size(); ++i)
         ids.append(tracks[i].id);

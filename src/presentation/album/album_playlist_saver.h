@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/async/query_scope.h"
 #include "domain/entities/track.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,10 +17,15 @@ namespace orvane {
 class AlbumPlaylistSaver : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The session's repository.
+    Q_PROPERTY(orvane::QueryScope *scope READ scope WRITE setScope NOTIFY scopeChanged REQUIRED)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
 public:
     explicit AlbumPlaylistSaver(QObject *parent = nullptr);
+
+    QueryScope *scope() const { return scope_; }
+    void setScope(QueryScope *scope);
 
     bool busy() const { return busy_; }
     // Adds every track but the first to the playlist; emits finished() when done.
@@ -26,11 +33,13 @@ public:
     void addRemaining(const QString &playlistId, const QList<Track> &tracks);
 
 signals:
+    void scopeChanged();
     void busyChanged();
     // `trackCount` is the album's whole count, whatever failed.
     void finished(int trackCount);
 
 private:
+    QPointer<QueryScope> scope_;
     bool busy_ = false;
 };
 

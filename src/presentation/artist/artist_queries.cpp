@@ -1,6 +1,5 @@
 #include "presentation/artist/artist_queries.h"
 
-#include "core/async/query_scope.h"
 #include "domain/repositories/catalog_repository.h"
 
 namespace orvane {
@@ -31,7 +30,7 @@ ArtistDetail ArtistDetailQuery::detail() const {
 }
 
 QCoro::Task<QVariant> ArtistDetailQuery::fetch() {
-    return load(QueryScope::require().catalogRepository(), artistId_);
+    return load(catalogRepository(), artistId_);
 }
 
 } // namespace orvane

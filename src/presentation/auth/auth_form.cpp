@@ -1,16 +1,25 @@
 #include "presentation/auth/auth_form.h"
 
-#include "app/app_scope.h"
 #include "app/env.h"
 #include "services/auth/auth_controller.h"
-#include "services/url/link_policy.h"
+#include "services/url/external_links.h"
 
 namespace orvane {
 
 AuthForm::AuthForm(QObject *parent)
-    : QObject(parent) {
-    if (AppScope *scope = AppScope::instance())
-        setSession(scope->authController());
+    : QObject(parent) {}
+
+AuthForm::~AuthForm() = default;
+
+ExternalLinks *AuthForm::externalLinks() const {
+    return externalLinks_;
+}
+
+void AuthForm::setExternalLinks(ExternalLinks *links) {
+    if (links == externalLinks_)
+        return;
+    externalLinks_ = links;
+    emit externalLinksChanged();
 }
 
 void AuthForm::setSession(AuthController *session) {
@@ -75,8 +84,7 @@ bool AuthForm::submit(const QString &email, const QString &password, const QStri
 }
 
 bool AuthForm::openLink(const QUrl &url) {
-    AppScope *scope = AppScope::instance();
-    return scope && !scope->externalLinks()->open(url);
+    return externalLinks_ && externalLinks_->openLink(url);
 }
 
 void AuthForm::announcePending() {

@@ -7,9 +7,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+Q_MOC_INCLUDE("services/auth/auth_controller.h")
+Q_MOC_INCLUDE("services/url/external_links.h")
+
 namespace orvane {
 
 class AuthController;
+class ExternalLinks;
 
 // The sign-in screen's logic: the mode, the terms check box, the guards of the main button,
 // the submit rules, and the reactions to the session (leave once a token arrives; show each
@@ -17,8 +21,12 @@ class AuthController;
 class AuthForm : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // Defaults to the application's session.
-    Q_PROPERTY(orvane::AuthController *session READ session WRITE setSession NOTIFY sessionChanged)
+    // The application's session.
+    Q_PROPERTY(orvane::AuthController *session READ session WRITE setSession NOTIFY sessionChanged
+                   REQUIRED)
+    // Where the legal pages open.
+    Q_PROPERTY(orvane::ExternalLinks *externalLinks READ externalLinks WRITE setExternalLinks NOTIFY
+                   externalLinksChanged REQUIRED)
     Q_PROPERTY(bool isSignUp READ isSignUp NOTIFY formChanged)
     Q_PROPERTY(bool acceptedTerms READ acceptedTerms WRITE setAcceptedTerms NOTIFY formChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY formChanged)
@@ -28,9 +36,12 @@ class AuthForm : public QObject {
 
 public:
     explicit AuthForm(QObject *parent = nullptr);
+    ~AuthForm() override;
 
     AuthController *session() const { return session_; }
     void setSession(AuthController *session);
+    ExternalLinks *externalLinks() const;
+    void setExternalLinks(ExternalLinks *links);
     bool isSignUp() const { return isSignUp_; }
     bool acceptedTerms() const { return acceptedTerms_; }
     void setAcceptedTerms(bool accepted);
@@ -48,7 +59,7 @@ public:
     // when the fields are incomplete.
     Q_INVOKABLE bool submit(const QString &email, const QString &password,
                             const QString &displayName = QString());
-    // Opens a legal page in the browser when the system can.
+    // Opens a legal page in the browser when the policy allows it and the system can.
     Q_INVOKABLE bool openLink(const QUrl &url);
     // The screen has just opened: a session that expired says so once (message()), and the
     // session forgets it.
@@ -56,6 +67,7 @@ public:
 
 signals:
     void sessionChanged();
+    void externalLinksChanged();
     void formChanged();
     // A session without a token got one: the screen leaves for "/".
     void signedIn();
@@ -68,6 +80,7 @@ private:
     void onSessionChanged();
 
     QPointer<AuthController> session_;
+    QPointer<ExternalLinks> externalLinks_;
     std::optional<QString> lastAccessToken_;
     bool isSignUp_ = false;
     bool acceptedTerms_ = false;

@@ -1,6 +1,5 @@
 #include "presentation/band/band_queries.h"
 
-#include "core/async/query_scope.h"
 #include "domain/repositories/catalog_repository.h"
 
 namespace orvane {
@@ -31,7 +30,7 @@ BandDetail BandDetailQuery::detail() const {
 }
 
 QCoro::Task<QVariant> BandDetailQuery::fetch() {
-    return load(QueryScope::require().catalogRepository(), bandId_);
+    return load(catalogRepository(), bandId_);
 }
 
 } // namespace orvane

@@ -1,11 +1,9 @@
 #include "presentation/billing/billing_controller.h"
 
-#include "app/app_scope.h"
-#include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
 #include "data/billing/billing_queries.h"
 #include "domain/repositories/billing_repository.h"
-#include "services/url/link_policy.h"
+#include "services/url/external_links.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -16,22 +14,28 @@ Q_LOGGING_CATEGORY(lcBilling, "orvane.billing")
 
 namespace orvane {
 
-namespace {
-
-// The pages of the payment provider open outside, through the application's links.
-std::shared_ptr<ExternalLinks> externalLinks() {
-    AppScope *s = AppScope::instance();
-    if (!s)
-        throw std::logic_error("No AppScope: billing needs the application's scope");
-    return s->externalLinks();
-}
-
-} // namespace
-
 BillingController::BillingController(QObject *parent)
     : QObject(parent) {}
 
 BillingController::~BillingController() = default;
+
+void BillingController::setScope(QueryScope *scope) {
+    if (scope == _scope)
+        return;
+    _scope = scope;
+    emit scopeChanged();
+}
+
+ExternalLinks *BillingController::externalLinks() const {
+    return _externalLinks;
+}
+
+void BillingController::setExternalLinks(ExternalLinks *links) {
+    if (links == _externalLinks)
+        return;
+    _externalLinks = links;
+    emit externalLinksChanged();
+}
 
 void BillingController::subscribe(const QString &planCode) {
     _subscribe(planCode); // fire and forget: every outcome becomes state
@@ -63,7 +67,9 @@ QCoro::Task<> BillingController::checkout(CheckoutKind kind, QString code) {
     setError({});
     std::optional<QString> failure;
     try {
-        std::shared_ptr<BillingRepository> repository = QueryScope::require().billingRepository();
+        if (!_scope)
+            throw std::logic_error("No scope: billing was not given one");
+        std::shared_ptr<BillingRepository> repository = _scope->billingRepository();
         CheckoutResult result;
         if (kind == CheckoutKind::subscription)
             result = co_await repository->checkoutSubscription(code);
@@ -91,10 +97,13 @@ QCoro::Task<> BillingController::_cancelSubscription() {
     setError({});
     std::optional<QString> failure;
     try {
-        std::shared_ptr<BillingRepository> repository = QueryScope::require().billingRepository();
+        QPointer<QueryScope> scope = _scope;
+        if (!scope)
+            throw std::logic_error("No scope: billing was not given one");
+        std::shared_ptr<BillingRepository> repository = scope->billingRepository();
         co_await repository->cancelSubscription();
-        if (QueryScope *s = QueryScope::current())
-            s->invalidate(BillingMeQuery::kKey);
+        if (scope)
+            scope->invalidate(BillingMeQuery::kKey);
     } catch (...) {
         failure = errorText(std::current_exception());
     }
@@ -103,7 +112,7 @@ QCoro::Task<> BillingController::_cancelSubscription() {
 }
 
 void BillingController::_refresh() {
-    QueryScope *s = QueryScope::current();
+    QueryScope *s = _scope;
     if (!s)
         return;
     // The banner stays: it reports an action, not a load.
@@ -124,7 +133,9 @@ void BillingController::openPayment(const QString &payUrl) {
 }
 
 bool BillingController::openOutside(const QString &url) {
-    const std::optional<QString> failure = externalLinks()->open(QUrl(url));
+    if (!_externalLinks)
+        throw std::logic_error("No external links: billing was not given them");
+    const std::optional<QString> failure = _externalLinks->open(QUrl(url));
     if (failure)
         setError(*failure);
     return !failure;

@@ -1,17 +1,29 @@
 #pragma once
 
+#include "core/async/query_scope.h"
+
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+Q_MOC_INCLUDE("services/url/external_links.h")
+
 namespace orvane {
+
+class ExternalLinks;
 
 // The billing screen's own state and actions: which checkout is running (`busyCode`) and the
 // banner's error. Created by the screen and destroyed with it; both start empty on each visit.
 class BillingController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The session's billing repository, and the reload of the screen's queries.
+    Q_PROPERTY(orvane::QueryScope *scope READ scope WRITE setScope NOTIFY scopeChanged REQUIRED)
+    // Where the payment provider's pages open.
+    Q_PROPERTY(orvane::ExternalLinks *externalLinks READ externalLinks WRITE setExternalLinks NOTIFY
+                   externalLinksChanged REQUIRED)
     Q_PROPERTY(QString busyCode READ busyCode NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
@@ -19,6 +31,11 @@ class BillingController : public QObject {
 public:
     explicit BillingController(QObject *parent = nullptr);
     ~BillingController() override;
+
+    QueryScope *scope() const { return _scope; }
+    void setScope(QueryScope *scope);
+    ExternalLinks *externalLinks() const;
+    void setExternalLinks(ExternalLinks *links);
 
     // Empty while no checkout runs.
     QString busyCode() const { return _busyCode; }
@@ -40,6 +57,8 @@ public:
     void _refresh();
 
 signals:
+    void scopeChanged();
+    void externalLinksChanged();
     void stateChanged();
 
 private:
@@ -50,6 +69,8 @@ private:
     void setBusyCode(const QString &code);
     void setError(const QString &error);
 
+    QPointer<QueryScope> _scope;
+    QPointer<ExternalLinks> _externalLinks;
     QString _busyCode;
     QString _error;
 };

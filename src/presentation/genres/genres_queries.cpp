@@ -1,6 +1,5 @@
 #include "presentation/genres/genres_queries.h"
 
-#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 
 #include <stdexcept>
@@ -38,7 +37,7 @@ QList<Genre> AllGenresQuery::genres() const {
 }
 
 QCoro::Task<QVariant> AllGenresQuery::fetch() {
-    return loadGenres(currentRepository(), limit_);
+    return loadGenres(catalogRepository(), limit_);
 }
 
 GenreDetailQuery::GenreDetailQuery(QObject *parent)
@@ -57,7 +56,7 @@ GenreDetail GenreDetailQuery::detail() const {
 }
 
 QCoro::Task<QVariant> GenreDetailQuery::fetch() {
-    return loadGenre(currentRepository(), genreId_);
+    return loadGenre(catalogRepository(), genreId_);
 }
 
 } // namespace orvane

@@ -1,7 +1,6 @@
 #include "presentation/home/home_queries.h"
 
 #include "core/async/query_scope.h"
-#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/home/home_rules.h"
 
@@ -52,7 +51,7 @@ QCoro::Task<QVariant> loadPlatformPlaylists(std::shared_ptr<CatalogRepository> r
 } // namespace
 
 QCoro::Task<QVariant> TrendingTracksAllQuery::fetch() {
-    return loadReleasedTrending(currentRepository(), 100);
+    return loadReleasedTrending(catalogRepository(), 100);
 }
 
 AiArtistsQuery::AiArtistsQuery(QObject *parent)
@@ -63,15 +62,15 @@ AiArtistsQuery::AiArtistsQuery(QObject *parent)
     }) {}
 
 QCoro::Task<QVariant> AiArtistsQuery::fetch() {
-    return loadAiArtists(currentRepository(), 8);
+    return loadAiArtists(catalogRepository(), 8);
 }
 
 QCoro::Task<QVariant> AiArtistsAllQuery::fetch() {
-    return loadAiArtists(currentRepository(), 100);
+    return loadAiArtists(catalogRepository(), 100);
 }
 
 QCoro::Task<QVariant> GenresQuery::fetch() {
-    return loadGenres(currentRepository(), 12);
+    return loadGenres(catalogRepository(), 12);
 }
 
 RecentReleasesQuery::RecentReleasesQuery(QObject *parent)
@@ -81,24 +80,24 @@ RecentReleasesQuery::RecentReleasesQuery(QObject *parent)
           [](const AlbumRelease &r) { return r.album.id; }) {}
 
 QCoro::Task<QVariant> RecentReleasesQuery::fetch() {
-    return loadReleases(currentRepository());
+    return loadReleases(catalogRepository());
 }
 
-QString ContinueListeningQuery::userId() {
-    QueryScope *scope = QueryScope::current();
-    return scope ? scope->userId() : QString();
+QString ContinueListeningQuery::userId() const {
+    QueryScope *s = scope();
+    return s ? s->userId() : QString();
 }
 
 QCoro::Task<QVariant> ContinueListeningQuery::fetch() {
-    return loadContinueListening(currentRepository());
+    return loadContinueListening(catalogRepository());
 }
 
 QCoro::Task<QVariant> MadeForYouQuery::fetch() {
-    return loadMadeForYou(currentRepository());
+    return loadMadeForYou(catalogRepository());
 }
 
 QCoro::Task<QVariant> PlatformPlaylistsAllQuery::fetch() {
-    return loadPlatformPlaylists(currentRepository());
+    return loadPlatformPlaylists(catalogRepository());
 }
 
 } // namespace orvane

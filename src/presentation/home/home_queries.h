@@ -146,7 +146,7 @@ protected:
     bool ready() const override { return !userId().isEmpty(); }
 
 private:
-    static QString userId();
+    QString userId() const;
 
     QueryListModel<Track> model_;
 };

@@ -1,11 +1,7 @@
 #include "presentation/legal/legal_links.h"
 
-#include "app/app_scope.h"
 #include "app/env.h"
 #include "domain/entities/entity_support.h"
-#include "services/url/link_policy.h"
-
-#include <QUrl>
 
 namespace orvane {
 
@@ -34,13 +30,6 @@ QVariantList LegalLinks::documentsVariant() const {
 
 LegalLink LegalLinks::contactLink() const {
     return contact(Env::supportEmail());
-}
-
-bool LegalLinks::open(const QString &url) {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        return false;
-    return !scope->externalLinks()->open(QUrl(url));
 }
 
 } // namespace orvane

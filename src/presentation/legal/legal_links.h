@@ -26,8 +26,8 @@ public:
     bool operator==(const LegalLink &) const = default;
 };
 
-// The platform's legal documents and the contact link, and opening them outside the
-// application.
+// The platform's legal documents and the contact link (the screen opens them through the
+// scope's external links).
 class LegalLinks : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,10 +45,6 @@ public:
 
     QVariantList documentsVariant() const;
     LegalLink contactLink() const;
-
-    // Opens the address only when the URL opener says it can; otherwise nothing happens.
-    // Answers whether it was handed over.
-    Q_INVOKABLE static bool open(const QString &url);
 };
 
 } // namespace orvane

@@ -1,17 +1,35 @@
 #include "presentation/playlist/create_playlist_form.h"
 
-#include "app/app_scope.h"
-#include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/library/library_playlists_controller.h"
 
-#include <QPointer>
+#include <stdexcept>
 
 namespace orvane {
 
 CreatePlaylistForm::CreatePlaylistForm(QObject *parent)
     : QObject(parent) {}
+
+CreatePlaylistForm::~CreatePlaylistForm() = default;
+
+void CreatePlaylistForm::setScope(QueryScope *scope) {
+    if (scope == scope_)
+        return;
+    scope_ = scope;
+    emit scopeChanged();
+}
+
+LibraryPlaylistsController *CreatePlaylistForm::libraryPlaylists() const {
+    return libraryPlaylists_;
+}
+
+void CreatePlaylistForm::setLibraryPlaylists(LibraryPlaylistsController *playlists) {
+    if (playlists == libraryPlaylists_)
+        return;
+    libraryPlaylists_ = playlists;
+    emit libraryPlaylistsChanged();
+}
 
 void CreatePlaylistForm::setIsPublic(bool value) {
     if (value == isPublic_)
@@ -42,10 +60,13 @@ bool CreatePlaylistForm::submit(const QString &title, const QString &description
 QCoro::Task<> CreatePlaylistForm::create(QString title, std::optional<QString> description,
                                          bool isPublic) {
     QPointer<CreatePlaylistForm> self(this);
+    QPointer<QueryScope> scope = scope_;
     QString newId;
     QString failure;
     try {
-        auto repository = QueryScope::require().catalogRepository();
+        if (!scope)
+            throw std::logic_error("No scope: the form was not given one");
+        auto repository = scope->catalogRepository();
         newId = co_await repository->createPlaylist(title, description, isPublic);
     } catch (...) {
         failure = errorText(std::current_exception());
@@ -58,8 +79,8 @@ QCoro::Task<> CreatePlaylistForm::create(QString title, std::optional<QString> d
         emit formChanged();
         co_return;
     }
-    if (AppScope *scope = AppScope::instance())
-        scope->libraryPlaylists()->refresh();
+    if (libraryPlaylists_)
+        libraryPlaylists_->refresh();
     submitting_ = false;
     emit formChanged();
     emit created(newId);

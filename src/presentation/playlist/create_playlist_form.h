@@ -1,12 +1,19 @@
 #pragma once
 
+#include "core/async/query_scope.h"
+
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+Q_MOC_INCLUDE("presentation/library/library_playlists_controller.h")
+
 namespace orvane {
+
+class LibraryPlaylistsController;
 
 // The create-playlist dialogs' form: checks the title, creates the playlist and refreshes the
 // library's playlists. Lives as long as its dialog; an answer that arrives after the dialog
@@ -14,12 +21,23 @@ namespace orvane {
 class CreatePlaylistForm : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(CreatePlaylistFormModel)
+    // The session's repository.
+    Q_PROPERTY(orvane::QueryScope *scope READ scope WRITE setScope NOTIFY scopeChanged REQUIRED)
+    // The library's playlists, refreshed once the new one exists.
+    Q_PROPERTY(orvane::LibraryPlaylistsController *libraryPlaylists READ libraryPlaylists WRITE
+                   setLibraryPlaylists NOTIFY libraryPlaylistsChanged REQUIRED)
     Q_PROPERTY(bool isPublic READ isPublic WRITE setIsPublic NOTIFY formChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY formChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY formChanged)
 
 public:
     explicit CreatePlaylistForm(QObject *parent = nullptr);
+    ~CreatePlaylistForm() override;
+
+    QueryScope *scope() const { return scope_; }
+    void setScope(QueryScope *scope);
+    LibraryPlaylistsController *libraryPlaylists() const;
+    void setLibraryPlaylists(LibraryPlaylistsController *playlists);
 
     bool isPublic() const { return isPublic_; }
     void setIsPublic(bool value);
@@ -31,6 +49,8 @@ public:
     Q_INVOKABLE bool submit(const QString &title, const QString &description);
 
 signals:
+    void scopeChanged();
+    void libraryPlaylistsChanged();
     void formChanged();
     // The playlist exists; the dialog closes with its id.
     void created(const QString &playlistId);
@@ -38,6 +58,8 @@ signals:
 private:
     QCoro::Task<> create(QString title, std::optional<QString> description, bool isPublic);
 
+    QPointer<QueryScope> scope_;
+    QPointer<LibraryPlaylistsController> libraryPlaylists_;
     bool isPublic_ = false;
     bool submitting_ = false;
     QString errorMessage_;

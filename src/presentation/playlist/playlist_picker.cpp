@@ -1,10 +1,10 @@
 #include "presentation/playlist/playlist_picker.h"
 
-#include "app/app_scope.h"
 #include "core/errors/app_exception.h"
-#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/library/library_playlists_controller.h"
+
+#include <stdexcept>
 
 namespace orvane {
 
@@ -20,11 +20,37 @@ PlaylistPicker::PlaylistPicker(QObject *parent)
     : QObject(parent)
     , rows_("row") {
     rows_.setParent(this);
-    if (AppScope *scope = AppScope::instance()) {
-        library_ = scope->libraryPlaylists();
+}
+
+PlaylistPicker::~PlaylistPicker() = default;
+
+void PlaylistPicker::setScope(QueryScope *scope) {
+    if (scope == scope_)
+        return;
+    scope_ = scope;
+    emit scopeChanged();
+}
+
+LibraryPlaylistsController *PlaylistPicker::libraryPlaylists() const {
+    return library_;
+}
+
+void PlaylistPicker::setLibraryPlaylists(LibraryPlaylistsController *playlists) {
+    if (playlists == library_)
+        return;
+    if (library_)
+        disconnect(library_, nullptr, this, nullptr);
+    library_ = playlists;
+    if (library_)
         connect(library_, &LibraryStateController::stateChanged, this, &PlaylistPicker::rebuild);
-    }
+    emit libraryPlaylistsChanged();
     rebuild();
+}
+
+std::shared_ptr<CatalogRepository> PlaylistPicker::catalogRepository() const {
+    if (!scope_)
+        throw std::logic_error("No scope: the picker was not given one");
+    return scope_->catalogRepository();
 }
 
 void PlaylistPicker::setTrackId(const QString &id) {
@@ -82,7 +108,7 @@ QCoro::Task<> PlaylistPicker::load(QString playlistId, QString trackId, int gene
     QPointer<PlaylistPicker> self(this);
     bool present = false;
     try {
-        auto repository = currentRepository();
+        auto repository = catalogRepository();
         const PlaylistDetail playlist = co_await repository->fetchPlaylist(playlistId);
         for (const Track &t : playlist.tracks)
             present = present || t.id == trackId;
@@ -109,7 +135,7 @@ QCoro::Task<> PlaylistPicker::send(QString playlistId, QString trackId, int gene
     QPointer<PlaylistPicker> self(this);
     QString failure;
     try {
-        auto repository = currentRepository();
+        auto repository = catalogRepository();
         co_await repository->addTrackToPlaylist(playlistId, trackId);
     } catch (...) {
         failure = errorText(std::current_exception());
@@ -135,7 +161,7 @@ QCoro::Task<> PlaylistPicker::addNew(QString playlistId, QString trackId) {
     QPointer<PlaylistPicker> self(this);
     QString failure;
     try {
-        auto repository = currentRepository();
+        auto repository = catalogRepository();
         co_await repository->addTrackToPlaylist(playlistId, trackId);
     } catch (...) {
         failure = errorText(std::current_exception());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/query_scope.h"
 #include "core/models/gadget_list_model.h"
 
 #include <QCoroTask>
@@ -10,8 +11,11 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+Q_MOC_INCLUDE("presentation/library/library_playlists_controller.h")
+
 namespace orvane {
 
+class CatalogRepository;
 class LibraryPlaylistsController;
 
 // One row of the playlist picker: a library playlist and where the track stands with it.
@@ -43,6 +47,11 @@ public:
 class PlaylistPicker : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The session's repository: each row's check and the additions.
+    Q_PROPERTY(orvane::QueryScope *scope READ scope WRITE setScope NOTIFY scopeChanged REQUIRED)
+    // The library's playlists the rows are made from.
+    Q_PROPERTY(orvane::LibraryPlaylistsController *libraryPlaylists READ libraryPlaylists WRITE
+                   setLibraryPlaylists NOTIFY libraryPlaylistsChanged REQUIRED)
     Q_PROPERTY(QString trackId READ trackId WRITE setTrackId NOTIFY trackIdChanged)
     // Stored lower-cased.
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
@@ -52,7 +61,12 @@ class PlaylistPicker : public QObject {
 
 public:
     explicit PlaylistPicker(QObject *parent = nullptr);
+    ~PlaylistPicker() override;
 
+    QueryScope *scope() const { return scope_; }
+    void setScope(QueryScope *scope);
+    LibraryPlaylistsController *libraryPlaylists() const;
+    void setLibraryPlaylists(LibraryPlaylistsController *playlists);
     QString trackId() const { return trackId_; }
     void setTrackId(const QString &id);
     QString search() const { return search_; }
@@ -74,6 +88,8 @@ public:
     Q_INVOKABLE void restart();
 
 signals:
+    void scopeChanged();
+    void libraryPlaylistsChanged();
     void trackIdChanged();
     void searchChanged();
     void added(const QString &playlistId);
@@ -86,6 +102,10 @@ private:
     QCoro::Task<> send(QString playlistId, QString trackId, int generation);
     QCoro::Task<> addNew(QString playlistId, QString trackId);
 
+    // The repository of the current session; throws std::logic_error without a scope.
+    std::shared_ptr<CatalogRepository> catalogRepository() const;
+
+    QPointer<QueryScope> scope_;
     QPointer<LibraryPlaylistsController> library_;
     GadgetListModel<PlaylistPickerRow> rows_;
     QString trackId_;

@@ -1,6 +1,5 @@
 #include "presentation/playlist/playlist_queries.h"
 
-#include "core/async/query_scope.h"
 #include "domain/repositories/catalog_repository.h"
 
 namespace orvane {
@@ -17,8 +16,12 @@ QCoro::Task<QVariant> loadPlaylist(std::shared_ptr<CatalogRepository> repository
 PlaylistDetailQuery::PlaylistDetailQuery(QObject *parent)
     : QueryBase(parent) {
     connect(this, &QueryBase::changed, this, &PlaylistDetailQuery::ownerChanged);
-    if (QueryScope *scope = QueryScope::current())
-        connect(scope, &QueryScope::userIdChanged, this, &PlaylistDetailQuery::ownerChanged);
+    connect(this, &QueryBase::scopeChanged, this, &PlaylistDetailQuery::ownerChanged);
+}
+
+void PlaylistDetailQuery::followScope(QueryScope &scope) {
+    QueryBase::followScope(scope);
+    connect(&scope, &QueryScope::userIdChanged, this, &PlaylistDetailQuery::ownerChanged);
 }
 
 void PlaylistDetailQuery::setPlaylistId(const QString &id) {
@@ -38,12 +41,12 @@ bool PlaylistDetailQuery::isOwnedBy(const PlaylistDetail &playlist, const QStrin
 }
 
 bool PlaylistDetailQuery::isOwner() const {
-    QueryScope *scope = QueryScope::current();
-    return hasValue() && scope && isOwnedBy(playlist(), scope->userId());
+    QueryScope *s = scope();
+    return hasValue() && s && isOwnedBy(playlist(), s->userId());
 }
 
 QCoro::Task<QVariant> PlaylistDetailQuery::fetch() {
-    return loadPlaylist(QueryScope::require().catalogRepository(), playlistId_);
+    return loadPlaylist(catalogRepository(), playlistId_);
 }
 
 } // namespace orvane

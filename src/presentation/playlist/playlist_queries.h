@@ -33,6 +33,7 @@ signals:
 protected:
     QCoro::Task<QVariant> fetch() override;
     bool ready() const override { return !playlistId_.isEmpty(); }
+    void followScope(QueryScope &scope) override;
 
 private:
     QString playlistId_;

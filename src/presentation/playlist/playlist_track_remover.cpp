@@ -1,16 +1,23 @@
 #include "presentation/playlist/playlist_track_remover.h"
 
-#include "core/async/query_scope.h"
 #include "core/errors/app_exception.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/playlist/playlist_queries.h"
 
 #include <QPointer>
+#include <stdexcept>
 
 namespace orvane {
 
 PlaylistTrackRemover::PlaylistTrackRemover(QObject *parent)
     : QObject(parent) {}
+
+void PlaylistTrackRemover::setScope(QueryScope *scope) {
+    if (scope == scope_)
+        return;
+    scope_ = scope;
+    emit scopeChanged();
+}
 
 void PlaylistTrackRemover::setPlaylistId(const QString &id) {
     if (id == playlistId_)
@@ -25,9 +32,12 @@ void PlaylistTrackRemover::remove(const QString &trackId) {
 
 QCoro::Task<> PlaylistTrackRemover::send(QString playlistId, QString trackId) {
     QPointer<PlaylistTrackRemover> self(this);
+    QPointer<QueryScope> scope = scope_;
     QString failure;
     try {
-        auto repository = QueryScope::require().catalogRepository();
+        if (!scope)
+            throw std::logic_error("No scope: the remover was not given one");
+        auto repository = scope->catalogRepository();
         co_await repository->removeTrackFromPlaylist(playlistId, trackId);
     } catch (...) {
         failure = errorText(std::current_exception());
@@ -39,7 +49,7 @@ QCoro::Task<> PlaylistTrackRemover::send(QString playlistId, QString trackId) {
         co_return;
     }
     emit message(QStringLiteral("Track removed from playlist"));
-    if (QueryScope *scope = QueryScope::current())
+    if (scope)
         scope->invalidate(PlaylistDetailQuery::keyFor(playlistId));
 }
 

@@ -1,6 +1,5 @@
 #include "presentation/releases/releases_queries.h"
 
-#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 #include "presentation/releases/release_grouping.h"
 #include "presentation/widgets/catalog_format.h"
@@ -58,7 +57,7 @@ QList<ReleaseGroupRow> ReleaseFeedQuery::groupRowsAt(const ReleaseFeed &feed, co
 }
 
 QCoro::Task<QVariant> ReleaseFeedQuery::fetch() {
-    return loadFeed(currentRepository());
+    return loadFeed(catalogRepository());
 }
 
 QVariantMap ReleaseFeedQuery::layout() const {

@@ -1,6 +1,5 @@
 #include "presentation/search/search_queries.h"
 
-#include "data/providers/current_repository.h"
 #include "domain/repositories/catalog_repository.h"
 
 #include <stdexcept>
@@ -51,23 +50,23 @@ void SearchQueryBase::setQuery(const QString &query) {
 }
 
 QCoro::Task<QVariant> SearchTracksQuery::fetch() {
-    return tracks(currentRepository(), query_);
+    return tracks(catalogRepository(), query_);
 }
 
 QCoro::Task<QVariant> SearchArtistsQuery::fetch() {
-    return artists(currentRepository(), query_);
+    return artists(catalogRepository(), query_);
 }
 
 QCoro::Task<QVariant> SearchAlbumsQuery::fetch() {
-    return albums(currentRepository(), query_);
+    return albums(catalogRepository(), query_);
 }
 
 QCoro::Task<QVariant> SearchBandsQuery::fetch() {
-    return bands(currentRepository(), query_);
+    return bands(catalogRepository(), query_);
 }
 
 QCoro::Task<QVariant> SearchPlaylistsQuery::fetch() {
-    return playlists(currentRepository(), query_);
+    return playlists(catalogRepository(), query_);
 }
 
 } // namespace orvane

@@ -1,9 +1,6 @@
 #include "presentation/track/track_queries.h"
 
-#include "app/app_scope.h"
 #include "domain/repositories/catalog_repository.h"
-
-#include <stdexcept>
 
 namespace orvane {
 
@@ -33,10 +30,7 @@ TrackDetail TrackDetailQuery::detail() const {
 }
 
 QCoro::Task<QVariant> TrackDetailQuery::fetch() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        throw std::logic_error("No AppScope: queries need the application's scope");
-    return load(scope->catalogRepository(), trackId_);
+    return load(catalogRepository(), trackId_);
 }
 
 } // namespace orvane

@@ -1,8 +1,6 @@
 #include "presentation/widgets/catalog_format.h"
 
-#include "app/app_scope.h"
 #include "data/utils/storage_path_resolver.h"
-#include "services/localization/locale_controller.h"
 
 #include <QJSEngine>
 #include <QLocale>
@@ -33,13 +31,14 @@ QString layoutFor(const QString &pattern, bool russian) {
 
 } // namespace
 
-CatalogFormat::CatalogFormat(QObject *parent)
+CatalogFormat::CatalogFormat(QJSEngine *engine, QObject *parent)
     : QObject(parent) {
-    if (AppScope *scope = AppScope::instance()) {
-        if (LocaleController *locale = scope->localeController())
-            connect(locale, &LocaleController::localeChanged, this,
-                    &CatalogFormat::languageChanged);
-    }
+    if (engine)
+        connect(engine, &QJSEngine::uiLanguageChanged, this, &CatalogFormat::languageChanged);
+}
+
+CatalogFormat *CatalogFormat::create(QQmlEngine *, QJSEngine *engine) {
+    return new CatalogFormat(engine);
 }
 
 QJSValue CatalogFormat::method(const char *name) const {
@@ -57,11 +56,7 @@ QJSValue CatalogFormat::localize(const QJSValue &function) const {
 }
 
 QString CatalogFormat::currentLanguage() {
-    AppScope *scope = AppScope::instance();
-    if (!scope)
-        return QStringLiteral("en");
-    LocaleController *locale = scope->localeController();
-    return locale ? locale->locale() : QStringLiteral("en");
+    return QLocale().language() == QLocale::Russian ? QStringLiteral("ru") : QStringLiteral("en");
 }
 
 QString CatalogFormat::artistLine(const Track &track, const QString &unknown) {

@@ -8,17 +8,23 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace orvane {
 
 // Texts the catalogue views derive from records: artist lines, release lines, dates in the
 // locale-aware patterns and compact counts. The language is the interface language ("en" or
-// "ru"); QML calls use the current one.
+// "ru"), which the language controller makes the default locale; QML calls use the current
+// one.
 //
 // A binding that calls C++ does not run again by itself when the language changes (only qsTr
 // texts are retranslated). So the language-dependent entries reach QML as function-valued
 // properties that notify on a switch: `CatalogFormat.date(d, "yMMMd")` reads the property
 // `date` and calls it, and the binding runs again at once in the new language. A binding that
 // formats through another C++ helper wraps that call: `CatalogFormat.localized(() => ...)`.
+// Each engine makes its own instance, which hears of a switch through the engine's UI
+// language (the language controller sets it on the engines it serves).
 class CatalogFormat : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,8 +40,10 @@ class CatalogFormat : public QObject {
     Q_PROPERTY(QJSValue localized READ localizedFunction NOTIFY languageChanged)
 
 public:
-    // Follows the application's language controller when there is one.
-    explicit CatalogFormat(QObject *parent = nullptr);
+    // Follows the engine's UI language.
+    explicit CatalogFormat(QJSEngine *engine, QObject *parent = nullptr);
+    // QML's singleton factory: one instance per engine.
+    static CatalogFormat *create(QQmlEngine *, QJSEngine *engine);
 
     QString language() const { return currentLanguage(); }
 
@@ -63,7 +71,7 @@ public:
     // A media URL's size variant ("sm", "md", "lg"; anything else: the URL itself).
     Q_INVOKABLE static QString imageVariant(const QString &url, const QString &size);
 
-    // The current interface language ("en" without a scope).
+    // The current interface language: "ru" when the default locale is Russian, else "en".
     static QString currentLanguage();
 
     // What the function-valued properties call.

@@ -1,20 +1,10 @@
 #include "presentation/widgets/track_actions.h"
 
-#include "app/app_scope.h"
 #include "services/audio/player_controller.h"
-
-#include <QLoggingCategory>
 
 namespace orvane {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcTrackActions, "orvane.widgets")
-
-PlayerController *appPlayer() {
-    AppScope *scope = AppScope::instance();
-    return scope ? scope->playerController() : nullptr;
-}
 
 QString idOf(const QVariant &track) {
     if (!track.isValid() || !track.canConvert<Track>())
@@ -52,22 +42,18 @@ void TrackActions::playDefault(PlayerController *player, const Track &track) {
     }
 }
 
-void TrackActions::play(const Track &track) {
-    playDefault(appPlayer(), track);
-}
-
-void TrackActions::playAlone(const Track &track) {
-    if (PlayerController *player = appPlayer())
+void TrackActions::playAlone(PlayerController *player, const Track &track) {
+    if (player)
         player->playTracks(QList<Track>{track}, 0);
 }
 
-void TrackActions::playList(const QVariantList &tracks, int index) {
-    if (PlayerController *player = appPlayer())
+void TrackActions::playList(PlayerController *player, const QVariantList &tracks, int index) {
+    if (player)
         player->playTracks(tracks, index);
 }
 
-void TrackActions::addToQueue(const Track &track) {
-    if (PlayerController *player = appPlayer())
+void TrackActions::addToQueue(PlayerController *player, const Track &track) {
+    if (player)
         player->addToQueue(QList<Track>{track});
 }
 
@@ -82,16 +68,6 @@ bool TrackActions::isCurrent(const QString &trackId, const QVariant &currentTrac
 
 bool TrackActions::isLiked(const QString &trackId, const QStringList &likedIds) {
     return !trackId.isEmpty() && likedIds.contains(trackId);
-}
-
-void TrackActions::toggleLike(const Track &track) {
-    AppScope *scope = AppScope::instance();
-    QObject *liked = scope ? scope->property("likedTracks").value<QObject *>() : nullptr;
-    if (!liked) {
-        qCInfo(lcTrackActions) << "Liked tracks are not available; like ignored";
-        return;
-    }
-    QMetaObject::invokeMethod(liked, "toggleLike", Q_ARG(orvane::Track, track));
 }
 
 } // namespace orvane

@@ -83,6 +83,7 @@ void LocaleController::attachEngine(QQmlEngine *engine) {
         if (known == engine)
             return;
     engines_.append(engine);
+    engine->setUiLanguage(locale_);
     engine->retranslate();
 }
 
@@ -90,9 +91,10 @@ void LocaleController::apply(const QString &languageCode) {
     if (languageCode == locale_)
         return;
     locale_ = languageCode;
-    installTranslations();
-    // Dates and numbers follow the interface language.
+    // Dates and numbers follow the interface language; they are read again when the engines
+    // hear of the switch below.
     QLocale::setDefault(QLocale(locale_));
+    installTranslations();
     QList<QQmlEngine *> engines;
     for (const auto &engine : std::as_const(engines_))
         if (engine)
@@ -102,8 +104,10 @@ void LocaleController::apply(const QString &languageCode) {
     if (auto *reader = qobject_cast<QQmlEngine *>(qjsEngine(this));
         reader && !engines.contains(reader))
         engines.append(reader);
-    for (QQmlEngine *engine : std::as_const(engines))
+    for (QQmlEngine *engine : std::as_const(engines)) {
+        engine->setUiLanguage(locale_);
         engine->retranslate();
+    }
     emit localeChanged();
 }
 

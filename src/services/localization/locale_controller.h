@@ -19,8 +19,9 @@ namespace orvane {
 
 // The interface language: taken from the system at creation, then from the user's stored
 // choice ("preferred_locale") once it has been read; a new choice is applied at once and stored.
-// Applying installs the language's translations and retranslates the attached QML engines in
-// place, so the page on screen stays.
+// Applying makes it the default locale, installs the language's translations, and sets the UI
+// language of the attached QML engines and retranslates them in place, so the page on screen
+// stays.
 class LocaleController : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -1,11 +1,5 @@
 #include "services/url/link_policy.h"
 
-#include "services/url/url_opener.h"
-
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcLinks, "orvane.links")
-
 namespace orvane {
 
 namespace {
@@ -51,20 +45,6 @@ std::optional<QString> LinkPolicy::refusal(const QUrl &url) const {
         return QStringLiteral("Refused to open a page outside this service (%1)").arg(host);
     if (scheme != u"https")
         return QStringLiteral("Refused to open a page that is not secure (%1)").arg(host);
-    return std::nullopt;
-}
-
-ExternalLinks::ExternalLinks(std::shared_ptr<UrlOpener> opener, LinkPolicy policy)
-    : opener_(std::move(opener))
-    , policy_(std::move(policy)) {}
-
-std::optional<QString> ExternalLinks::open(const QUrl &url) const {
-    if (std::optional<QString> refused = policy_.refusal(url)) {
-        qCWarning(lcLinks).noquote() << *refused;
-        return refused;
-    }
-    if (!opener_ || !opener_->canOpen(url) || !opener_->open(url))
-        return QStringLiteral("Failed to open %1").arg(url.toString(QUrl::RemoveQuery));
     return std::nullopt;
 }
 

@@ -3,12 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <memory>
 #include <optional>
 
 namespace orvane {
-
-class UrlOpener;
 
 // Which addresses the client opens outside itself. Addresses come from service answers (pay
 // pages) as well as from the build, so each is checked: https pages on the web site's host or on
@@ -26,20 +23,6 @@ private:
     QUrl webBaseUrl_;
     QStringList trustedHosts_;
     QString supportEmail_;
-};
-
-// The one way out of the application to the browser or the mail client: the policy, then the
-// desktop's opener.
-class ExternalLinks {
-public:
-    ExternalLinks(std::shared_ptr<UrlOpener> opener, LinkPolicy policy);
-
-    // Opens the address; otherwise says why not (refused, or nothing took it).
-    std::optional<QString> open(const QUrl &url) const;
-
-private:
-    std::shared_ptr<UrlOpener> opener_;
-    LinkPolicy policy_;
 };
 
 } // namespace orvane

@@ -217,9 +217,13 @@ private slots:
                    ScriptedResponse::json(R"({"id":"e1","entity_type":"ARTIST",)"
                                           R"("entity_id":"art-1","status":"PENDING"})"));
         MyArtistsQuery artists;
+        artists.setScope(scope.get());
         MyBandsQuery bands;
+        bands.setScope(scope.get());
         MyTracksQuery tracks;
+        tracks.setScope(scope.get());
         MyPendingEditsQuery edits;
+        edits.setScope(scope.get());
         QTRY_VERIFY(!artists.loading() && !bands.loading() && !tracks.loading() &&
                     !edits.loading());
         server->clearRequests();

@@ -50,6 +50,29 @@ class TestStudioForms : public QObject {
         return test::pickedFile(dir.path(), name, bytes);
     }
 
+    // What the screens hand the forms they create.
+    void handIn(ArtistCreateForm &form) {
+        form.setController(scope->aiArtistCreateController());
+        form.setFileChooser(scope->fileChooser());
+    }
+    void handIn(BandCreateForm &form) {
+        form.setController(scope->bandCreateController());
+        form.setFileChooser(scope->fileChooser());
+    }
+    void handIn(ReleaseWizard &wizard) {
+        wizard.setTrackReleaseController(scope->trackReleaseController());
+        wizard.setAlbumReleaseController(scope->albumReleaseController());
+        wizard.setFileChooser(scope->fileChooser());
+    }
+    void handIn(ResubmitForm &form) {
+        form.setController(scope->trackResubmitController());
+        form.setFileChooser(scope->fileChooser());
+    }
+    void handIn(EntityEditForm &form) {
+        form.setController(scope->pendingEditController());
+        form.setFileChooser(scope->fileChooser());
+    }
+
 private slots:
     void init() {
         server = std::make_unique<TestHttpServer>();
@@ -69,6 +92,7 @@ private slots:
 
     void aNameOfSpacesIsRequiredAndNothingIsSent() {
         ArtistCreateForm form;
+        handIn(form);
         form.setName("   ");
         QVERIFY(!form.submit());
         QCOMPARE(form.nameError(), QString("Required"));
@@ -78,6 +102,7 @@ private slots:
 
     void imagesArePickedAndChecked() {
         ArtistCreateForm form;
+        handIn(form);
         picker->answers = {{file("avatar.png", test::pngBytes(500, 500))},
                            {file("banner.png", test::pngBytes(1600, 420))},
                            {file("narrow.png", test::pngBytes(1600, 419))},
@@ -109,6 +134,7 @@ private slots:
         server->on("POST", "/api/v1/artists/",
                    ScriptedResponse::json(R"({"id":"x","name":"Neon Echo"})"));
         ArtistCreateForm form;
+        handIn(form);
         QSignalSpy failed(&form, &ArtistCreateForm::failed);
         QSignalSpy succeeded(&form, &ArtistCreateForm::succeeded);
         form.offerAvatar(picked("me.png", test::pngBytes(600, 600)));
@@ -148,6 +174,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, year);
         BandCreateForm form;
+        handIn(form);
         form.setProperty("yearText", text);
         const BandRequest r = form.request();
         QCOMPARE(r.activeFrom.has_value(), year >= 0);
@@ -157,6 +184,7 @@ private slots:
 
     void bandMembersOfferEachApprovedArtistOnce() {
         BandCreateForm form;
+        handIn(form);
         form.setArtists({artist("A", ModerationStatus::Approved),
                          artist("B", ModerationStatus::Approved),
                          artist("P", ModerationStatus::Pending)});
@@ -180,6 +208,7 @@ private slots:
         server->on("POST", "/api/v1/bands/", ScriptedResponse::json(R"({"id":"b1","name":"X"})"));
         server->on("POST", "/api/v1/bands/b1/members", ScriptedResponse::json("{}"));
         BandCreateForm form;
+        handIn(form);
         QSignalSpy succeeded(&form, &BandCreateForm::succeeded);
         form.setArtists(
             {artist("A", ModerationStatus::Approved), artist("B", ModerationStatus::Approved)});
@@ -203,6 +232,7 @@ private slots:
 
     void bandPhotoCheck() {
         BandCreateForm form;
+        handIn(form);
         form.offerPhoto(picked("ok.png", test::pngBytes(500, 500)));
         QVERIFY(form.photo().has_value());
         form.offerPhoto(picked("small.png", test::pngBytes(640, 480)));
@@ -212,6 +242,7 @@ private slots:
 
     void wizardPicksAlbumFilesInThePickersOrder() {
         ReleaseWizard wizard;
+        handIn(wizard);
         wizard.setReleaseType("album");
         picker->answers = {
             {file("b_side.wav", QByteArray(264644, 'x')), file("A-Side.wav", QByteArray(44, 'x'))},
@@ -237,6 +268,7 @@ private slots:
         server->on("POST", "/api/v1/albums/alb/tracks", ScriptedResponse::json("{}", 500));
         server->on("POST", "/api/v1/albums/alb/tracks", ScriptedResponse::json("{}"));
         ReleaseWizard wizard;
+        handIn(wizard);
         QSignalSpy failed(&wizard, &ReleaseWizard::failed);
         QSignalSpy succeeded(&wizard, &ReleaseWizard::succeeded);
         wizard.setArtists({artist("A", ModerationStatus::Approved)});
@@ -268,6 +300,7 @@ private slots:
         t.genreId = "g1";
         t.moderationStatus = ModerationStatus::Rejected;
         ResubmitForm form;
+        handIn(form);
         QSignalSpy succeeded(&form, &ResubmitForm::succeeded);
         form.setTrack(t);
         QCOMPARE(form.rejectionReason(), QString());
@@ -325,12 +358,14 @@ private slots:
             t.title = "Old";
             t.moderationStatus = ModerationStatus::Rejected;
             auto resubmit = std::make_unique<ResubmitForm>();
+            handIn(*resubmit);
             resubmit->setTrack(t);
             resubmit->setProperty("title", QString("New"));
             QVERIFY(resubmit->submit());
             form = std::move(resubmit);
         } else {
             auto edit = std::make_unique<EntityEditForm>();
+            handIn(*edit);
             edit->setEntityType("ARTIST");
             edit->setEntityId("a1");
             edit->setInitialValues({{"name", "Neon"}});
@@ -348,6 +383,7 @@ private slots:
 
     void resubmitCoverCheckKeepsTheEarlierCover() {
         ResubmitForm form;
+        handIn(form);
         form.offerCover(picked("good.png", test::pngBytes(1500, 1500)));
         QCOMPARE(form.coverFileName(), QString("good.png"));
         form.offerCover(picked("tall.png", test::pngBytes(1499, 2000)));
@@ -399,18 +435,21 @@ private slots:
         bool taken = true;
         if (target == "avatar" || target == "artistCover") {
             ArtistCreateForm form;
+            handIn(form);
             target == "avatar" ? form.pickAvatar() : form.pickCover();
             QTRY_VERIFY(!(target == "avatar" ? form.avatarError() : form.coverError()).isEmpty());
             shown = target == "avatar" ? form.avatarError() : form.coverError();
             taken = form.avatar().has_value() || form.cover().has_value();
         } else if (target == "bandPhoto") {
             BandCreateForm form;
+            handIn(form);
             form.pickPhoto();
             QTRY_VERIFY(!form.photoError().isEmpty());
             shown = form.photoError();
             taken = form.photo().has_value();
         } else if (target.startsWith("wizard")) {
             ReleaseWizard wizard;
+            handIn(wizard);
             if (target == "wizardCover") {
                 wizard.pickCover();
                 QTRY_VERIFY(!wizard.coverError().isEmpty());
@@ -425,6 +464,7 @@ private slots:
             }
         } else if (target == "editImage") {
             EntityEditForm form;
+            handIn(form);
             form.setEntityType("ARTIST");
             form.pickImage();
             QTRY_VERIFY(!form.message().isEmpty());
@@ -432,6 +472,7 @@ private slots:
             taken = !form.imageFileName().isEmpty();
         } else {
             ResubmitForm form;
+            handIn(form);
             target == "resubmitCover" ? form.pickCover() : form.pickAudio();
             QTRY_VERIFY(!form.message().isEmpty());
             shown = form.message();
@@ -446,6 +487,7 @@ private slots:
     // nothing further, and keeps the wizard as it was: the release can be submitted again.
     void aCancelledAlbumKeepsTheWizardAndSendsAgain() {
         ReleaseWizard wizard;
+        handIn(wizard);
         QSignalSpy failed(&wizard, &ReleaseWizard::failed);
         QSignalSpy succeeded(&wizard, &ReleaseWizard::succeeded);
         server->on("POST", "/api/v1/albums/", ScriptedResponse::json(R"({"id":"alb"})"));

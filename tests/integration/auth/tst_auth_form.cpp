@@ -1,11 +1,14 @@
 // The sign-in screen's logic over a real HTTP server: the guards, the submit rules and the
 // reactions to the session.
+#include "app/env.h"
 #include "fixtures/await.h"
+#include "fixtures/recording_url_opener.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/tokens.h"
 #include "presentation/auth/auth_form.h"
 #include "services/auth/auth_controller.h"
 #include "services/auth/memory_token_store.h"
+#include "services/url/external_links.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -172,10 +175,19 @@ private slots:
         QVERIFY(session->isAuthenticated());
     }
 
+    // The legal pages leave through the links the screen hands in: pages of the site only;
+    // without links nothing opens.
     void legalLinks() {
         QVERIFY(form->termsUrl().toString().endsWith("/legal/terms"));
         QVERIFY(form->privacyUrl().toString().endsWith("/legal/privacy"));
+        QVERIFY(!form->openLink(form->termsUrl()));
+        auto opener = std::make_shared<test::RecordingUrlOpener>();
+        ExternalLinks links(opener, LinkPolicy(QUrl(Env::webBaseUrl()), {}, {}));
+        form->setExternalLinks(&links);
         QVERIFY(!form->openLink(QUrl()));
+        QVERIFY(!form->openLink(QUrl("https://elsewhere.example/legal/terms")));
+        QVERIFY(form->openLink(form->termsUrl()));
+        QCOMPARE(opener->opened, QList<QUrl>{form->termsUrl()});
     }
 };
 

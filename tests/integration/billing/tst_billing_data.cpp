@@ -172,9 +172,13 @@ private slots:
         server->replace("GET", "/api/v1/billing/credit-packs",
                         ScriptedResponse::json(R"({"detail":"nope"})", 500));
         BillingMeQuery me;
+        me.setScope(scope.get());
         PlansQuery plans;
+        plans.setScope(scope.get());
         CreditPacksQuery packs;
+        packs.setScope(scope.get());
         PaymentsHistoryQuery payments;
+        payments.setScope(scope.get());
         QVERIFY(me.loading() && plans.loading() && packs.loading() && payments.loading());
         QVERIFY(!me.me());
         QTRY_VERIFY(!me.loading() && !plans.loading() && !packs.loading() && !payments.loading());
@@ -193,6 +197,7 @@ private slots:
             return ScriptedResponse::json(R"({"detail":"Not authenticated"})", 401);
         });
         BillingMeQuery me;
+        me.setScope(scope.get());
         QTRY_VERIFY(!me.loading());
         QCOMPARE(me.error(), QString(R"(HTTP 401: {"detail":"Not authenticated"})"));
     }
@@ -204,6 +209,7 @@ private slots:
         QCOMPARE(scope->billingDataSource(), first);
         QCOMPARE(first->client(), scope->apiClient());
         BillingMeQuery me;
+        me.setScope(scope.get());
         QTRY_VERIFY(!me.loading());
         QCOMPARE(server->requestsTo("/api/v1/billing/me").size(), 1);
 
@@ -235,6 +241,8 @@ private slots:
         server->on("POST", "/api/v1/billing/subscriptions/checkout", slow);
         server->on("POST", "/api/v1/billing/credits/checkout", slow);
         BillingController controller;
+        controller.setScope(scope.get());
+        controller.setExternalLinks(scope->externalLinks());
         auto task = plan ? controller._subscribe("pro") : controller._buyCredits("c100");
         QCOMPARE(controller.busyCode(), plan ? QString("pro") : QString("c100"));
         QVERIFY(opener->opened.isEmpty());
@@ -249,6 +257,8 @@ private slots:
                    ScriptedResponse::json(R"({"detail":"Unknown plan"})", 404));
         server->on("POST", "/api/v1/billing/credits/checkout", ScriptedResponse::json(kCheckout));
         BillingController controller;
+        controller.setScope(scope.get());
+        controller.setExternalLinks(scope->externalLinks());
         test::await(controller._subscribe("gold"));
         QCOMPARE(controller.error(), QString(R"(HTTP 404: {"detail":"Unknown plan"})"));
         QCOMPARE(controller.busyCode(), QString());
@@ -299,6 +309,8 @@ private slots:
         server->on("POST", "/api/v1/billing/subscriptions/checkout", fast);
         server->on("POST", "/api/v1/billing/credits/checkout", slow);
         BillingController controller;
+        controller.setScope(scope.get());
+        controller.setExternalLinks(scope->externalLinks());
         auto first = controller._subscribe("pro");
         auto second = controller._buyCredits("c100");
         QCOMPARE(controller.busyCode(), QString("c100"));
@@ -313,6 +325,8 @@ private slots:
         slow.delayMs = 300;
         server->on("POST", "/api/v1/billing/subscriptions/checkout", slow);
         auto *controller = new BillingController;
+        controller->setScope(scope.get());
+        controller->setExternalLinks(scope->externalLinks());
         controller->subscribe("pro");
         QVERIFY(server->waitForRequests(1));
         delete controller;
@@ -327,9 +341,13 @@ private slots:
         server->on("POST", "/api/v1/billing/subscriptions/cancel",
                    ScriptedResponse::json(R"({"status":"canceled"})"));
         BillingMeQuery me;
+        me.setScope(scope.get());
         PlansQuery plans;
+        plans.setScope(scope.get());
         QTRY_VERIFY(!me.loading() && !plans.loading());
         BillingController controller;
+        controller.setScope(scope.get());
+        controller.setExternalLinks(scope->externalLinks());
 
         // A refusal shows the service's reason, not the transport's text.
         test::await(controller._cancelSubscription());
@@ -347,16 +365,23 @@ private slots:
     void refreshReloadsEverySectionAndKeepsTheBanner() {
         serveAll();
         BillingMeQuery me;
+        me.setScope(scope.get());
         PlansQuery plans;
+        plans.setScope(scope.get());
         CreditPacksQuery packs;
+        packs.setScope(scope.get());
         PaymentsHistoryQuery payments;
+        payments.setScope(scope.get());
         PaymentsHistoryQuery laterPage;
+        laterPage.setScope(scope.get());
         laterPage.setOffset(20);
         QTRY_VERIFY(!me.loading() && !plans.loading() && !packs.loading() && !payments.loading() &&
                     !laterPage.loading());
         QCOMPARE(server->requests().size(), 5);
 
         BillingController controller;
+        controller.setScope(scope.get());
+        controller.setExternalLinks(scope->externalLinks());
         server->on("POST", "/api/v1/billing/credits/checkout", ScriptedResponse::json("{}", 500));
         test::await(controller._buyCredits("c100"));
         QVERIFY(controller.hasError());
@@ -372,6 +397,8 @@ private slots:
 
     void pendingPaymentRowOpensItsPayPage() {
         BillingController controller;
+        controller.setScope(scope.get());
+        controller.setExternalLinks(scope->externalLinks());
         controller.openPayment("");
         QVERIFY(opener->opened.isEmpty());
         controller.openPayment("https://pay.example/checkout/o1");

@@ -57,6 +57,7 @@ private slots:
                                             : ScriptedResponse::json("{}", 201);
         });
         AlbumPlaylistSaver saver;
+        saver.setScope(scope.get());
         QSignalSpy finished(&saver, &AlbumPlaylistSaver::finished);
         saver.addRemaining("p1", album(10));
         QVERIFY(saver.busy());
@@ -74,6 +75,7 @@ private slots:
 
     void aSingleTrackAlbumSendsNothingMore() {
         AlbumPlaylistSaver saver;
+        saver.setScope(scope.get());
         QSignalSpy finished(&saver, &AlbumPlaylistSaver::finished);
         saver.addRemaining("p1", album(1));
         QTRY_COMPARE(finished.size(), 1);
@@ -83,6 +85,7 @@ private slots:
 
     void nothingWithoutTracks() {
         AlbumPlaylistSaver saver;
+        saver.setScope(scope.get());
         QSignalSpy finished(&saver, &AlbumPlaylistSaver::finished);
         saver.addRemaining("p1", QList<Track>{});
         QTest::qWait(200);
@@ -97,6 +100,7 @@ private slots:
             return r;
         });
         auto saver = std::make_unique<AlbumPlaylistSaver>();
+        saver->setScope(scope.get());
         saver->addRemaining("p1", album(3));
         saver.reset();
         QVERIFY(server->waitForRequests(2, 5000));

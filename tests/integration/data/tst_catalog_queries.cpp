@@ -1,7 +1,6 @@
 // AppScope's catalogue wiring and the query mechanism, over a real HTTP server.
 #include "app/app_scope.h"
 #include "app/env.h"
-#include "core/async/query_scope.h"
 #include "data/datasources/catalog_remote_data_source.h"
 #include "data/providers/catalog_queries.h"
 #include "data/utils/storage_path_resolver.h"
@@ -75,6 +74,7 @@ private slots:
         server->on("GET", "/api/v1/tracks/popular",
                    ScriptedResponse::json(R"([{"id":"a"},{"id":"b","releaseDate":"2999-01-01"}])"));
         TrendingTracksQuery query;
+        query.setScope(scope.get());
         query.setLimit(5);
         QVERIFY(query.loading());
         QSignalSpy changed(&query, &QueryBase::changed);
@@ -91,6 +91,7 @@ private slots:
                    ScriptedResponse::json(R"({"id":"al1","title":"LP"})"));
         server->on("GET", "/api/v1/tracks/", ScriptedResponse::json("[]"));
         AlbumQuery query;
+        query.setScope(scope.get());
         query.setAlbumId("al1");
         QTRY_VERIFY(!query.loading());
         QVERIFY(query.hasError());
@@ -113,22 +114,43 @@ private slots:
 
     void queryWithoutParameterDoesNothing() {
         AlbumQuery query;
+        query.setScope(scope.get());
         QTest::qWait(50);
         QCOMPARE(server->requests().size(), 0);
     }
 
-    // The scope registers itself as what queries read; without one a query fails as state,
-    // and a scope that has gone is no longer read.
-    void queriesReadTheRegisteredScope() {
-        QCOMPARE(QueryScope::current(), scope.get());
+    // A query reads only the scope it is given: none, nothing is asked for; once given one,
+    // it loads; a scope that has gone is no longer read, and its signals no longer reach it.
+    void queriesReadOnlyTheScopeTheyAreGiven() {
         QCOMPARE(StoragePathResolver::baseUrl(), Env::storageBaseUrl());
-        scope.reset();
-        QCOMPARE(QueryScope::current(), nullptr);
+        server->on("GET", "/api/v1/tracks/popular", ScriptedResponse::json(R"([{"id":"a"}])"));
         TrendingTracksQuery query;
-        QTRY_VERIFY(!query.loading());
-        QVERIFY(query.hasError());
-        QCOMPARE(query.error(), QStringLiteral("No scope: queries need the application's scope"));
+        QSignalSpy changed(&query, &QueryBase::changed);
+        QTest::qWait(50);
         QCOMPARE(server->requests().size(), 0);
+        QCOMPARE(changed.size(), 0);
+
+        query.setScope(scope.get());
+        QTRY_COMPARE(query.tracks().size(), 1);
+        QCOMPARE(server->requests().size(), 1);
+
+        // A second scope of its own: the first one's reloads no longer reach the query.
+        AppScope other;
+        other.setSessionOptions(
+            {.tokenStore = std::make_shared<MemoryTokenStore>(), .apiBaseUrl = server->baseUrl()});
+        query.setScope(&other);
+        QTRY_COMPARE(server->requests().size(), 2);
+        QTRY_VERIFY(!query.loading());
+        scope->invalidate(query.key());
+        QTest::qWait(50);
+        QCOMPARE(server->requests().size(), 2);
+        other.invalidate(query.key());
+        QTRY_COMPARE(server->requests().size(), 3);
+        QTRY_VERIFY(!query.loading());
+
+        scope.reset(); // the first scope goes: nothing changes for the query
+        QVERIFY(query.hasValue());
+        QCOMPARE(query.scope(), &other);
     }
 
     void queryDestroyedWhileLoading() {
@@ -136,6 +158,7 @@ private slots:
         slow.delayMs = 300;
         server->on("GET", "/api/v1/tracks/popular", slow);
         auto *query = new TrendingTracksQuery;
+        query->setScope(scope.get());
         QPointer<TrendingTracksQuery> guard(query);
         QVERIFY(server->waitForRequests(1));
         delete query;

@@ -39,6 +39,12 @@ class TestPlaylistDialogs : public QObject {
     qsizetype countOf(const QByteArray &method, const QString &path) const {
         return sent(method, path).size();
     }
+    // What the dialogs hand the form and the picker.
+    template <typename T>
+    void handIn(T &object) {
+        object.setScope(scope.get());
+        object.setLibraryPlaylists(scope->libraryPlaylists());
+    }
 
 private slots:
     void init() {
@@ -61,6 +67,7 @@ private slots:
 
     void blankTitleSendsNothing() {
         CreatePlaylistForm form;
+        handIn(form);
         QVERIFY(!form.submit("   ", "desc"));
         QCOMPARE(form.errorMessage(), QString("Title is required"));
         QVERIFY(!form.submitting());
@@ -74,6 +81,7 @@ private slots:
         QTRY_VERIFY(library->hasData());
         const qsizetype loadsBefore = countOf("GET", "/api/v1/likes/playlists");
         CreatePlaylistForm form;
+        handIn(form);
         form.setIsPublic(true);
         QSignalSpy created(&form, &CreatePlaylistForm::created);
         QVERIFY(form.submit("  Road trip ", "   "));
@@ -93,6 +101,7 @@ private slots:
     void failedCreateShowsTheErrorAndKeepsTheForm() {
         server->on("POST", "/api/v1/playlists/", ScriptedResponse::json(R"({"detail":"x"})", 500));
         CreatePlaylistForm form;
+        handIn(form);
         QSignalSpy created(&form, &CreatePlaylistForm::created);
         form.submit("Mix", "About it");
         QTRY_VERIFY(!form.submitting());
@@ -116,6 +125,7 @@ private slots:
 
     void pickerFiltersByTitleInAnyCase() {
         PlaylistPicker picker;
+        handIn(picker);
         QTRY_COMPARE(picker.rowList().size(), 3);
         picker.setSearch("ROCK");
         QCOMPARE(picker.search(), QString("rock"));
@@ -133,6 +143,7 @@ private slots:
         server->on("GET", "/api/v1/playlists/p2",
                    ScriptedResponse::json(R"({"id":"p2","title":"Chill","tracks":[{"id":"t2"}]})"));
         PlaylistPicker picker;
+        handIn(picker);
         picker.setTrackId("t1");
         QTRY_COMPARE(picker.rowList().size(), 3);
         picker.check("p1");
@@ -160,6 +171,7 @@ private slots:
         server->on("POST", "/api/v1/playlists/p3/tracks", ScriptedResponse::json("{}", 201));
         LibraryPlaylistsController *library = scope->libraryPlaylists();
         PlaylistPicker picker;
+        handIn(picker);
         picker.setTrackId("t5");
         QTRY_COMPARE(picker.rowList().size(), 3);
         QAbstractItemModel *model = picker.rows();
@@ -230,6 +242,7 @@ private slots:
         slow.delayMs = 200;
         server->on("POST", "/api/v1/playlists/p2/tracks", slow);
         PlaylistPicker picker;
+        handIn(picker);
         picker.setTrackId("t5");
         QTRY_COMPARE(picker.rowList().size(), 3);
         QSignalSpy added(&picker, &PlaylistPicker::added);
@@ -248,6 +261,7 @@ private slots:
     void failedAddShowsTheFailureAndStaysAddable() {
         server->on("POST", "/api/v1/playlists/p2/tracks", ScriptedResponse::json("{}", 500));
         PlaylistPicker picker;
+        handIn(picker);
         picker.setTrackId("t5");
         QTRY_COMPARE(picker.rowList().size(), 3);
         QSignalSpy message(&picker, &PlaylistPicker::message);
@@ -264,6 +278,7 @@ private slots:
     void createAndAddFinishesEvenWhenAddingFails() {
         server->on("POST", "/api/v1/playlists/p9/tracks", ScriptedResponse::json("{}", 500));
         PlaylistPicker picker;
+        handIn(picker);
         picker.setTrackId("t5");
         QSignalSpy message(&picker, &PlaylistPicker::message);
         QSignalSpy finished(&picker, &PlaylistPicker::finished);
@@ -281,10 +296,12 @@ private slots:
         server->on("DELETE", "/api/v1/playlists/p1/tracks/t1", ScriptedResponse::json("{}"));
         server->on("DELETE", "/api/v1/playlists/p1/tracks/t2", ScriptedResponse::json("{}", 500));
         PlaylistDetailQuery query;
+        query.setScope(scope.get());
         query.setPlaylistId("p1");
         QTRY_VERIFY(query.hasValue());
         QVERIFY(query.isOwner());
         PlaylistTrackRemover remover;
+        remover.setScope(scope.get());
         remover.setPlaylistId("p1");
         QSignalSpy message(&remover, &PlaylistTrackRemover::message);
         const qsizetype loads = countOf("GET", "/api/v1/playlists/p1");
@@ -297,6 +314,19 @@ private slots:
         QVERIFY(message.last().first().toString().startsWith("Failed to remove track: "));
         QTest::qWait(100);
         QCOMPARE(countOf("GET", "/api/v1/playlists/p1"), loads + 1);
+    }
+
+    // A remover its screen gave no scope sends nothing and says why.
+    void removerWithoutAScopeSendsNothing() {
+        PlaylistTrackRemover remover;
+        remover.setPlaylistId("p1");
+        QSignalSpy message(&remover, &PlaylistTrackRemover::message);
+        remover.remove("t1");
+        QTRY_COMPARE(message.size(), 1);
+        QCOMPARE(message.first().first().toString(),
+                 QString("Failed to remove track: No scope: the remover was not given one"));
+        QTest::qWait(50);
+        QCOMPARE(countOf("DELETE", "/api/v1/playlists/p1/tracks/t1"), 0);
     }
 
     void ownerIsTheSignedInUserOnly() {

@@ -55,6 +55,7 @@ private slots:
                                  dir_.filePath("bindings.ini"), QLocale(QLocale::English)});
         LocaleController *locale = scope.localeController();
         test::QmlHarness qml;
+        locale->attachEngine(&qml.engine());
         QObject *root = qml.loadText(kBindings);
         QVERIFY(root);
         root->setProperty("day", kDay);

@@ -1,6 +1,7 @@
 // The asynchronous-value view over a real query: a refresh asked for (a retry button, on the
 // view or on the query) keeps the content or the error on screen, with a small busy indicator,
 // until the answer arrives; a changed parameter shows the loading view.
+#include "app/app_scope.h"
 #include "core/async/query_base.h"
 #include "core/errors/app_exception.h"
 #include "fixtures/qml_harness.h"
@@ -70,7 +71,7 @@ Window {
     width: 400; height: 300; visible: true
     property alias query: scripted
     property alias builder: view
-    ScriptedQuery { id: scripted }
+    ScriptedQuery { id: scripted; scope: AppScope }
     AsyncValueBuilder {
         id: view
         anchors.fill: parent
@@ -87,6 +88,7 @@ Window {
 class TestAsyncValueBuilder : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<AppScope> scope_;
     std::unique_ptr<test::QmlHarness> qml_;
     QQuickWindow *window_ = nullptr;
     ScriptedQuery *query_ = nullptr;
@@ -116,6 +118,7 @@ class TestAsyncValueBuilder : public QObject {
 private slots:
     void initTestCase() { qmlRegisterType<ScriptedQuery>("OrvaneTest", 1, 0, "ScriptedQuery"); }
     void init() {
+        scope_ = std::make_unique<AppScope>();
         qml_ = std::make_unique<test::QmlHarness>();
         window_ = qobject_cast<QQuickWindow *>(qml_->loadText(kView));
         QVERIFY(window_);
@@ -126,6 +129,7 @@ private slots:
         if (query_ && query_->pending() > 0)
             query_->answer(QString(), false);
         qml_.reset();
+        scope_.reset();
         window_ = nullptr;
         query_ = nullptr;
     }

@@ -1,6 +1,6 @@
 // Which addresses leave the application for the browser or the mail client.
 #include "fixtures/recording_url_opener.h"
-#include "services/url/link_policy.h"
+#include "services/url/external_links.h"
 
 #include <QTest>
 

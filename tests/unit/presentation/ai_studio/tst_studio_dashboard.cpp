@@ -282,7 +282,7 @@ private slots:
         } else if (!key.isEmpty()) {
             form.setValue(key, value);
         }
-        form.submit(); // trims the texts first (no scope: nothing is sent)
+        form.submit(); // trims the texts first (no controller: nothing is sent)
         QCOMPARE(QString::fromStdString(form.changes().dump()), sent.isEmpty() ? "{}" : sent);
         QCOMPARE(form.message(), sent.isEmpty() ? QString("No changes to submit") : QString());
     }
