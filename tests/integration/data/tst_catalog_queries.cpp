@@ -7,6 +7,7 @@
 #include "data/utils/storage_path_resolver.h"
 #include "domain/repositories/catalog_repository.h"
 #include "fixtures/await.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/test_http_server.h"
 #include "services/auth/memory_token_store.h"
 
@@ -113,8 +114,8 @@ private slots:
 
     void queryWithoutParameterDoesNothing() {
         AlbumQuery query;
-        QTest::qWait(50);
-        QCOMPARE(server->requests().size(), 0);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // anything sent has arrived
+        QCOMPARE(server->requests().size(), 1);                // that one
     }
 
     // The scope registers itself as what queries read; without one a query fails as state,
@@ -139,7 +140,9 @@ private slots:
         QPointer<TrendingTracksQuery> guard(query);
         QVERIFY(server->waitForRequests(1));
         delete query;
-        QTest::qWait(600); // the answer arrives after the query is gone
+        // The answer arrives after the query is gone, and is read.
+        QVERIFY(server->waitUntilAllAnswered());
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
         QVERIFY(!guard);
     }
 };

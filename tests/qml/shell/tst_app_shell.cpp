@@ -18,12 +18,21 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace orvane;
 
 namespace {
 
 // Items hang off the window's content item by parentItem, not always by QObject parent.
+// The item and every item above it are fully opaque: its page has faded in.
+bool faded(QQuickItem *item) {
+    for (QQuickItem *i = item; i; i = i->parentItem())
+        if (i->opacity() < 1.0)
+            return false;
+    return true;
+}
+
 QQuickItem *findItem(QQuickItem *root, const QString &name) {
     if (!root)
         return nullptr;
@@ -145,7 +154,9 @@ private slots:
         QVERIFY(!find("SignInPrompt")->isVisible());
         // A user-collapsed sidebar stays collapsed across pages.
         scope_->router()->go("/library");
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(QQuickTest::qWaitForPolish(window_)); // the new page laid out
+        QVERIFY(sidebar->property("collapsed").toBool());
         QCOMPARE(int(sidebar->width()), 80);
         toggle = find("sidebarToggle");
         QTest::mouseClick(
@@ -284,7 +295,8 @@ private slots:
         QSignalSpy changes(notices, &Notices::changed);
         scope_->router()->go("/search");
         QMetaObject::invokeMethod(shell(), "showSessionError");
-        QTest::qWait(300);
+        QCoreApplication::sendPostedEvents(); // what the new page queued
+        QVERIFY(QQuickTest::qWaitForPolish(window_));
         QCOMPARE(changes.count(), 0);
 
         // The notice's action opens the sign-in screen, which says why and then forgets it.
@@ -303,7 +315,9 @@ private slots:
         QTRY_VERIFY(shell());
         scope_->router()->go("/auth/sign-in");
         QTRY_VERIFY(findItem(window_->contentItem(), "AuthScreen"));
-        QTest::qWait(400);
+        // The screen has come in whole, and what it does on arrival has been done.
+        QTRY_VERIFY(faded(findItem(window_->contentItem(), "AuthScreen")));
+        QCoreApplication::sendPostedEvents();
         QVERIFY(!notices->isVisible());
         expectClean();
     }
