@@ -58,7 +58,15 @@ class TestLibraryFlow : public QObject {
     }
     void go(const QString &path) {
         scope->router()->go(path);
-        QTest::qWait(400);
+        // The location's page has come in whole (pages fade in over 300 ms).
+        const QString host = scope->router()->inShell() ? "shellPageHost" : "standalonePageHost";
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QQuickItem *h = driver.find(host);
+                QQuickItem *page = h ? h->property("currentPage").value<QQuickItem *>() : nullptr;
+                return page && test::ScreenDriver::shownNow(page);
+            },
+            5000));
     }
     void noWarnings() {
         QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(driver.qml().warnings().join('\n')));

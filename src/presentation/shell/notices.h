@@ -44,6 +44,9 @@ public:
     static Notices *of(QObject *context);
 
     bool isVisible() const { return visible_; }
+    // How long the notice shown has left before it goes by itself; -1 when it stays (none is
+    // shown, or it is persistent).
+    int remainingMs() const { return timer_.remainingTime(); }
     QString text() const { return current_.text; }
     QString actionText() const { return current_.actionText; }
     bool isError() const { return current_.error; }

@@ -54,8 +54,7 @@ QString loggable(const QString &engineText) {
 
 AudioPlayer::AudioPlayer(std::shared_ptr<AudioEngine> engine, QObject *parent)
     : AudioBackend(parent)
-    , engine_(std::move(engine))
-    , random_(std::random_device{}()) {
+    , engine_(std::move(engine)) {
     // The engine usually loads while the first frame is built; until then requests only
     // change the player's own state (see loadCurrent).
     auto *watcher = new QFutureWatcher<void>(this);
@@ -260,11 +259,11 @@ void AudioPlayer::handleIdle() {
 }
 
 void AudioPlayer::moveOn() {
-    if (loopMode_ == LoopMode::One) {
+    if (order_.loopMode() == LoopMode::One) {
         loadCurrent();
         return;
     }
-    const int next = neighbour(1);
+    const int next = order_.neighbour(currentIndex_, 1);
     if (next >= 0) {
         moveTo(next);
         return;
@@ -426,7 +425,7 @@ void AudioPlayer::syncQueued() {
             clearQueued();
         return; // queued once the current file is open
     }
-    const int follower = loopMode_ == LoopMode::One ? currentIndex_ : neighbour(1);
+    const int follower = order_.follower(currentIndex_);
     const quint64 key = follower >= 0 ? keys_.at(follower) : 0;
     if (queuedId_ != 0 && key == queuedKey_)
         return;
@@ -514,7 +513,7 @@ void AudioPlayer::setAudioSources(const QList<AudioSource> &sources, int initial
         return;
     }
     currentIndex_ = std::clamp(initialIndex, 0, int(sources_.size()) - 1);
-    rebuildOrder();
+    order_.reset(int(sources_.size()), currentIndex_);
     setState(ProcessingState::Loading);
     // A new sequence is a new current entry even when the number stays the same.
     emit currentIndexChanged(currentIndex_, true);
@@ -524,16 +523,10 @@ void AudioPlayer::setAudioSources(const QList<AudioSource> &sources, int initial
 void AudioPlayer::addAudioSources(const QList<AudioSource> &sources) {
     if (sources.isEmpty())
         return;
-    const int first = sources_.size();
     sources_.append(sources);
     for (qsizetype i = 0; i < sources.size(); ++i)
         keys_.append(++lastKey_);
-    const int playedUpTo = std::max(0, int(order_.indexOf(currentIndex_)) + 1);
-    for (int i = first; i < sources_.size(); ++i) {
-        // New entries land somewhere after the current one in the shuffle order.
-        std::uniform_int_distribution<int> at(playedUpTo, int(order_.size()));
-        order_.insert(at(random_), i);
-    }
+    order_.append(int(sources.size()), currentIndex_);
     if (currentIndex_ < 0)
         moveTo(0);
     else
@@ -545,10 +538,7 @@ void AudioPlayer::removeAudioSourceAt(int index) {
         throw std::out_of_range("AudioPlayer: no source at that index");
     sources_.removeAt(index);
     keys_.removeAt(index);
-    order_.removeOne(index);
-    for (int &i : order_)
-        if (i > index)
-            --i;
+    order_.remove(index);
     if (sources_.isEmpty()) {
         unload();
         setCurrentIndex(-1);
@@ -582,24 +572,12 @@ void AudioPlayer::clearAudioSources() {
 }
 
 QList<int> AudioPlayer::playOrder() const {
-    if (shuffle_)
-        return order_;
-    QList<int> identity(sources_.size());
-    for (int i = 0; i < identity.size(); ++i)
-        identity[i] = i;
-    return identity;
+    return order_.playOrder();
 }
 
 bool AudioPlayer::setShuffleOrder(const QList<int> &order) {
-    if (order.size() != sources_.size())
+    if (!order_.setShuffleOrder(order))
         return false;
-    QList<bool> seen(order.size(), false);
-    for (int i : order) {
-        if (i < 0 || i >= order.size() || seen[i])
-            return false;
-        seen[i] = true;
-    }
-    order_ = order;
     syncQueued();
     return true;
 }
@@ -649,51 +627,23 @@ void AudioPlayer::seek(qint64 positionMs) {
 }
 
 bool AudioPlayer::hasNext() const {
-    return neighbour(1) >= 0;
+    return order_.neighbour(currentIndex_, 1) >= 0;
 }
 
 bool AudioPlayer::hasPrevious() const {
-    return neighbour(-1) >= 0;
+    return order_.neighbour(currentIndex_, -1) >= 0;
 }
 
 void AudioPlayer::seekToNext() {
-    const int next = neighbour(1);
+    const int next = order_.neighbour(currentIndex_, 1);
     if (next >= 0)
         moveTo(next);
 }
 
 void AudioPlayer::seekToPrevious() {
-    const int previous = neighbour(-1);
+    const int previous = order_.neighbour(currentIndex_, -1);
     if (previous >= 0)
         moveTo(previous);
-}
-
-int AudioPlayer::neighbour(int step) const {
-    if (currentIndex_ < 0 || sources_.isEmpty())
-        return -1;
-    const QList<int> order = playOrder();
-    const int n = order.size();
-    const int at = order.indexOf(currentIndex_);
-    if (at < 0)
-        return -1;
-    const int target = at + step;
-    if (target >= 0 && target < n)
-        return order.at(target);
-    if (loopMode_ == LoopMode::All)
-        return order.at(((target % n) + n) % n);
-    return -1;
-}
-
-void AudioPlayer::rebuildOrder() {
-    order_.resize(sources_.size());
-    for (int i = 0; i < order_.size(); ++i)
-        order_[i] = i;
-    std::shuffle(order_.begin(), order_.end(), random_);
-    // The current entry leads, so one pass through the order plays every other entry once.
-    if (currentIndex_ >= 0) {
-        order_.removeOne(currentIndex_);
-        order_.prepend(currentIndex_);
-    }
 }
 
 void AudioPlayer::setVolume(double volume) {
@@ -704,23 +654,21 @@ void AudioPlayer::setVolume(double volume) {
 }
 
 void AudioPlayer::setLoopMode(LoopMode mode) {
-    if (loopMode_ == mode)
+    if (!order_.setLoopMode(mode))
         return;
-    loopMode_ = mode;
     syncQueued();
     emit loopModeChanged(mode);
 }
 
 void AudioPlayer::setShuffleModeEnabled(bool enabled) {
-    if (shuffle_ == enabled)
+    if (!order_.setShuffleEnabled(enabled))
         return;
-    shuffle_ = enabled;
     syncQueued();
     emit shuffleModeEnabledChanged(enabled);
 }
 
 void AudioPlayer::shuffle() {
-    rebuildOrder();
+    order_.reshuffle(currentIndex_);
     syncQueued();
 }
 

@@ -2,6 +2,7 @@
 
 #include "services/audio/audio_backend.h"
 #include "services/audio/audio_engine.h"
+#include "services/audio/play_order.h"
 
 #include <QList>
 #include <QLoggingCategory>
@@ -11,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 
 struct mpv_event;
 
@@ -20,7 +20,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcAudio)
 namespace orvane {
 
 // Plays a sequence of network audio sources through libmpv. The sequence keeps its order;
-// shuffle only changes the play order, which this class owns, and so do looping and moving on.
+// shuffle only changes the play order (a PlayOrder this class owns), and so do looping and
+// moving on.
 // libmpv's own playlist holds the current file and the one that follows it in the play order,
 // so the engine opens the next file ahead of time and moves on without a gap; any change of
 // what follows (shuffle, loop mode, queue edits) replaces that second entry.
@@ -44,7 +45,7 @@ public:
     void clearAudioSources() override;
     QList<AudioSource> audioSources() const override { return sources_; }
     QList<int> playOrder() const override;
-    QList<int> shuffleOrder() const override { return order_; }
+    QList<int> shuffleOrder() const override { return order_.shuffleOrder(); }
     bool setShuffleOrder(const QList<int> &order) override;
 
     void play() override;
@@ -59,9 +60,9 @@ public:
     void setVolume(double volume) override;
     double volume() const override { return volume_; }
     void setLoopMode(LoopMode mode) override;
-    LoopMode loopMode() const override { return loopMode_; }
+    LoopMode loopMode() const override { return order_.loopMode(); }
     void setShuffleModeEnabled(bool enabled) override;
-    bool shuffleModeEnabled() const override { return shuffle_; }
+    bool shuffleModeEnabled() const override { return order_.shuffleEnabled(); }
     void shuffle() override;
 
     // On by default. Off, every entry is opened alone when its turn comes (replacing the
@@ -119,8 +120,6 @@ private:
     void setPosition(qint64 ms, bool force);
     void setBuffered(qint64 ms, bool force);
     void setDuration(qint64 ms);
-    int neighbour(int step) const; // index `step` away in play order, or -1
-    void rebuildOrder();
     void applyPause();
     // What to open for an entry: its downloaded copy, else its network address; nothing for
     // any other address.
@@ -136,14 +135,11 @@ private:
     QList<AudioSource> sources_;
     QList<quint64> keys_; // one per source, kept while indices shift
     quint64 lastKey_ = 0;
-    QList<int> order_; // shuffle order, a permutation of the sequence's indices
-    std::mt19937 random_;
+    PlayOrder order_;
     int currentIndex_ = -1;
     ProcessingState state_ = ProcessingState::Idle;
     bool playing_ = false;
-    bool shuffle_ = false;
     bool prefetch_ = true;
-    LoopMode loopMode_ = LoopMode::Off;
     double volume_ = 1.0;
     qint64 positionMs_ = 0;
     qint64 emittedPositionMs_ = 0;

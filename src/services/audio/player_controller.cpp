@@ -1,7 +1,6 @@
 #include "services/audio/player_controller.h"
 
 #include "core/errors/app_exception.h"
-#include "domain/repositories/catalog_repository.h"
 #include "services/audio/player_session.h"
 #include "services/reports/listen_reporter.h"
 
@@ -19,33 +18,9 @@ namespace orvane {
 
 namespace {
 
-constexpr int kPlayReportSeconds = 30;
 constexpr int kFailuresBeforeStopping = 3;
-constexpr qint64 kPlayingPositionSaveMs = 10'000;
-constexpr int kSessionGatherMs = 200;
 
 using Ms = std::chrono::milliseconds;
-
-// Fire-and-forget service calls: they hold the repository, never the controller, and swallow
-// every failure into a log line.
-QCoro::Task<> sendPlayReport(std::shared_ptr<CatalogRepository> repository, QString trackId,
-                             int seconds) {
-    try {
-        co_await repository->reportPlay(trackId, seconds);
-    } catch (...) {
-        qCWarning(lcPlayer).noquote()
-            << "Failed to record play count: " + errorText(std::current_exception());
-    }
-}
-
-QCoro::Task<> sendRecentlyPlayed(std::shared_ptr<CatalogRepository> repository, QString trackId) {
-    try {
-        co_await repository->recordRecentlyPlayed(trackId);
-    } catch (...) {
-        qCWarning(lcPlayer).noquote()
-            << "Failed to record recently played: " + errorText(std::current_exception());
-    }
-}
 
 QString errorOf(const std::exception &e) {
     return errorText(e);
@@ -89,13 +64,14 @@ QList<Track> tracksFrom(const QVariantList &list) {
 PlayerController::PlayerController(std::unique_ptr<AudioBackend> audio, RepositoryGetter repository,
                                    SignedInCheck signedIn, PlayerOptions options, QObject *parent)
     : QObject(parent)
-    , repository_(std::move(repository))
-    , signedIn_(std::move(signedIn))
-    , reporter_(std::move(options.reporter))
     , reachable_(std::move(options.reachable))
-    , listenTick_(options.listenTick)
-    , sessionFile_(std::move(options.sessionFile))
-    , _audioPlayer(std::move(audio)) {
+    , _audioPlayer(std::move(audio))
+    , _listening(options.reporter ? std::move(options.reporter)
+                                  : ListenTracker::directReporter(std::move(repository)),
+                 std::move(signedIn), options.listenTick)
+    , _session(
+          std::move(options.sessionFile), [this] { return _sessionSnapshot(); },
+          std::move(options.sessionClock)) {
     AudioBackend *p = _audioPlayer.get();
     _subscriptions = {
         connect(p, &AudioBackend::playerStateChanged, this,
@@ -113,10 +89,7 @@ PlayerController::PlayerController(std::unique_ptr<AudioBackend> audio, Reposito
     };
     state_ = state_.copyWith({.volume = p->volume()});
 
-    _sessionTimer.setSingleShot(true);
-    _sessionTimer.setInterval(kSessionGatherMs);
-    connect(&_sessionTimer, &QTimer::timeout, this, &PlayerController::saveSession);
-    if (!sessionFile_.isEmpty()) {
+    if (_session.enabled()) {
         _restoreSession();
         if (QCoreApplication *app = QCoreApplication::instance())
             connect(app, &QCoreApplication::aboutToQuit, this, &PlayerController::saveSession);
@@ -125,18 +98,11 @@ PlayerController::PlayerController(std::unique_ptr<AudioBackend> audio, Reposito
 
 PlayerController::~PlayerController() {
     saveSession();
-    _stopListenTimer();
+    _listening.setPlaying(false);
     for (const auto &c : std::as_const(_subscriptions))
         disconnect(c);
     _subscriptions.clear();
     _audioPlayer.reset();
-}
-
-std::optional<Track> PlayerController::currentTrack() const {
-    const int i = state_.currentIndex;
-    if (i >= 0 && i < _queue.size())
-        return _queue.at(i);
-    return std::nullopt;
 }
 
 void PlayerController::setState(PlayerState next) {
@@ -154,27 +120,19 @@ void PlayerController::setState(PlayerState next) {
     emit stateChanged();
     if (queueChanged)
         emit this->queueChanged();
-    _noteSessionChange(sessionChanged);
-}
-
-void PlayerController::_noteSessionChange(bool changed) {
-    if (sessionFile_.isEmpty() || _restoring || _sessionTimer.isActive())
-        return;
-    const qint64 position = state_.position.count();
-    if (!changed && position != _savedPositionMs && state_.status == PlaybackStatus::Playing &&
-        _sinceSessionSave.isValid() && _sinceSessionSave.elapsed() < kPlayingPositionSaveMs)
-        return;
-    if (changed || position != _savedPositionMs)
-        _sessionTimer.start();
+    if (!_restoring)
+        _session.note(sessionChanged, state_.position.count(),
+                      state_.status == PlaybackStatus::Playing);
 }
 
 void PlayerController::saveSession() {
-    _sessionTimer.stop();
-    if (sessionFile_.isEmpty())
-        return;
+    _session.save();
+}
+
+PlayerSession PlayerController::_sessionSnapshot() const {
     PlayerSession session;
-    session.queue = _queue;
-    const int n = int(_queue.size());
+    session.queue = state_.queue;
+    const int n = int(state_.queue.size());
     session.currentIndex = n == 0 ? -1 : std::clamp(state_.currentIndex, 0, n - 1);
     // A finished queue comes back at the start of its last track.
     session.positionMs = n == 0 || state_.status == PlaybackStatus::Completed
@@ -189,25 +147,13 @@ void PlayerController::saveSession() {
             session.shuffleOrder.append(i);
     }
     session.loopMode = state_.loopMode;
-    QString error;
-    if (!session.save(sessionFile_, &error)) {
-        if (error != _lastSessionError)
-            qCWarning(lcPlayer).noquote() << "Player: cannot keep the session: " + error;
-        _lastSessionError = error;
-        return;
-    }
-    _lastSessionError.clear();
-    _savedPositionMs = state_.position.count();
-    _sinceSessionSave.restart();
+    return session;
 }
 
 void PlayerController::_restoreSession() {
-    QString reason;
-    const std::optional<PlayerSession> session = PlayerSession::load(sessionFile_, &reason);
-    if (!session) {
-        qCInfo(lcPlayer).noquote() << "Player: last session not restored: " + reason;
+    const std::optional<PlayerSession> session = _session.load();
+    if (!session)
         return;
-    }
     _restoring = true;
     _audioPlayer->setVolume(session->volume);
     _audioPlayer->setLoopMode(toPlayer(session->loopMode));
@@ -217,15 +163,13 @@ void PlayerController::_restoreSession() {
                               .volume = session->volume}));
     if (!session->queue.isEmpty()) {
         // Back where it was, paused; an entry that no longer plays is skipped as in a queue.
-        _playlist = true;
-        _queue = session->queue;
-        setState(state_.copyWith({.queue = _queue,
+        setState(state_.copyWith({.queue = session->queue,
                                   .currentIndex = session->currentIndex,
                                   .status = PlaybackStatus::Loading,
                                   .position = Ms(session->positionMs)}));
         try {
             _audioPlayer->pause();
-            _audioPlayer->setAudioSources(_sourcesFor(_queue), session->currentIndex,
+            _audioPlayer->setAudioSources(_sourcesFor(state_.queue), session->currentIndex,
                                           session->positionMs);
             _audioPlayer->setShuffleOrder(session->shuffleOrder);
         } catch (const std::exception &e) {
@@ -234,7 +178,7 @@ void PlayerController::_restoreSession() {
         }
     }
     _restoring = false;
-    _savedPositionMs = state_.position.count();
+    _session.restored(state_.position.count());
 }
 
 QList<Track> PlayerController::_playableTracks(const QList<Track> &tracks) const {
@@ -274,8 +218,6 @@ void PlayerController::playTracks(const QList<Track> &tracks, int startIndex) {
             start = int(it - playable.cbegin());
     }
 
-    _playlist = true;
-    _queue = playable;
     _skipNotice.reset();
     _failuresInARow = 0;
     setState(state_.copyWith(
@@ -299,20 +241,19 @@ void PlayerController::addToQueue(const QList<Track> &tracks) {
     const QList<Track> playable = _playableTracks(tracks);
     if (playable.isEmpty())
         return;
-    if (!_playlist || _queue.isEmpty()) {
+    if (state_.queue.isEmpty()) {
         playTracks(playable, 0);
         return;
     }
+    const PlayerState before = state_;
+    // Whatever the backend reports while it adds reads the longer queue.
+    setState(state_.copyWith({.queue = state_.queue + playable, .error = _notice()}));
     try {
         _audioPlayer->addAudioSources(_sourcesFor(playable));
     } catch (const std::exception &e) {
         qCWarning(lcPlayer).noquote() << "Player: failed to append to queue " + errorOf(e);
-        return;
+        setState(before);
     }
-    QList<Track> next = _queue;
-    next.append(playable);
-    _queue = next;
-    setState(state_.copyWith({.queue = _queue, .error = _notice()}));
 }
 
 void PlayerController::addToQueue(const QVariantList &tracks) {
@@ -320,31 +261,31 @@ void PlayerController::addToQueue(const QVariantList &tracks) {
 }
 
 void PlayerController::removeFromQueue(int index) {
-    if (!_playlist || index < 0 || index >= _queue.size())
+    if (index < 0 || index >= state_.queue.size())
         return;
-    const int current = state_.currentIndex; // before the player reports its own
-    const QList<Track> before = _queue;
-    QList<Track> next = _queue;
+    const PlayerState before = state_;
+    QList<Track> next = state_.queue;
     next.removeAt(index);
-    // The player reports the new current index while it removes; it must find the new list.
-    _queue = next;
+    const int current = state_.currentIndex;
+    int newIndex = current;
+    if (next.isEmpty())
+        newIndex = -1;
+    else if (index < current)
+        newIndex = current - 1;
+    else if (index == current)
+        newIndex = std::clamp(current, 0, int(next.size()) - 1);
+    // The backend reports its new current entry while it removes: that number must already
+    // point into the shorter queue.
+    setState(state_.copyWith({.queue = next, .currentIndex = newIndex, .error = _notice()}));
     try {
         _audioPlayer->removeAudioSourceAt(index);
     } catch (const std::exception &e) {
-        _queue = before;
         qCWarning(lcPlayer).noquote() << "Player: failed to remove from queue " + errorOf(e);
+        setState(before);
         return;
     }
-    if (_queue.isEmpty()) {
+    if (state_.queue.isEmpty())
         clearQueue();
-        return;
-    }
-    int newIndex = current;
-    if (index < current)
-        newIndex = current - 1;
-    else if (index == current)
-        newIndex = std::clamp(current, 0, int(_queue.size()) - 1);
-    setState(state_.copyWith({.queue = _queue, .currentIndex = newIndex, .error = _notice()}));
 }
 
 void PlayerController::clearQueue() {
@@ -354,15 +295,14 @@ void PlayerController::clearQueue() {
     } catch (...) {
         stopped = false;
     }
-    if (stopped && _playlist) {
+    if (stopped) {
         try {
             _audioPlayer->clearAudioSources();
         } catch (...) {
         }
     }
-    _queue.clear();
     _skipNotice.reset();
-    _historyPending = false;
+    _listening.startEntry(std::nullopt);
     setState(state_.copyWith({.queue = QList<Track>{},
                               .currentIndex = -1,
                               .status = PlaybackStatus::Idle,
@@ -378,7 +318,8 @@ void PlayerController::togglePlayPause() {
         setState(state_.copyWith({.status = PlaybackStatus::Paused, .error = _notice()}));
         return;
     }
-    if (_audioPlayer->processingState() == AudioBackend::ProcessingState::Idle && !_queue.isEmpty())
+    if (_audioPlayer->processingState() == AudioBackend::ProcessingState::Idle &&
+        !state_.queue.isEmpty())
         _audioPlayer->play();
     else if (_audioPlayer->playing())
         _audioPlayer->pause();
@@ -391,7 +332,7 @@ void PlayerController::play() {
         resumeAfterReconnect(); // tried now; if still unreachable it waits again
         return;
     }
-    if (!_queue.isEmpty())
+    if (!state_.queue.isEmpty())
         _audioPlayer->play();
 }
 
@@ -410,7 +351,7 @@ void PlayerController::stop() {
 }
 
 void PlayerController::seek(qint64 positionMs) {
-    if (_queue.isEmpty())
+    if (state_.queue.isEmpty())
         return;
     _stopWaiting();
     _audioPlayer->seek(positionMs);
@@ -482,10 +423,6 @@ void PlayerController::_onPlayerStateChanged(AudioBackend::ProcessingState state
         status = PlaybackStatus::Completed;
         break;
     }
-    if (status == PlaybackStatus::Playing)
-        _startListenTimer();
-    else
-        _stopListenTimer();
     if (state == AudioBackend::ProcessingState::Ready)
         _failuresInARow = 0;
     // A waiting track is not idle: it starts by itself once the platform answers.
@@ -495,7 +432,7 @@ void PlayerController::_onPlayerStateChanged(AudioBackend::ProcessingState state
     if (state != AudioBackend::ProcessingState::Ready && !error)
         error = state_.error;
     setState(state_.copyWith({.status = status, .error = error}));
-    _recordHistoryIfPlaying();
+    _listening.setPlaying(state_.status == PlaybackStatus::Playing);
 }
 
 void PlayerController::_onPositionChanged(qint64 ms) {
@@ -523,9 +460,9 @@ void PlayerController::_onIndexChanged(int index, bool newEntry) {
     _stopWaiting();
     setState(state_.copyWith(
         {.currentIndex = i, .position = Ms(0), .duration = Ms(0), .error = _notice()}));
-    _resetListenTimer();
-    _historyPending = i >= 0 && i < _queue.size();
-    _recordHistoryIfPlaying();
+    const std::optional<Track> track = state_.currentTrack();
+    _listening.startEntry(track ? std::optional<QString>(track->id) : std::nullopt);
+    _listening.setPlaying(state_.status == PlaybackStatus::Playing);
 }
 
 void PlayerController::_onShuffleChanged(bool enabled) {
@@ -537,7 +474,7 @@ void PlayerController::_onLoopModeChanged(AudioBackend::LoopMode mode) {
 }
 
 void PlayerController::_onPlaybackError(const QString &message) {
-    _stopListenTimer();
+    _listening.setPlaying(false);
     if (!reachable_) {
         _handleFailure(message);
         return;
@@ -606,69 +543,6 @@ void PlayerController::_handleFailure(const QString &message) {
     } catch (...) {
     }
     _skipping = false;
-}
-
-void PlayerController::_recordHistoryIfPlaying() {
-    if (!_historyPending || state_.status != PlaybackStatus::Playing)
-        return;
-    _historyPending = false;
-    _recordRecentlyPlayed();
-}
-
-void PlayerController::_resetListenTimer() {
-    _stopListenTimer();
-    _listenedSeconds = 0;
-    _playCountSent = false;
-    const std::optional<Track> track = currentTrack();
-    _listenTrackId = track ? std::optional<QString>(track->id) : std::nullopt;
-}
-
-void PlayerController::_startListenTimer() {
-    if (_listenTimer)
-        return;
-    _listenTimer = std::make_unique<QTimer>();
-    _listenTimer->setInterval(listenTick_);
-    connect(_listenTimer.get(), &QTimer::timeout, this, &PlayerController::_onListenTick);
-    _listenTimer->start();
-}
-
-void PlayerController::_stopListenTimer() {
-    _listenTimer.reset();
-}
-
-void PlayerController::_onListenTick() {
-    ++_listenedSeconds;
-    if (_listenedSeconds >= kPlayReportSeconds && !_playCountSent) {
-        _playCountSent = true;
-        _sendPlayCount();
-    }
-}
-
-void PlayerController::_sendPlayCount() {
-    if (!_listenTrackId)
-        return;
-    if (reporter_) {
-        reporter_->reportPlay(*_listenTrackId, _listenedSeconds);
-        return;
-    }
-    std::shared_ptr<CatalogRepository> repository = repository_ ? repository_() : nullptr;
-    if (!repository)
-        return;
-    sendPlayReport(std::move(repository), *_listenTrackId, _listenedSeconds);
-}
-
-void PlayerController::_recordRecentlyPlayed() {
-    const std::optional<Track> track = currentTrack();
-    if (!track || !signedIn_ || !signedIn_())
-        return;
-    if (reporter_) {
-        reporter_->recordRecentlyPlayed(track->id);
-        return;
-    }
-    std::shared_ptr<CatalogRepository> repository = repository_ ? repository_() : nullptr;
-    if (!repository)
-        return;
-    sendRecentlyPlayed(std::move(repository), track->id);
 }
 
 QVariant PlayerController::qmlCurrentTrack() const {

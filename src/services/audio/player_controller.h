@@ -2,15 +2,15 @@
 
 #include "core/models/gadget_list_model.h"
 #include "services/audio/audio_backend.h"
+#include "services/audio/listen_tracker.h"
+#include "services/audio/player_log.h"
 #include "services/audio/player_state.h"
+#include "services/audio/session_keeper.h"
 
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QList>
-#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QObject>
-#include <QTimer>
 #include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -19,15 +19,14 @@
 #include <memory>
 #include <optional>
 
-Q_DECLARE_LOGGING_CATEGORY(lcPlayer)
-
 namespace orvane {
 
 class CatalogRepository;
 class ListenReporter;
 
 struct PlayerOptions {
-    // The listening counter's period: one second, shorter only in tests.
+    // The listening counter's period: one second, shorter only in tests (zero: seconds are
+    // counted only by hand, through listenTracker()).
     std::chrono::milliseconds listenTick = std::chrono::seconds(1);
     // Where the session (queue, place, volume, shuffle, loop) is kept between runs; empty
     // keeps none. Read at creation, written when it changes and on quit.
@@ -38,12 +37,15 @@ struct PlayerOptions {
     // Asked when a track cannot load: false (the platform cannot be reached) makes the track
     // wait for the connection instead of counting as a failure. None: every failure counts.
     std::function<QCoro::Task<bool>()> reachable;
+    // The session file's clock (milliseconds, only forward); none: the process's own.
+    SessionKeeper::Clock sessionClock;
 };
 
 // The one playback engine of the application: keeps the queue of tracks in step with the audio
-// player's sequence, publishes PlayerState, counts listening time, reports plays after 30
-// counted seconds and records started tracks in the signed-in user's history (both through
-// the catalogue repository of the moment). No operation throws.
+// backend's sequence, publishes PlayerState and decides what happens when an entry cannot
+// play (skipped when reached by moving on, up to three in a row; an error when chosen; a wait
+// while the platform cannot be reached). The listening reports are a ListenTracker's, the
+// session file a SessionKeeper's and the play order the backend's. No operation throws.
 class PlayerController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -75,8 +77,10 @@ public:
     ~PlayerController() override;
 
     const PlayerState &state() const { return state_; }
-    std::optional<Track> currentTrack() const;
+    std::optional<Track> currentTrack() const { return state_.currentTrack(); }
     AudioBackend *audioPlayer() const { return _audioPlayer.get(); }
+    ListenTracker &listenTracker() { return _listening; }
+    SessionKeeper &sessionKeeper() { return _session; }
 
     void playTracks(const QList<Track> &tracks, int startIndex = 0);
     void addToQueue(const QList<Track> &tracks);
@@ -132,7 +136,7 @@ signals:
 private:
     void setState(PlayerState next);
     void _restoreSession();
-    void _noteSessionChange(bool changed);
+    PlayerSession _sessionSnapshot() const;
     QList<Track> _playableTracks(const QList<Track> &tracks) const;
     static QList<AudioSource> _sourcesFor(const QList<Track> &tracks);
 
@@ -151,33 +155,15 @@ private:
     std::optional<QString> _notice() const {
         return _waiting ? std::optional<QString>(QString::fromUtf8(kWaitingText)) : _skipNotice;
     }
-    void _recordHistoryIfPlaying();
-    void _resetListenTimer();
-    void _startListenTimer();
-    void _stopListenTimer();
-    void _onListenTick();
-    void _sendPlayCount();
-    void _recordRecentlyPlayed();
 
-    RepositoryGetter repository_;
-    SignedInCheck signedIn_;
-    std::shared_ptr<ListenReporter> reporter_;
     std::function<QCoro::Task<bool>()> reachable_;
-    std::chrono::milliseconds listenTick_;
-    QString sessionFile_;
+    // The queue lives in state_ alone; the backend's sequence follows it entry for entry.
     PlayerState state_;
     std::unique_ptr<AudioBackend> _audioPlayer;
     QList<QMetaObject::Connection> _subscriptions;
-    bool _playlist = false; // whether the player holds a sequence of ours (the first playTracks)
-    QList<Track> _queue;
     GadgetListModel<Track> _queueModel{"track", {}, this};
-    std::unique_ptr<QTimer> _listenTimer;
-    int _listenedSeconds = 0;
-    std::optional<QString> _listenTrackId;
-    bool _playCountSent = false;
-    // History waits until the new entry actually plays (a restored, stopped or failed entry
-    // is not a listen).
-    bool _historyPending = false;
+    ListenTracker _listening;
+    SessionKeeper _session;
     // Whether the current entry was chosen (the start of playTracks, Previous) rather than
     // reached by moving on: a chosen entry that cannot play stops in error, one reached by
     // moving on is skipped, up to three failures in a row.
@@ -194,13 +180,7 @@ private:
     };
     std::optional<Waiting> _waiting;
     quint64 _failureChecks = 0;
-    // Session writes: changes are gathered for a moment; while playing, the position alone
-    // is written at most every 10 s.
-    QTimer _sessionTimer;
-    QElapsedTimer _sinceSessionSave;
-    qint64 _savedPositionMs = -1;
     bool _restoring = false;
-    QString _lastSessionError;
 };
 
 } // namespace orvane

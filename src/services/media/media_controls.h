@@ -73,6 +73,10 @@ public:
     bool publish(QWindow *window = nullptr);
     bool isPublished() const { return publisher_ != nullptr; }
 
+    // Whether an announced jump is still settling: positions the engine reports meanwhile are
+    // weighed once it ends.
+    bool settling() const { return settle_.isActive(); }
+
     // Computed from the player's current state.
     MediaSnapshot snapshot() const;
     // Position in the current track; zero without one.

@@ -47,6 +47,7 @@ void Connectivity::reportAnswer() {
     retry_.stop();
     failures_ = 0;
     setOnline(true);
+    emit answered();
 }
 
 void Connectivity::scheduleProbe() {

@@ -49,6 +49,9 @@ signals:
     void onlineChanged(bool online);
     // Back online after having been offline.
     void reconnected();
+    // An API call got its answer (reportAnswer): sent for each one, before the caller goes on
+    // with it, so whoever waits for a reply to be read can wait for this.
+    void answered();
 
 private:
     void setOnline(bool online);

@@ -20,6 +20,8 @@ public:
 
     // (Re)starts the wait: several page changes in a row give one trim after the last.
     void schedule();
+    // Whether a trim is waiting for the changes to stop.
+    bool scheduled() const { return timer_.isActive(); }
 
     // Runs before each trim, a turn of the event loop ahead of it: releases garbage (the QML
     // engine's) so that what it held is free by then. A few ms on the UI thread.

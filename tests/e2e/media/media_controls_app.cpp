@@ -37,8 +37,11 @@ class TestMediaControlsApp : public QObject {
     QTemporaryDir home_;
 
     // The client with its settings and caches in a throw-away folder; its log kept apart.
-    void start(QProcess &app) {
+    // `trace`: it also writes its start-up steps there.
+    void start(QProcess &app, bool trace = false) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (trace)
+            env.insert(QStringLiteral("ORVANE_STARTUP_TRACE"), QStringLiteral("1"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
@@ -88,17 +91,21 @@ private slots:
         // Another player of ours holds the name.
         QVERIFY(QDBusConnection::sessionBus().registerService(kService));
         QProcess app;
-        start(app);
+        start(app, true);
         QString log;
         QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromUtf8(app.readAllStandardError()),
                                   log.contains(kTakenLine) || app.state() != QProcess::Running),
                                  kStartTimeout);
         QVERIFY2(log.contains(kService + " is taken"), qPrintable(log));
 
-        // It runs on, and says it once.
-        QTest::qWait(2000);
-        log += QString::fromUtf8(app.readAllStandardError());
+        // It runs on past its start (the media controls come up before its first frame), and
+        // says it once.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (log += QString::fromUtf8(app.readAllStandardError()),
+             log.contains(QStringLiteral(" first-frame ")) || app.state() != QProcess::Running),
+            kStartTimeout);
         QCOMPARE(app.state(), QProcess::Running);
+        QVERIFY2(log.contains(QStringLiteral(" first-frame ")), qPrintable(log));
         QCOMPARE(log.count(kTakenLine), 1);
         QCOMPARE(bus()->serviceOwner(kService).value(),
                  QDBusConnection::sessionBus().baseService());

@@ -4,6 +4,7 @@
 // cancel.
 #include "app/app_scope.h"
 #include "fixtures/await.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/scripted_file_picker.h"
 #include "fixtures/test_http_server.h"
 #include "presentation/ai_studio/ai_studio_controllers.h"
@@ -235,7 +236,7 @@ private slots:
         test::await(scope->pendingEditController()->submitEdit(request));
         QVERIFY(!scope->pendingEditController()->hasError());
         QTRY_COMPARE(server->requestsTo("/api/v1/pending-edits/my").size(), 1);
-        QTest::qWait(100);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // any other reload has arrived
         QCOMPARE(server->requestsTo("/api/v1/artists/my").size(), 0);
         QCOMPARE(server->requestsTo("/api/v1/bands/my").size(), 0);
         QCOMPARE(server->requestsTo("/api/v1/tracks/my").size(), 0);
@@ -370,15 +371,17 @@ private slots:
         QCOMPARE(c->error(), QString("Upload cancelled"));
         QVERIFY(!c->uploading());
         QVERIFY(invalidated.isEmpty());
-        QTest::qWait(100); // nothing goes out after the cancel
         QCOMPARE(server->requests().size(), 1);
         QCOMPARE(server->requests().first().path, QString("/api/v1/storage/upload"));
 
-        // The next operation runs as usual.
+        // The next operation runs as usual, and its upload is the next request: nothing went
+        // out after the cancel.
         server->replace("POST", "/api/v1/storage/upload",
                         ScriptedResponse::json(R"({"path":"photo.png"})"));
         test::await(c->createArtistProfile(request));
         QVERIFY2(!c->hasError(), qPrintable(c->error()));
+        QCOMPARE(server->requests().at(1).path, QString("/api/v1/storage/upload"));
+        QCOMPARE(server->requestsTo("/api/v1/storage/upload").size(), 3);
         QCOMPARE(server->requestsTo("/api/v1/artists/").size(), 1);
     }
 

@@ -4,6 +4,7 @@
 // entered and can be sent again.
 #include "app/app_scope.h"
 #include "fixtures/await.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/scripted_file_picker.h"
 #include "fixtures/test_http_server.h"
 #include "presentation/ai_studio/artist_create_form.h"
@@ -96,8 +97,8 @@ private slots:
         form.setName("   ");
         QVERIFY(!form.submit());
         QCOMPARE(form.nameError(), QString("Required"));
-        QTest::qWait(50);
-        QVERIFY(server->requests().isEmpty());
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // anything sent has arrived
+        QCOMPARE(server->requests().size(), 1);                // that one
     }
 
     void imagesArePickedAndChecked() {
@@ -124,8 +125,7 @@ private slots:
         // Cancelling changes nothing.
         form.pickAvatar();
         QTRY_COMPARE(picker->requests.size(), 4);
-        QTest::qWait(20);
-        QVERIFY(form.avatar().has_value());
+        QVERIFY(form.avatar().has_value()); // the empty answer was taken in the same turn
     }
 
     void aFailedSubmissionKeepsEverythingAndCanBeSentAgain() {
@@ -516,7 +516,6 @@ private slots:
         QTRY_VERIFY(!wizard.busy());
         QCOMPARE(failed.size(), 0);
         QCOMPARE(succeeded.size(), 0);
-        QTest::qWait(100); // nothing goes out after the cancel
         QCOMPARE(server->requests().size(), 2);
         QCOMPARE(wizard.step(), 4);
         QCOMPARE(wizard.title(), QString("LP"));
@@ -525,6 +524,7 @@ private slots:
 
         QVERIFY(wizard.submit());
         QTRY_COMPARE(succeeded.size(), 1);
+        // Nothing went out after the cancel: one upload of the tracks in each submission.
         const auto tracks = server->requestsTo("/api/v1/albums/alb/tracks");
         QCOMPARE(tracks.size(), 2);
         QCOMPARE(tracks[1].body.count("name=\"audio_files\""), 2);

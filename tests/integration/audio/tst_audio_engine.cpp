@@ -119,10 +119,18 @@ private slots:
         else
             player.clearAudioSources();
         QCOMPARE(player.processingState(), State::Idle);
+        // The engine is handed over and what was waiting for it is decided in one step: had
+        // the withdrawn entry been loaded, the player would be loading now.
         QTRY_VERIFY_WITH_TIMEOUT(player.engineReady(), kTimeout);
-        QTest::qWait(300);
         QCOMPARE(player.processingState(), State::Idle);
-        QVERIFY(server.requests().isEmpty());
+        // The engine's next file is the one asked for next: nothing was opened before it.
+        const QString next = serveWav(server, QStringLiteral("next"), 2);
+        player.setAudioSources({{QUrl(next), QStringLiteral("n")}}, 0, 0);
+        player.play();
+        QTRY_COMPARE_WITH_TIMEOUT(player.processingState(), State::Ready, kTimeout);
+        QVERIFY(!server.requests().isEmpty());
+        for (const auto &r : server.requests())
+            QCOMPARE(r.path, QStringLiteral("/music-files/next.wav"));
     }
 
     // The library cannot be opened: the engine reports why, and every load fails with an error

@@ -5,12 +5,13 @@
 
 #include "data/datasources/catalog_remote_data_source.h"
 #include "data/repositories/catalog_repository_impl.h"
+#include "fixtures/recording_reporter.h"
 #include "presentation/shell/shell_shortcuts.h"
 #include "services/api/api_client.h"
 #include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
 
-#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -41,19 +42,61 @@ QStringList mediaRequests(const test::TestHttpServer &server) {
     return out;
 }
 
+QStringList *g_lines = nullptr;
+QtMessageHandler g_previous = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (g_lines && context.category && QByteArray(context.category) == "orvane.player")
+        g_lines->append(text);
+    if (g_previous)
+        g_previous(type, context, text);
+}
+
+// The player's log lines while it lives.
+struct LogLines {
+    QStringList lines;
+    LogLines() {
+        g_lines = &lines;
+        g_previous = qInstallMessageHandler(&collect);
+    }
+    ~LogLines() {
+        qInstallMessageHandler(g_previous);
+        g_lines = nullptr;
+    }
+};
+
+// The current entry each time the player's state changes, repeats in a row left out.
+struct Visits {
+    QList<int> indices;
+    explicit Visits(PlayerController *player) {
+        QObject::connect(player, &PlayerController::stateChanged, player, [this, player] {
+            if (indices.isEmpty() || indices.constLast() != player->currentIndex())
+                indices.append(player->currentIndex());
+        });
+    }
+};
+
 struct Rig {
     test::TestHttpServer server;
     std::shared_ptr<CatalogRepository> repository = std::make_shared<CatalogRepositoryImpl>(
         std::make_shared<CatalogRemoteDataSource>(std::make_shared<ApiClient>(server.baseUrl()),
                                                   [] { return std::optional<QString>(); }));
     bool signedIn = false;
+    // Every report the player makes, on its way to the repository as without an outbox.
+    std::shared_ptr<test::RecordingReporter> reports = std::make_shared<test::RecordingReporter>(
+        ListenTracker::directReporter([this] { return repository; }));
     std::unique_ptr<PlayerController> player;
 
+    // `tick`: one counted second; zero: seconds are counted only by count().
     explicit Rig(std::chrono::milliseconds tick = 1s) {
         server.on("POST", "/api/v1/recently-played/", test::ScriptedResponse::json("{}", 201));
         player = std::make_unique<PlayerController>(
             std::make_unique<AudioPlayer>(), [this] { return repository; },
-            [this] { return signedIn; }, PlayerOptions{.listenTick = tick});
+            [this] { return signedIn; }, PlayerOptions{.listenTick = tick, .reporter = reports});
+    }
+    void count(int seconds) {
+        for (int i = 0; i < seconds; ++i)
+            player->listenTracker().countSecond();
     }
 
     // Tracks t0..t<n-1>, each a served WAV of `seconds`.
@@ -247,10 +290,22 @@ void TestPlayerController::removingTheOnlyEntryClears() {
     QCOMPARE(rig.player->positionMs(), 0);
     QCOMPARE(rig.player->durationMs(), 0);
     QVERIFY(!rig.player->currentTrack());
-    // Nothing comes back to life afterwards.
-    QTest::qWait(500);
-    QCOMPARE(rig.status(), PlaybackStatus::Idle);
     QCOMPARE(rig.player->audioPlayer()->processingState(), AudioBackend::ProcessingState::Idle);
+    QVERIFY(!rig.player->audioPlayer()->playing());
+
+    // Nothing comes back to life afterwards: whatever the engine still had to say about the
+    // removed file arrives before what it says about the next one, and changes nothing.
+    Visits visits(rig.player.get());
+    QList<PlaybackStatus> statuses;
+    connect(rig.player.get(), &PlayerController::stateChanged, rig.player.get(),
+            [&] { statuses.append(rig.status()); });
+    rig.player->playTracks(QList<Track>{makeTrack("next", serveWav(rig.server, "next", 5))});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    QCOMPARE(rig.currentId(), QString("next"));
+    QCOMPARE(visits.indices, QList<int>{0});
+    for (PlaybackStatus status : std::as_const(statuses))
+        QVERIFY2(status == PlaybackStatus::Loading || status == PlaybackStatus::Playing,
+                 qPrintable(playbackStatusName(status)));
 }
 
 void TestPlayerController::addToQueue() {
@@ -407,11 +462,17 @@ void TestPlayerController::badMediaEndsInErrorAndTheNextTrackPlays() {
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Error, kTimeout);
     QVERIFY(!rig.player->errorText().isEmpty());
     QCOMPARE(rig.player->currentIndex(), 0);
-    QTest::qWait(300);
-    QCOMPARE(rig.status(), PlaybackStatus::Error); // it stays there
 
+    // It stays there: the first change after it is Next's, and no error follows.
+    Visits visits(rig.player.get());
+    QList<PlaybackStatus> statuses;
+    connect(rig.player.get(), &PlayerController::stateChanged, rig.player.get(),
+            [&] { statuses.append(rig.status()); });
     rig.player->skipToNext();
+    QCOMPARE(statuses.value(0), PlaybackStatus::Loading);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    QCOMPARE(visits.indices, (QList<int>{0, 1}));
+    QVERIFY(!statuses.contains(PlaybackStatus::Error));
     QCOMPARE(rig.currentId(), QString("t0"));
     QCOMPARE(rig.player->errorText(), QString());
 
@@ -425,27 +486,34 @@ void TestPlayerController::badMediaEndsInErrorAndTheNextTrackPlays() {
 }
 
 void TestPlayerController::playReportOnceAfterThirtyCountedSecondsAcrossAPause() {
-    // A "second" of 100 ms: 30 counted seconds are 3 s of playing.
-    Rig rig(100ms);
+    // Seconds counted by hand, each while the engine says what it does: only playing counts.
+    Rig rig(0ms);
     rig.server.on("POST", "/api/v1/tracks/t0/play", test::ScriptedResponse::json("{}", 200));
     rig.player->playTracks(rig.tracks(1, 12.0));
+    rig.count(40); // loading
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
-
-    QTest::qWait(1200); // about 12 counted seconds
+    QVERIFY(rig.player->listenTracker().counting());
+    rig.count(12);
     rig.player->togglePlayPause();
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Paused, kTimeout);
-    QTest::qWait(3500); // longer than 30 ticks: a paused track counts nothing
-    QVERIFY(rig.server.requestsTo("/api/v1/tracks/t0/play").isEmpty());
+    QVERIFY(!rig.player->listenTracker().counting());
+    rig.count(40); // a paused track counts nothing
+    QVERIFY(rig.reports->plays.isEmpty());
 
     rig.player->togglePlayPause();
+    QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    rig.count(17);
+    QVERIFY(rig.reports->plays.isEmpty());
+    rig.count(1);
+    QCOMPARE(rig.reports->plays, QStringList{"t0:30"});
     QTRY_COMPARE_WITH_TIMEOUT(rig.server.requestsTo("/api/v1/tracks/t0/play").size(), 1, kTimeout);
     const auto report = rig.server.requestsTo("/api/v1/tracks/t0/play").constFirst();
     QCOMPARE(report.method, QByteArray("POST"));
     QCOMPARE(report.query, QString("duration=30"));
     QVERIFY(!report.hasHeader("Authorization"));
 
-    QTest::qWait(3500); // another 30 ticks of the same entry
-    QCOMPARE(rig.server.requestsTo("/api/v1/tracks/t0/play").size(), 1);
+    rig.count(40); // another 40 seconds of the same entry: no second report
+    QCOMPARE(rig.reports->plays, QStringList{"t0:30"});
     QVERIFY(rig.status() == PlaybackStatus::Playing || rig.status() == PlaybackStatus::Completed);
 }
 
@@ -465,12 +533,13 @@ void TestPlayerController::historyOnlyWhenSignedIn() {
     QTRY_COMPARE_WITH_TIMEOUT(rig.currentId(), QString("t1"), kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
 
-    const auto history = rig.server.requestsTo("/api/v1/recently-played/");
     if (!signedIn) {
-        QTest::qWait(300);
+        // Both entries have started playing: no history entry was made, so none can be sent.
+        QVERIFY(rig.reports->history.isEmpty());
         QVERIFY(rig.server.requestsTo("/api/v1/recently-played/").isEmpty());
         return;
     }
+    QCOMPARE(rig.reports->history, (QStringList{"t0", "t1"}));
     QTRY_COMPARE_WITH_TIMEOUT(rig.server.requestsTo("/api/v1/recently-played/").size(), 2,
                               kTimeout);
     const auto sent = rig.server.requestsTo("/api/v1/recently-played/");
@@ -490,10 +559,17 @@ void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment_da
 void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment() {
     QFETCH(QString, id);
     QFETCH(QString, reportPath);
-    Rig rig(50ms);
+    LogLines log;
+    Rig rig(0ms);
     rig.signedIn = true;
+    if (!reportPath.isEmpty())
+        rig.server.on("POST", reportPath, test::ScriptedResponse::json("{}"));
     rig.player->playTracks(QList<Track>{makeTrack(id, serveWav(rig.server, "odd", 4.0))});
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    rig.count(30);
+    // Both reports were made; where they go is the repository's call.
+    QCOMPARE(rig.reports->history, QStringList{id});
+    QCOMPARE(rig.reports->plays, QStringList{id + ":30"});
     auto posts = [&rig] {
         QList<test::RecordedRequest> out;
         for (const auto &r : rig.server.requests())
@@ -502,7 +578,15 @@ void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment() 
         return out;
     };
     if (reportPath.isEmpty()) {
-        QTest::qWait(2500); // 50 ticks
+        // Each refusal is logged once its call has ended, after any request it made: nothing
+        // reached the server.
+        const auto refusals = [&log] {
+            return log.lines.filter(QRegularExpression(R"(^Failed to record .*"\.\.")"));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(refusals().size(), 2, kTimeout);
+        QVERIFY2(refusals().at(0).startsWith("Failed to record recently played: ") &&
+                     refusals().at(1).startsWith("Failed to record play count: "),
+                 qPrintable(log.lines.join('\n')));
         QVERIFY(posts().isEmpty());
         QCOMPARE(rig.status(), PlaybackStatus::Playing);
         return;
@@ -516,25 +600,25 @@ void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment() 
 }
 
 void TestPlayerController::removingAnEntryBeforeTheCurrentKeepsItsListen() {
-    // A "second" of 100 ms: the report is due after 3 s of playing.
-    Rig rig(100ms);
+    Rig rig(0ms);
     rig.signedIn = true;
     rig.player->playTracks(rig.tracks(3, 12.0), 1);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
-    QTest::qWait(2500); // at most 25 ticks
+    QTRY_VERIFY_WITH_TIMEOUT(rig.player->positionMs() > 0, kTimeout);
+    rig.count(25);
 
     rig.player->removeFromQueue(0); // t1 goes on playing as entry 0
-    QElapsedTimer sinceRemoval;
-    sinceRemoval.start();
     QCOMPARE(rig.player->currentIndex(), 0);
     QCOMPARE(rig.currentId(), QString("t1"));
     QVERIFY(rig.player->durationMs() > 0);
     QVERIFY(rig.player->positionMs() > 0);
 
-    QTRY_COMPARE_WITH_TIMEOUT(rig.server.requestsTo("/api/v1/tracks/t1/play").size(), 1, 6000);
-    // Thirty ticks since the start, not since the removal: a counter started again would need
-    // 30 more ticks (3 s, never less), the kept one needs about five.
-    QVERIFY2(sinceRemoval.elapsed() < 2500, qPrintable(QString::number(sinceRemoval.elapsed())));
+    // Thirty seconds since the start, not since the removal: five more make the report.
+    rig.count(4);
+    QVERIFY(rig.reports->plays.isEmpty());
+    rig.count(1);
+    QCOMPARE(rig.reports->plays, QStringList{"t1:30"});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.server.requestsTo("/api/v1/tracks/t1/play").size(), 1, kTimeout);
     QCOMPARE(rig.server.requestsTo("/api/v1/tracks/t1/play").constFirst().query,
              QString("duration=30"));
     QCOMPARE(rig.historyIds(), QStringList{R"({"track_id":"t1"})"});
@@ -563,16 +647,17 @@ void TestPlayerController::removingTheCurrentWhileNotPlayingRecordsNothing() {
         QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Idle, kTimeout);
     }
     const QStringList before = rig.historyIds();
+    const QStringList made = rig.reports->history;
 
     rig.player->removeFromQueue(0);
     QCOMPARE(rig.currentId(), QString("p1"));
-    QTest::qWait(500);
-    QCOMPARE(rig.historyIds(), before);
+    QCOMPARE(rig.reports->history, made);
     QVERIFY(rig.status() == PlaybackStatus::Idle || rig.status() == PlaybackStatus::Error);
 
-    // Once it plays, it is recorded.
+    // Once it plays, it is recorded, and only then: the history holds nothing else.
     rig.player->togglePlayPause();
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
+    QCOMPARE(rig.reports->history, made + QStringList{"p1"});
     QTRY_COMPARE_WITH_TIMEOUT(rig.historyIds(), before + QStringList{R"({"track_id":"p1"})"},
                               kTimeout);
 }
@@ -620,6 +705,7 @@ void TestPlayerController::failureInTheQueueMovesOn() {
 
     Rig rig;
     const QList<Track> tracks = rig.pattern(kinds);
+    Visits visits(rig.player.get());
     QStringList errors;
     connect(rig.player.get(), &PlayerController::stateChanged, rig.player.get(), [&] {
         if (!rig.player->errorText().isEmpty() &&
@@ -631,9 +717,20 @@ void TestPlayerController::failureInTheQueueMovesOn() {
 
     QTRY_COMPARE_WITH_TIMEOUT(rig.player->currentIndex(), endIndex, kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), endStatus, kTimeout);
-    QTest::qWait(300);
-    QCOMPARE(rig.player->currentIndex(), endIndex);
-    QCOMPARE(rig.status(), endStatus);
+    // Every entry up to the end was tried once, in order.
+    QList<int> upToTheEnd;
+    for (int i = 0; i <= endIndex; ++i)
+        upToTheEnd.append(i);
+    QCOMPARE(visits.indices.mid(visits.indices.indexOf(0)), upToTheEnd);
+    // And there it stays: a playing end plays out, a stopped one tried again fails the same.
+    if (endStatus == PlaybackStatus::Playing) {
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Completed, kTimeout);
+    } else {
+        rig.player->togglePlayPause();
+        QCOMPARE(rig.status(), PlaybackStatus::Loading);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Error, kTimeout);
+    }
+    QCOMPARE(visits.indices.mid(visits.indices.indexOf(0)), upToTheEnd);
     QVERIFY(!errors.isEmpty());
     // The bar tells what went wrong while the queue goes on.
     QVERIFY2(errors.constFirst().contains(firstError), qPrintable(errors.join('\n')));
@@ -719,7 +816,10 @@ void TestPlayerController::changesOfWhatFollowsAreHeard() {
         rig.player->cycleLoopMode(); // all
     rig.player->playTracks(tracks, atLast ? 3 : 0);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
-    QTest::qWait(400); // the engine has the following entry by now
+    // The engine holds the following entry (t1, or t0 when looping at the last) once it asked
+    // for its file; at the last entry without looping it holds none.
+    if (!atLast || change == "unloop last")
+        QTRY_VERIFY_WITH_TIMEOUT(rig.askedFor(atLast ? "t0" : "t1"), kTimeout);
 
     QString expected; // id of the entry heard next; empty: the queue ends
     if (change == "shuffle") {
@@ -735,8 +835,7 @@ void TestPlayerController::changesOfWhatFollowsAreHeard() {
         QCOMPARE(order.size(), 6);
         expected = rig.player->state().queue.at(order.at(1)).id;
     } else if (change == "remove shuffled") {
-        rig.player->toggleShuffle();
-        QTest::qWait(400); // the engine has the shuffled follower by now
+        rig.player->toggleShuffle(); // the engine holds the shuffled follower from here on
         const QList<int> before = rig.player->audioPlayer()->playOrder();
         const QString current = rig.currentId();
         rig.player->removeFromQueue(before.at(1));
@@ -776,7 +875,7 @@ void TestPlayerController::keysDriveThePlayer() {
     QVERIFY(keys.handleKeyPress(Qt::Key_MediaPause, false, nullptr));
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Paused, kTimeout);
     QVERIFY(keys.handleKeyPress(Qt::Key_MediaPause, false, nullptr)); // stays paused
-    QTest::qWait(200);
+    QVERIFY(!rig.player->audioPlayer()->playing());
     QCOMPARE(rig.status(), PlaybackStatus::Paused);
     QVERIFY(keys.handleKeyPress(Qt::Key_MediaPlay, false, nullptr));
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
@@ -812,7 +911,8 @@ void TestPlayerController::keysDriveThePlayer() {
     // Play with nothing queued does nothing.
     rig.player->clearQueue();
     QVERIFY(keys.handleKeyPress(Qt::Key_MediaPlay, false, nullptr));
-    QTest::qWait(300);
+    QVERIFY(!rig.player->audioPlayer()->playing());
+    QCOMPARE(rig.player->audioPlayer()->processingState(), AudioBackend::ProcessingState::Idle);
     QCOMPARE(rig.status(), PlaybackStatus::Idle);
     QVERIFY(!rig.player->hasCurrentTrack());
 }

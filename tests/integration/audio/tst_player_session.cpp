@@ -1,7 +1,8 @@
 // The player's session across runs, against real libmpv (null output) and WAV files served by
 // the fixture server: a restart comes back paused where it was, with the same queue, volume,
-// shuffle order and loop mode; damaged files are ignored whole; the file is written when the
-// session changes (the position of a playing track at most every 10 s) and holds no secret.
+// shuffle order and loop mode; the file is written when the session changes (the position of a
+// playing track at most every 10 s of the session clock) and holds no secret. Damaged files and
+// the rules over a backend driven by hand are tested in tests/unit/services/audio.
 #include "audio_fixture.h"
 
 #include "app/app_scope.h"
@@ -12,8 +13,10 @@
 #include "services/auth/memory_token_store.h"
 #include "services/auth/token_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -33,38 +36,18 @@ QStringList idsOf(const QList<Track> &tracks) {
     return ids;
 }
 
-// Collects the player's log lines while it lives.
-QStringList *g_lines = nullptr;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (g_lines && context.category && QByteArray(context.category) == "orvane.player")
-        g_lines->append(text);
-    if (g_previous)
-        g_previous(type, context, text);
-}
-
-struct LogLines {
-    QStringList lines;
-    LogLines() {
-        g_lines = &lines;
-        g_previous = qInstallMessageHandler(&collect);
-    }
-    ~LogLines() {
-        qInstallMessageHandler(g_previous);
-        g_lines = nullptr;
-    }
-};
-
 struct Rig {
     test::TestHttpServer server;
     QTemporaryDir dir;
     QString file = dir.filePath("player-session.json");
+    qint64 now = 1'000'000; // the session file's clock, moved by hand
 
     std::unique_ptr<PlayerController> player() {
         return std::make_unique<PlayerController>(
             std::make_unique<AudioPlayer>(), PlayerController::RepositoryGetter(),
-            [] { return false; }, PlayerOptions{.sessionFile = file});
+            [] { return false; }, PlayerOptions{.sessionFile = file, .sessionClock = [this] {
+                                                    return now;
+                                                }});
     }
     QList<Track> tracks(int n, double seconds) {
         QList<Track> out;
@@ -80,44 +63,8 @@ struct Rig {
             n += r.path.startsWith(QLatin1String("/music-files/"));
         return n;
     }
-    void write(const QByteArray &bytes) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     std::optional<PlayerSession> stored() const { return PlayerSession::load(file, nullptr); }
 };
-
-// A whole session of two tracks, where `field` (if given) is replaced by `value`.
-QByteArray sessionText(const QString &url0, const QString &url1, const QString &field = {},
-                       const QByteArray &value = {}) {
-    QList<std::pair<QString, QByteArray>> fields{
-        {"version", "1"},
-        {"queue", QStringLiteral(R"([{"id":"t0","title":"Zero","durationSeconds":4,)"
-                                 R"("playCount":0,"audioUrl":"%1","imageUrl":null,)"
-                                 R"("releaseDate":null,"isExplicit":false,"artistId":null,)"
-                                 R"("genreId":null,"artist":null,"album":null,"band":null},)"
-                                 R"({"id":"t1","title":"One","durationSeconds":4,)"
-                                 R"("playCount":0,"audioUrl":"%2","imageUrl":null,)"
-                                 R"("releaseDate":null,"isExplicit":false,"artistId":null,)"
-                                 R"("genreId":null,"artist":null,"album":null,"band":null}])")
-                      .arg(url0, url1)
-                      .toUtf8()},
-        {"currentIndex", "1"},
-        {"positionMs", "1500"},
-        {"volume", "0.4"},
-        {"shuffleEnabled", "true"},
-        {"shuffleOrder", "[1,0]"},
-        {"loopMode", "\"all\""},
-    };
-    QByteArray out = "{";
-    for (const auto &[name, text] : fields) {
-        if (out.size() > 1)
-            out += ',';
-        out += '"' + name.toUtf8() + "\":" + (name == field ? value : text);
-    }
-    return out + '}';
-}
 
 } // namespace
 
@@ -126,9 +73,6 @@ class TestPlayerSession : public QObject {
 
 private slots:
     void restartComesBackPausedWhereItWas();
-    void damagedFileIsIgnoredWhole_data();
-    void damagedFileIsIgnoredWhole();
-    void trackRecordsComeBackWhole();
     void writtenOnChangeAndThePlayingPositionSeldom();
     void restoredEntryThatNoLongerPlaysIsSkipped();
     void applicationScopeKeepsTheSessionWithoutSecrets();
@@ -176,7 +120,8 @@ void TestPlayerSession::restartComesBackPausedWhereItWas() {
     QVERIFY2(std::abs(player->positionMs() - position) < 300,
              qPrintable(QString("%1 vs %2").arg(player->positionMs()).arg(position)));
     QTRY_VERIFY_WITH_TIMEOUT(player->durationMs() > 9000, kTimeout);
-    QTest::qWait(300);
+    // Loaded, and the engine was never asked to play.
+    QVERIFY(!player->audioPlayer()->playing());
     QCOMPARE(player->status(), PlaybackStatus::Paused);
 
     // Play goes on from there.
@@ -187,143 +132,29 @@ void TestPlayerSession::restartComesBackPausedWhereItWas() {
     QCOMPARE(player->currentIndex(), 2);
 }
 
-void TestPlayerSession::damagedFileIsIgnoredWhole_data() {
-    QTest::addColumn<QString>("field"); // replaced in a whole session; "-" writes `text` alone
-    QTest::addColumn<QByteArray>("text");
-
-    QTest::newRow("missing") << "-" << QByteArray();
-    QTest::newRow("empty") << "-" << QByteArray("");
-    QTest::newRow("truncated") << "truncated" << QByteArray();
-    QTest::newRow("not an object") << "-" << QByteArray("[1,2]");
-    QTest::newRow("unknown version") << "version" << QByteArray("2");
-    QTest::newRow("version as text") << "version" << QByteArray("\"1\"");
-    QTest::newRow("volume as text") << "volume" << QByteArray("\"0.4\"");
-    QTest::newRow("volume out of range") << "volume" << QByteArray("1.5");
-    QTest::newRow("index as a real") << "currentIndex" << QByteArray("1.0");
-    QTest::newRow("index out of range") << "currentIndex" << QByteArray("2");
-    QTest::newRow("negative position") << "positionMs" << QByteArray("-5");
-    QTest::newRow("unknown loop mode") << "loopMode" << QByteArray("\"twice\"");
-    QTest::newRow("shuffle order repeats an entry") << "shuffleOrder" << QByteArray("[0,0]");
-    QTest::newRow("shuffle order too short") << "shuffleOrder" << QByteArray("[0]");
-    QTest::newRow("shuffle order outside the queue") << "shuffleOrder" << QByteArray("[1,2]");
-    QTest::newRow("a track without an audio address")
-        << "queue"
-        << QByteArray(R"([{"id":"t0","title":"Zero","durationSeconds":4,"playCount":0,)"
-                      R"("audioUrl":null,"isExplicit":false}])");
-    QTest::newRow("a track of the wrong shape") << "queue" << QByteArray(R"(["t0","t1"])");
-}
-
-void TestPlayerSession::damagedFileIsIgnoredWhole() {
-    QFETCH(QString, field);
-    QFETCH(QByteArray, text);
-    Rig rig;
-    const QString url0 = serveWav(rig.server, "t0", 4.0);
-    const QString url1 = serveWav(rig.server, "t1", 4.0);
-    if (QString(QTest::currentDataTag()) != "missing") {
-        QByteArray bytes = field == "-" ? text : sessionText(url0, url1, field, text);
-        if (field == "truncated") {
-            bytes = sessionText(url0, url1);
-            bytes.truncate(bytes.size() * 2 / 3);
-        }
-        rig.write(bytes);
-    }
-    // The whole session as written reads back: only the damage makes it fail.
-    QVERIFY(PlayerSession::fromJson(sessionText(url0, url1), nullptr));
-
-    LogLines log;
-    auto player = rig.player();
-    QTest::qWait(300);
-    QCOMPARE(player->status(), PlaybackStatus::Idle);
-    QVERIFY(player->state().queue.isEmpty());
-    QCOMPARE(player->currentIndex(), -1);
-    QVERIFY(!player->hasCurrentTrack());
-    // Nothing of it was taken: not the volume, shuffle or loop mode either.
-    QCOMPARE(player->volume(), player->audioPlayer()->volume());
-    QVERIFY(player->volume() != 0.4);
-    QVERIFY(!player->shuffleEnabled());
-    QCOMPARE(player->loopMode(), LoopMode::Off);
-    QCOMPARE(rig.mediaRequests(), 0);
-    QVERIFY2(log.lines.size() == 1, qPrintable(log.lines.join('\n')));
-    QVERIFY(log.lines.constFirst().contains("session"));
-    player.reset();
-    log.lines.clear();
-
-    // The next run writes a whole session again.
-    QVERIFY(rig.stored());
-    QVERIFY(rig.stored()->queue.isEmpty());
-}
-
-void TestPlayerSession::trackRecordsComeBackWhole() {
-    Track t = makeTrack("t9", "http://127.0.0.1:1/music-files/t9.wav",
-                        QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7), Qt::UTC));
-    t.title = QStringLiteral("Tab\there \"quoted\" \u00e9");
-    t.duration = std::chrono::seconds(215);
-    t.playCount = 1234567;
-    t.imageUrl = QStringLiteral("http://127.0.0.1:1/covers/t9_md.webp");
-    t.isExplicit = true;
-    t.artistId = QStringLiteral("a1");
-    t.genreId = QStringLiteral("g2");
-    t.artist = ArtistSummary{};
-    t.artist->id = QStringLiteral("a1");
-    t.artist->name = QStringLiteral("Nova");
-    t.artist->isAi = true;
-    t.artist->isGroup = true;
-    t.album = AlbumSummary{};
-    t.album->id = QStringLiteral("al1");
-    t.album->title = QStringLiteral("Night");
-    t.band = BandSummary{};
-    t.band->id = QStringLiteral("b1");
-    t.band->name = QStringLiteral("Circuits");
-    t.band->imageUrl = QStringLiteral("http://127.0.0.1:1/b1.webp");
-
-    PlayerSession s;
-    s.queue = {t, makeTrack("t8", "http://127.0.0.1:1/music-files/t8.wav")};
-    s.currentIndex = 1;
-    s.positionMs = 42;
-    s.volume = 0.7;
-    s.shuffleOrder = {1, 0};
-    s.loopMode = LoopMode::One;
-    QString reason;
-    const std::optional<PlayerSession> back = PlayerSession::fromJson(s.toJson(), &reason);
-    QVERIFY2(back, qPrintable(reason));
-    const Track &r = back->queue.at(0);
-    QCOMPARE(r.id, t.id);
-    QCOMPARE(r.title, t.title);
-    QCOMPARE(r.duration, t.duration);
-    QCOMPARE(r.playCount, t.playCount);
-    QCOMPARE(r.audioUrl, t.audioUrl);
-    QCOMPARE(r.imageUrl, t.imageUrl);
-    QCOMPARE(r.releaseDate, t.releaseDate);
-    QCOMPARE(r.isExplicit, true);
-    QCOMPARE(r.artistId, t.artistId);
-    QCOMPARE(r.genreId, t.genreId);
-    QCOMPARE(r.artist->name, QString("Nova"));
-    QVERIFY(r.artist->isAi && r.artist->isGroup);
-    QCOMPARE(r.album->title, QString("Night"));
-    QCOMPARE(r.band->imageUrl, t.band->imageUrl);
-    QVERIFY(!back->queue.at(1).artist && !back->queue.at(1).album && !back->queue.at(1).band);
-    QVERIFY(!back->queue.at(1).releaseDate);
-    QCOMPARE(back->currentIndex, 1);
-    QCOMPARE(back->positionMs, 42);
-    QCOMPARE(back->volume, 0.7);
-    QCOMPARE(back->shuffleOrder, (QList<int>{1, 0}));
-    QCOMPARE(back->loopMode, LoopMode::One);
-}
-
 void TestPlayerSession::writtenOnChangeAndThePlayingPositionSeldom() {
     Rig rig;
     auto player = rig.player();
+    QSignalSpy saved(&player->sessionKeeper(), &SessionKeeper::saved);
     player->playTracks(rig.tracks(2, 12.0));
     QTRY_COMPARE_WITH_TIMEOUT(player->status(), PlaybackStatus::Playing, kTimeout);
     // The new queue is written at once.
     QTRY_VERIFY_WITH_TIMEOUT(rig.stored() && rig.stored()->queue.size() == 2, 2000);
-    QTest::qWait(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!player->sessionKeeper().pending(), 2000);
     const qint64 written = rig.stored()->positionMs;
+    const qsizetype writes = saved.size();
 
-    // Playing on moves the position, not the file (for up to 10 s).
-    QTest::qWait(3000);
-    QVERIFY(player->positionMs() > written + 2000);
+    // Playing on moves the position, not the file, while the clock stays within 10 s.
+    QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() > written + 2000, kTimeout);
+    QVERIFY(!player->sessionKeeper().pending());
+    QCOMPARE(saved.size(), writes);
     QCOMPARE(rig.stored()->positionMs, written);
+    // Ten seconds later, the next position is written.
+    rig.now += 10'000;
+    const qint64 before = player->positionMs();
+    QTRY_VERIFY_WITH_TIMEOUT(player->positionMs() > before, kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(saved.size() > writes, 2000);
+    QVERIFY(rig.stored()->positionMs > written + 2000);
 
     // A pause writes where it stopped; so does a change of volume.
     player->togglePlayPause();
@@ -409,7 +240,8 @@ void TestPlayerSession::applicationScopeKeepsTheSessionWithoutSecrets() {
     QVERIFY2(std::abs(player->positionMs() - position) < 1000,
              qPrintable(QString("%1 vs %2").arg(player->positionMs()).arg(position)));
     QVERIFY(player->positionMs() >= 2700);
-    QTest::qWait(300);
+    // Loaded, and the engine was never asked to play.
+    QVERIFY(!player->audioPlayer()->playing());
     QCOMPARE(player->status(), PlaybackStatus::Paused);
 
     // The bar shows the track, paused at that place.

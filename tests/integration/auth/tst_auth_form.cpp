@@ -50,16 +50,28 @@ private slots:
         server.reset();
     }
 
+    // Submits `email` with the terms accepted and waits until it signs in: true when that
+    // sign-in was the only request the server ever had from the form.
+    bool signInSendsOnly(const QString &email) {
+        server->on("POST", "/api/v1/auth/signin", ScriptedResponse::json(pairJson()));
+        form->setAcceptedTerms(true);
+        QSignalSpy signedIn(form.get(), &AuthForm::signedIn);
+        if (!form->submit(email, "secret") || !signedIn.wait())
+            return false;
+        return server->requests().size() == 1 &&
+               server->requests().constFirst().body.contains(email.toUtf8());
+    }
+
     void mainButtonNeedsTheTerms() {
         QVERIFY(!form->canSubmit());
         QSignalSpy message(form.get(), &AuthForm::message);
         QVERIFY(!form->submit("a@b.c", "secret"));
         QCOMPARE(message.size(), 0);
-        QTest::qWait(50);
-        QVERIFY(server->requests().isEmpty());
         form->toggleTerms();
         QVERIFY(form->acceptedTerms());
         QVERIFY(form->canSubmit());
+        // The first request the form sends is the one accepted now.
+        QVERIFY(signInSendsOnly("later@b.c"));
     }
 
     void incompleteFieldsAreRefused_data() {
@@ -80,8 +92,8 @@ private slots:
         QVERIFY(!form->submit(email, password));
         QCOMPARE(message.size(), 1);
         QCOMPARE(message.first().first().toString(), QString("Email and password are required"));
-        QTest::qWait(50);
-        QVERIFY(server->requests().isEmpty());
+        // The first request the form sends is the next, complete one.
+        QVERIFY(signInSendsOnly("later@b.c"));
     }
 
     void passwordIsSentAsTypedAndEmailTrimmed() {
@@ -116,12 +128,15 @@ private slots:
         QCOMPARE(failed.first().first().toString(),
                  QString(R"(HTTP 401: {"detail":"Invalid credentials"})"));
         QVERIFY(session->errorMessage().isEmpty());
-        QTest::qWait(100);
-        QCOMPARE(failed.size(), 1);
         QCOMPARE(signedIn.size(), 0);
-        // A second attempt fails afresh and is shown again.
+        // A second attempt fails afresh and is shown again; the first failure was shown once
+        // by the time the second answer is in.
         form->submit("a@b.c", "wrong");
         QTRY_COMPARE(failed.size(), 2);
+        QVERIFY(server->waitUntilAllAnswered());
+        QCOMPARE(server->requests().size(), 2);
+        QCOMPARE(failed.size(), 2);
+        QCOMPARE(signedIn.size(), 0);
     }
 
     // A refresh that fails while the screen is open, or before it opens, is said once.
@@ -154,8 +169,7 @@ private slots:
         QTRY_COMPARE(message.size(), 1);
         QCOMPARE(message.first().first().toString(), AuthController::kSessionExpired);
         QVERIFY(session->errorMessage().isEmpty());
-        form->announcePending(); // the screen opening again
-        QTest::qWait(50);
+        form->announcePending(); // the screen opening again: said at once or not at all
         QCOMPARE(message.size(), 1);
         QCOMPARE(failed.size(), 0);
     }

@@ -9,6 +9,7 @@
 #include "data/dtos/json_read.h"
 #include "fixtures/await.h"
 #include "fixtures/recording_url_opener.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/test_http_server.h"
 #include "presentation/billing/billing_controller.h"
 #include "services/api/api_client.h"
@@ -220,7 +221,8 @@ private slots:
         emit scope->sessionChanged();
         QVERIFY(changed.wait(2000));
         QTRY_COMPARE(server->requestsTo("/api/v1/billing/me").size(), 2);
-        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents(); // a change still queued would come now
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // and its reload arrive
         QCOMPARE(changed.size(), 1);
         QCOMPARE(server->requestsTo("/api/v1/billing/me").size(), 2);
         QVERIFY(scope->billingDataSource() != first);
@@ -330,7 +332,9 @@ private slots:
         controller->subscribe("pro");
         QVERIFY(server->waitForRequests(1));
         delete controller;
-        QTest::qWait(500); // the answer arrives after the screen has gone
+        // The answer arrives after the screen has gone, and is read.
+        QVERIFY(server->waitUntilAllAnswered());
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
         QVERIFY(opener->opened.isEmpty());
     }
 
@@ -352,7 +356,7 @@ private slots:
         // A refusal shows the service's reason, not the transport's text.
         test::await(controller._cancelSubscription());
         QCOMPARE(controller.error(), QString("No active subscription"));
-        QTest::qWait(50);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // no reload went out
         QCOMPARE(server->requestsTo("/api/v1/billing/me").size(), 1);
 
         test::await(controller._cancelSubscription());

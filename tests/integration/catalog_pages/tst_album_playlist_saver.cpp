@@ -2,6 +2,7 @@
 // other tracks go in one after the other in album order, failures are skipped, and the report
 // names the album's full count.
 #include "app/app_scope.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/test_http_server.h"
 #include "presentation/album/album_playlist_saver.h"
 #include "services/auth/memory_token_store.h"
@@ -88,9 +89,11 @@ private slots:
         saver.setScope(scope.get());
         QSignalSpy finished(&saver, &AlbumPlaylistSaver::finished);
         saver.addRemaining("p1", QList<Track>{});
-        QTest::qWait(200);
-        QCOMPARE(finished.size(), 0);
         QVERIFY(!saver.busy());
+        QCoreApplication::sendPostedEvents(); // anything it queued for itself
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // anything sent has arrived
+        QCOMPARE(server->requests().size(), 1);                // that one
     }
 
     void aSaverGoneMeanwhileIsNotTouched() {
@@ -104,7 +107,10 @@ private slots:
         saver->addRemaining("p1", album(3));
         saver.reset();
         QVERIFY(server->waitForRequests(2, 5000));
-        QTest::qWait(300); // the additions end without a saver to report to
+        // The additions end without a saver to report to: their answers are read.
+        QVERIFY(server->waitUntilAllAnswered());
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
+        QCOMPARE(server->requestsTo("/api/v1/playlists/p1/tracks").size(), 2);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "data/utils/storage_path_resolver.h"
 #include "domain/repositories/catalog_repository.h"
 #include "fixtures/await.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/test_http_server.h"
 #include "services/auth/memory_token_store.h"
 
@@ -115,8 +116,8 @@ private slots:
     void queryWithoutParameterDoesNothing() {
         AlbumQuery query;
         query.setScope(scope.get());
-        QTest::qWait(50);
-        QCOMPARE(server->requests().size(), 0);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // anything sent has arrived
+        QCOMPARE(server->requests().size(), 1);                // that one
     }
 
     // A query reads only the scope it is given: none, nothing is asked for; once given one,
@@ -124,28 +125,30 @@ private slots:
     void queriesReadOnlyTheScopeTheyAreGiven() {
         QCOMPARE(StoragePathResolver::baseUrl(), Env::storageBaseUrl());
         server->on("GET", "/api/v1/tracks/popular", ScriptedResponse::json(R"([{"id":"a"}])"));
+        const QString popular = QStringLiteral("/api/v1/tracks/popular");
         TrendingTracksQuery query;
         QSignalSpy changed(&query, &QueryBase::changed);
-        QTest::qWait(50);
-        QCOMPARE(server->requests().size(), 0);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
+        QCOMPARE(server->requestsTo(popular).size(), 0);
         QCOMPARE(changed.size(), 0);
 
         query.setScope(scope.get());
         QTRY_COMPARE(query.tracks().size(), 1);
-        QCOMPARE(server->requests().size(), 1);
+        QCOMPARE(server->requestsTo(popular).size(), 1);
 
         // A second scope of its own: the first one's reloads no longer reach the query.
         AppScope other;
         other.setSessionOptions(
             {.tokenStore = std::make_shared<MemoryTokenStore>(), .apiBaseUrl = server->baseUrl()});
         query.setScope(&other);
-        QTRY_COMPARE(server->requests().size(), 2);
+        QTRY_COMPARE(server->requestsTo(popular).size(), 2);
         QTRY_VERIFY(!query.loading());
         scope->invalidate(query.key());
-        QTest::qWait(50);
-        QCOMPARE(server->requests().size(), 2);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // a reload would have gone first
+        QVERIFY(test::roundTrip(other.apiClient(), *server));
+        QCOMPARE(server->requestsTo(popular).size(), 2);
         other.invalidate(query.key());
-        QTRY_COMPARE(server->requests().size(), 3);
+        QTRY_COMPARE(server->requestsTo(popular).size(), 3);
         QTRY_VERIFY(!query.loading());
 
         scope.reset(); // the first scope goes: nothing changes for the query
@@ -162,7 +165,9 @@ private slots:
         QPointer<TrendingTracksQuery> guard(query);
         QVERIFY(server->waitForRequests(1));
         delete query;
-        QTest::qWait(600); // the answer arrives after the query is gone
+        // The answer arrives after the query is gone, and is read.
+        QVERIFY(server->waitUntilAllAnswered());
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
         QVERIFY(!guard);
     }
 };

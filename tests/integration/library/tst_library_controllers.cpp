@@ -4,6 +4,7 @@
 // membership watchers that hear only about their own id.
 #include "app/app_scope.h"
 #include "fixtures/await.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/tokens.h"
 #include "presentation/library/followed_artists_controller.h"
@@ -151,12 +152,13 @@ class TestLibraryControllers : public QObject {
                                              {"id":"pb","title":"B's","user_id":"u2"}])"));
         for (const QString &path : kUserPaths) {
             server->on("GET", path, [path, delays](const RecordedRequest &r) {
-                QString user;
-                for (const char *candidate : {"u1", "u2"}) {
-                    if (r.header("Authorization") == "Bearer " + tokenFor(candidate).toUtf8())
-                        user = QString::fromLatin1(candidate);
-                }
-                if (user.isEmpty())
+                // The user the token names, whichever session of theirs it comes from.
+                const QByteArray bearer = r.header("Authorization");
+                const QString user =
+                    bearer.startsWith("Bearer ")
+                        ? TokenClaims::userId(QString::fromUtf8(bearer.mid(7))).value_or(QString())
+                        : QString();
+                if (user != "u1" && user != "u2")
                     return ScriptedResponse::json(R"({"detail":"no"})", 401);
                 ScriptedResponse answer = ScriptedResponse::json(userList(user, path));
                 answer.delayMs = delays.value(user + ' ' + path);
@@ -214,8 +216,11 @@ private slots:
         const RecordedRequest post = server->requestsTo("/api/v1/likes/tracks").last();
         QCOMPARE(post.method, QByteArray("POST"));
         QCOMPARE(post.body, QByteArray(R"({"track_id":"t2"})"));
-        QTest::qWait(500);
+        // Its answer has been read, and changed nothing.
+        QVERIFY(server->waitUntilAllAnswered());
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
         QCOMPARE(liked->likedTrackIds(), (QStringList{"t2", "t1"}));
+        QCOMPARE(changed.size(), 1);
     }
 
     void failedToggleRestoresThePreviousStateExactly_data() {
@@ -298,7 +303,9 @@ private slots:
 
         // A token refresh: nothing reloads, nothing empties.
         QVERIFY(test::await(scope->authController()->refreshIfPossible()).has_value());
-        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(); // what the new session queued for the lists
+        QVERIFY(!liked->loading());
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
         QCOMPARE(listLoads(), 1);
         QCOMPARE(liked->likedTrackIds(), QStringList{"t1"});
         QVERIFY(!liked->loading());
@@ -381,15 +388,17 @@ private slots:
         serveTwoAccounts({{"u1 " + path, 600}});
         startScope(); // u1, whose answer on `path` is slow
         const QList<LibraryStateController *> lists = userLists();
+        const std::shared_ptr<ApiClient> u1Client = scope->apiClient();
         QVERIFY(std::any_of(lists.cbegin(), lists.cend(),
                             [](LibraryStateController *l) { return l->loading(); }));
         if (signOutFirst)
             test::await(scope->authController()->signOutAsync());
         test::await(scope->authController()->signInAsync("b@x.org", "pw"));
         QTRY_COMPARE(shownLists(), listsOf("u2"));
-        // u1's answer has arrived by now, and changed nothing.
+        // u1's answer arrives, is read, and changes nothing.
         QTRY_VERIFY(server->requestsTo(path).size() >= 2);
-        QTest::qWait(900);
+        QVERIFY(server->waitForAnswersTo(path));
+        QVERIFY(test::roundTrip(u1Client, *server));
         QCOMPARE(shownLists(), listsOf("u2"));
     }
 
@@ -403,11 +412,14 @@ private slots:
         FollowedArtistsController *follows = scope->followedArtists();
         QTRY_VERIFY(follows->hasData());
         QCOMPARE(follows->followedArtistIds(), QStringList{"a1"});
+        const std::shared_ptr<ApiClient> u1Client = scope->apiClient();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to toggle follow"));
         follows->toggleFollow(makeArtist("a1"));
         test::await(scope->authController()->signInAsync("b@x.org", "pw"));
         QTRY_VERIFY(!server->requestsTo("/api/v1/follows/artists/a1").isEmpty());
-        QTest::qWait(600); // the refusal has come back; u2's list has not
+        // The refusal has come back and been read; u2's list has not.
+        QVERIFY(server->waitForAnswersTo("/api/v1/follows/artists/a1"));
+        QVERIFY(test::roundTrip(u1Client, *server));
         QVERIFY(follows->loading());
         QVERIFY(!follows->isFollowed("a1"));
         QCOMPARE(follows->entriesModel()->rowCount(), 0);
@@ -423,10 +435,13 @@ private slots:
         startScope();
         LikedTracksController *liked = scope->likedTracks();
         QVERIFY(liked->loading());
+        const std::shared_ptr<ApiClient> signedInClient = scope->apiClient();
         scope->authController()->signOut();
         QTRY_VERIFY(!scope->authStatus());
         QVERIFY(liked->hasData());
-        QTest::qWait(800);
+        // The old session's answer arrives and is read: the list stays empty.
+        QVERIFY(server->waitForAnswersTo("/api/v1/likes/tracks"));
+        QVERIFY(test::roundTrip(signedInClient, *server));
         QVERIFY(liked->likedTrackIds().isEmpty());
     }
 
@@ -521,7 +536,9 @@ private slots:
         QVERIFY(server->waitForRequests(2));
         QCOMPARE(server->requests().last().method, QByteArray("POST"));
         QCOMPARE(server->requests().last().body, QByteArray(R"({"artist_id":"a1"})"));
-        QTest::qWait(100);
+        // Its answer has been read: the list keeps its error.
+        QVERIFY(server->waitUntilAllAnswered());
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
         QVERIFY(follows->hasError());
         QCOMPARE(follows->error(), error);
         QVERIFY(follows->followedArtistIds().isEmpty());

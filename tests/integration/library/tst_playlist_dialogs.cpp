@@ -1,6 +1,7 @@
 // The logic of the playlist dialogs and the playlist page over a real HTTP server: creating,
 // the picker's filter and rows, adding to a new playlist, removing a track.
 #include "app/app_scope.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/tokens.h"
 #include "presentation/library/library_playlists_controller.h"
@@ -71,7 +72,7 @@ private slots:
         QVERIFY(!form.submit("   ", "desc"));
         QCOMPARE(form.errorMessage(), QString("Title is required"));
         QVERIFY(!form.submitting());
-        QTest::qWait(50);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // anything sent has arrived
         QCOMPARE(countOf("POST", "/api/v1/playlists/"), 0);
     }
 
@@ -150,11 +151,13 @@ private slots:
         picker.check("p2");
         QTRY_VERIFY(row(picker, "p1")->alreadyAdded);
         QTRY_COMPARE(countOf("GET", "/api/v1/playlists/p2"), 1);
-        QTest::qWait(50);
+        // p2's answer has been read.
+        QVERIFY(server->waitForAnswersTo("/api/v1/playlists/p2"));
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
         QVERIFY(!row(picker, "p2")->alreadyAdded);
         QSignalSpy added(&picker, &PlaylistPicker::added);
         QVERIFY(!picker.add("p1")); // a tap on a row that holds the track does nothing
-        QTest::qWait(50);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // anything sent has arrived
         QCOMPARE(countOf("POST", "/api/v1/playlists/p1/tracks"), 0);
         QCOMPARE(added.size(), 0);
     }
@@ -185,7 +188,9 @@ private slots:
                 picker.check(id);
         }
         QTRY_VERIFY(row(picker, "p2")->alreadyAdded);
-        QTest::qWait(100);
+        // Every look the picker took has arrived and been answered.
+        QVERIFY(server->waitUntilAllAnswered());
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
         for (const QString &id : QStringList{"p1", "p2", "p3"})
             QCOMPARE(countOf("GET", "/api/v1/playlists/" + id), 1);
         // Only p2's row changed, in the one role.
@@ -312,7 +317,7 @@ private slots:
         remover.remove("t2");
         QTRY_COMPARE(message.size(), 2);
         QVERIFY(message.last().first().toString().startsWith("Failed to remove track: "));
-        QTest::qWait(100);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server)); // no reload went out
         QCOMPARE(countOf("GET", "/api/v1/playlists/p1"), loads + 1);
     }
 
@@ -325,7 +330,7 @@ private slots:
         QTRY_COMPARE(message.size(), 1);
         QCOMPARE(message.first().first().toString(),
                  QString("Failed to remove track: No scope: the remover was not given one"));
-        QTest::qWait(50);
+        QVERIFY(test::roundTrip(scope->apiClient(), *server));
         QCOMPARE(countOf("DELETE", "/api/v1/playlists/p1/tracks/t1"), 0);
     }
 

@@ -204,6 +204,13 @@ struct Rig {
     PlaybackStatus status() const { return player->status(); }
 };
 
+// Changes the volume and waits until the watcher has its announcement: the service sends in
+// order, so whatever it announced before has arrived too.
+bool announceVolume(Rig &rig, const BusWatcher &watcher, double volume) {
+    rig.player->setVolume(volume);
+    return QTest::qWaitFor([&] { return watcher.last("Volume") == QVariant(volume); }, kTimeout);
+}
+
 } // namespace
 
 class TestMprisService : public QObject {
@@ -468,8 +475,8 @@ void TestMprisService::transportCommands() {
     }
 
     if (command.front().isUpper()) {
+        // Handled before its reply went out.
         QCOMPARE(busCall(kPlayer, command).type(), QDBusMessage::ReplyMessage);
-        QTest::qWait(300);
     } else {
         const Output result = playerctl({command});
         QVERIFY2(result.exitCode == 0, qPrintable(result.err));
@@ -554,8 +561,10 @@ void TestMprisService::positionCommands() {
             QVERIFY(watcher.seeks.constFirst() >= fromMs * 1000LL &&
                     watcher.seeks.constFirst() <= toMs * 1000LL);
     }
-    // Reports the engine had queued from before the seek announce nothing more.
-    QTest::qWait(1300);
+    // Reports the engine had queued from before the seek announce nothing more: once they have
+    // been weighed, a later announcement arrives with nothing before it.
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.controls->settling(), kTimeout);
+    QVERIFY(announceVolume(rig, watcher, 0.5));
     QCOMPARE(watcher.seeks.size(), seeked == -1 ? 0 : 1);
 }
 
@@ -571,8 +580,8 @@ void TestMprisService::staleTrackIdIsIgnored() {
         busCall(kPlayer, "SetPosition",
                 {QVariant::fromValue(QDBusObjectPath(MprisService::trackPath(kOddId))),
                  qlonglong(2'000'000)});
+    // Handled before its reply went out: a seek would have moved the position by now.
     QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
-    QTest::qWait(300);
     QVERIFY2(rig.player->positionMs() >= 10000,
              qPrintable(QString::number(rig.player->positionMs())));
 
@@ -653,14 +662,18 @@ void TestMprisService::changesAreAnnounced() {
     QCOMPARE(metadata.value("xesam:artist").toStringList(), QStringList{"Nova Sky"});
     QCOMPARE(watcher.last("CanGoNext"), QVariant(true));
 
-    // Normal progress announces nothing: clients run the position on by themselves.
-    QTest::qWait(500);
+    // Normal progress announces nothing: clients run the position on by themselves. What the
+    // start announced has arrived once a later announcement has.
+    QVERIFY(announceVolume(rig, watcher, 0.5));
     watcher.clear();
-    QTest::qWait(1500);
-    QVERIFY2(rig.player->positionMs() > 1000, "the track should be playing on");
-    QVERIFY2(watcher.changes.isEmpty(),
+    const qint64 from = rig.player->positionMs();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.player->positionMs() > from + 1500, kTimeout);
+    QVERIFY(announceVolume(rig, watcher, 0.6));
+    QVERIFY2(watcher.changes.size() == 1,
              qPrintable(QStringList(watcher.changes.value(0).keys()).join(',')));
+    QCOMPARE(watcher.changes.constFirst().keys(), QStringList{"Volume"});
     QVERIFY(watcher.seeks.isEmpty());
+    watcher.clear();
 
     // A pause from the application's own view: only the status changes.
     rig.player->togglePlayPause();
@@ -676,10 +689,11 @@ void TestMprisService::changesAreAnnounced() {
         MprisService::trackPath("t1"), kTimeout);
     QCOMPARE(watcher.last("CanGoPrevious"), QVariant(true));
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Paused, kTimeout);
-    QTest::qWait(300);
-    QVERIFY2(watcher.last("PlaybackStatus").isNull() ||
-                 watcher.last("PlaybackStatus").toString() == "Paused",
-             "a skip while paused must not announce playing");
+    QVERIFY(announceVolume(rig, watcher, 0.7));
+    for (const QVariantMap &change : std::as_const(watcher.changes))
+        QVERIFY2(!change.contains("PlaybackStatus") ||
+                     change.value("PlaybackStatus").toString() == "Paused",
+                 "a skip while paused must not announce playing");
 
     // Clearing the queue: stopped, no metadata.
     watcher.clear();
@@ -751,7 +765,9 @@ void TestMprisService::seekedOnJumpsOnly() {
     rig.player->skipToNext();
     QTRY_COMPARE_WITH_TIMEOUT(rig.player->currentIndex(), 1, kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(rig.status(), PlaybackStatus::Playing, kTimeout);
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.player->positionMs() > 1500, kTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.controls->settling(), kTimeout);
+    QVERIFY(announceVolume(rig, watcher, 0.5));
     QCOMPARE(watcher.seeks.size(), 3);
 }
 

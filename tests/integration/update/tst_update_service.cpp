@@ -345,7 +345,7 @@ private slots:
         QVERIFY(check.loading());
         QTRY_VERIFY(!check.loading());
         check.ensureChecked();
-        QTest::qWait(50);
+        QVERIFY(!check.loading()); // a check starts loading at once: none started
         QCOMPARE(s.server.requestsTo("/download/version.json").size(), 1);
         QVERIFY(check.available());
         QCOMPARE(check.version(), QString("1.0.7"));

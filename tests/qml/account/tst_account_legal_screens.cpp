@@ -151,8 +151,7 @@ private slots:
         opener->unsupportedSchemes = {"mailto"};
         QVERIFY(open("/legal", {}));
         QVERIFY(driver.click(driver.find("contactLink")));
-        QTest::qWait(50);
-        QVERIFY(opener->canOpenCalls > 0);
+        QTRY_VERIFY(opener->canOpenCalls > 0);
         QVERIFY(opener->opened.isEmpty()); // asked, refused, nothing opened
 
         opener->unsupportedSchemes.clear();

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace orvane;
 
@@ -119,7 +120,7 @@ Window {
                         ->findChild<QQuickItem *>("avatarImage")
                         ->property("loaded")
                         .toBool());
-        QTest::qWait(50);
+        QVERIFY(QQuickTest::qWaitForPolish(window)); // laid out with the pictures
         const QImage shot = window->grabWindow();
         QVERIFY(near(shot.pixelColor(50, 90), Qt::red));
         for (int y = 100; y < 200; y += 3) {

@@ -36,7 +36,9 @@ private slots:
         // Only one side too small: that side alone is put back.
         window->resize(1100, 500);
         QTRY_COMPARE(window->size(), QSize(1100, 640));
-        QTest::qWait(100);
+        // And it stays so once what the resize set off has been handled.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(window->size(), QSize(1100, 640));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }

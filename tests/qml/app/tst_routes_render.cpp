@@ -4,12 +4,14 @@
 #include "app/app_scope.h"
 #include "app/routes/app_router.h"
 #include "fixtures/qml_harness.h"
+#include "fixtures/screen_driver.h"
 #include "services/auth/memory_token_store.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace orvane;
@@ -64,7 +66,7 @@ private slots:
             }
             auto *shell = test::firstItemNamed(window->contentItem(), "AppShell");
             QCOMPARE(shell != nullptr, route.inShell);
-            QTest::qWait(350); // the fade
+            QTRY_VERIFY(test::ScreenDriver::shownNow(currentPage(window, route.inShell)));
             QVERIFY2(qml.warnings().isEmpty(),
                      qPrintable(location + ": " + qml.warnings().join('\n')));
         }
@@ -89,39 +91,60 @@ private slots:
         QVERIFY(window);
         scope_->router()->go("/library");
         QTRY_VERIFY(currentPage(window, true));
-        QTest::qWait(400);
+        QTRY_VERIFY(test::ScreenDriver::shownNow(currentPage(window, true)));
         scope_->router()->go("/recent");
         QQuickItem *page = nullptr;
         QTRY_VERIFY((page = currentPage(window, true)) && page->objectName() == "RecentScreen");
         QQuickItem *frame = page->parentItem()->parentItem(); // page -> loader -> frame
         QVERIFY(frame->opacity() < 1.0);
+        // The fade in is an animation of 300 ms on the frame's opacity up to 1.
+        int fades = 0;
+        for (QObject *child : frame->children())
+            if (child->inherits("QQuickNumberAnimation") &&
+                child->property("property").toString() == "opacity" &&
+                child->property("to").toDouble() == 1.0) {
+                QCOMPARE(child->property("duration").toInt(), 300);
+                ++fades;
+            }
+        QCOMPARE(fades, 1);
         QTRY_COMPARE_WITH_TIMEOUT(frame->opacity(), 1.0, 2000);
     }
 
     void splashHandsOverAfter1600ms() {
         test::QmlHarness qml;
-        QElapsedTimer clock;
-        clock.start();
         QQuickWindow *window = qml.loadMain();
         QVERIFY(window);
         AppRouter *router = scope_->router();
         QCOMPARE(router->location(), QString("/splash"));
         QTRY_VERIFY(currentPage(window, false));
         QCOMPARE(currentPage(window, false)->objectName(), QString("SplashScreen"));
-        QTest::qWait(1000);
+        // The hand-over waits for the splash's own timer of 1600 ms, and only for it.
+        QPointer<QObject> timer = currentPage(window, false)->findChild<QObject *>("splashTimer");
+        QVERIFY(timer);
+        QCOMPARE(timer->property("interval").toInt(), 1600);
+        QVERIFY(timer->property("running").toBool());
+        QVERIFY(!timer->property("repeat").toBool());
         QCOMPARE(router->location(), QString("/splash"));
-        QTRY_COMPARE_WITH_TIMEOUT(router->location(), QString("/"), 3000);
-        QVERIFY(clock.elapsed() >= 1600);
+        QSignalSpy fired(timer.data(), SIGNAL(triggered()));
+        QTRY_COMPARE_WITH_TIMEOUT(router->location(), QString("/"), 5000);
+        QCOMPARE(fired.size(), 1);
         QTRY_VERIFY(test::firstItemNamed(window->contentItem(), "AppShell"));
         QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
     }
 
     void leavingTheSplashEarlyCancelsItsHandOver() {
         test::QmlHarness qml;
-        QVERIFY(qml.loadMain());
+        QQuickWindow *window = qml.loadMain();
+        QVERIFY(window);
         AppRouter *router = scope_->router();
+        QTRY_VERIFY(currentPage(window, false));
+        QPointer<QObject> timer = currentPage(window, false)->findChild<QObject *>("splashTimer");
+        QVERIFY(timer);
         router->go("/auth/sign-in");
-        QTest::qWait(1900);
+        // The splash's timer goes with its page (or, should it still run out, finds another
+        // page): either way nothing is left that could hand over.
+        QTRY_VERIFY_WITH_TIMEOUT(timer.isNull() || !timer->property("running").toBool(), 5000);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(router->location(), QString("/auth/sign-in"));
     }
 };

@@ -8,13 +8,17 @@
 #include "fixtures/test_http_server.h"
 #include "presentation/auth/auth_form.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace orvane;
 using orvane::test::ScriptedResponse;
@@ -94,6 +98,35 @@ class TestServiceText : public QObject {
         return false;
     }
 
+    // A picture asked for now, the way the views ask for theirs, and shown: once it is, any
+    // picture a text asked for while it was laid out has reached the server (one loader asks
+    // for them in turn).
+    bool pictureRoundTrip(QQmlEngine &engine, QQuickWindow *window) {
+        if (!QQuickTest::qWaitForPolish(window))
+            return false;
+        static int count = 0;
+        const QString path = QStringLiteral("/round-trip-%1.png").arg(++count);
+        QImage pixel(1, 1, QImage::Format_RGB32);
+        pixel.fill(Qt::white);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        pixel.save(&buffer, "PNG");
+        server->on("GET", path, ScriptedResponse::bytes(png, "image/png"));
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nImage { cache: false; source: \"%1\" }")
+                              .arg(server->url(path))
+                              .toUtf8(),
+                          QUrl());
+        std::unique_ptr<QQuickItem> image(qobject_cast<QQuickItem *>(component.create()));
+        if (!image)
+            return false;
+        image->setParentItem(window->contentItem());
+        const bool ready =
+            QTest::qWaitFor([&] { return image->property("status").toInt() == 1; }, 10000);
+        return ready && server->requestsTo(path).size() == 1;
+    }
+
     // The sign-in screen stands outside the shell, where the driver does not look for a page:
     // start in the shell (the account page asks the service nothing) and go there.
     QQuickItem *openSignIn() {
@@ -109,8 +142,7 @@ class TestServiceText : public QObject {
                 return page && page->objectName() == "AuthScreen";
             },
             5000);
-        QTest::qWait(350); // the page's fade
-        return shown ? page : nullptr;
+        return shown && driver.waitUntilShown(page) ? page : nullptr;
     }
     void submitSignIn() {
         find("emailFieldInput")->setProperty("text", "anna@example.org");
@@ -191,9 +223,9 @@ private slots:
         }
 
         QTRY_VERIFY_WITH_TIMEOUT(anyShown("<b>Loud</b>"), 10000);
-        // Long enough for a picture named in the text to be asked for, had it been read as
-        // markup: the request leaves while the text is laid out.
-        QTest::qWait(500);
+        // A picture named in the text, had it been read as markup, was asked for while the
+        // text was laid out: it has arrived once a later picture has.
+        QVERIFY(pictureRoundTrip(driver.qml().engine(), driver.window()));
         driver.shoot(QStringLiteral("service_text_%1.png").arg(where));
 
         const QList<QQuickItem *> items = textsHolding("<b>Loud</b>");
@@ -287,7 +319,7 @@ Window {
         QTRY_VERIFY(!popup->property("visible").toBool());
         box->setProperty("currentId", "g1");
         QTRY_COMPARE(combo->property("displayText").toString(), name);
-        QTest::qWait(500); // as above: time for a picture to be asked for
+        QVERIFY(pictureRoundTrip(qml.engine(), window)); // as above
         shown.clear();
         collectTexts(window->contentItem(), "<b>Loud</b>", shown);
         QVERIFY(!shown.isEmpty());

@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,7 +101,16 @@ private slots:
             // The home page shows the trending cards by now.
             QVERIFY(!test::itemsNamed(window->contentItem(), QStringLiteral("TrendingTrackCard"))
                          .isEmpty());
-            QTest::qWait(600); // later frames and session changes add nothing
+            // Later pages and frames add nothing.
+            QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+            scope.router()->go("/library");
+            QCoreApplication::sendPostedEvents(); // the watcher hears of pages a turn later
+            window->update();
+            QVERIFY(frames.wait());
+            scope.router()->go("/");
+            QCoreApplication::sendPostedEvents();
+            window->update();
+            QVERIFY(frames.wait());
             qInstallMessageHandler(g_previous);
             warnings = qml.warnings();
         }
@@ -135,7 +145,10 @@ private slots:
             StartupTrace::watch(window, &scope);
             StartupTrace::mark("scope", "AppScope built");
             QTRY_COMPARE_WITH_TIMEOUT(scope.router()->routeName(), QString("home"), 5000);
-            QTest::qWait(300);
+            // Frames of the home page come and write nothing either.
+            QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+            window->update();
+            QVERIFY(frames.wait());
             qInstallMessageHandler(g_previous);
         }
         QVERIFY2(g_lines.isEmpty(), qPrintable(g_lines.value(0).point));

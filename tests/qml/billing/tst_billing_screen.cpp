@@ -279,8 +279,8 @@ private slots:
         QTRY_VERIFY(loaded());
         QVERIFY(driver.click(driver.find("paymentRow_1"))); // pending, no pay page
         QVERIFY(driver.click(driver.find("paymentRow_2"))); // paid
-        QTest::qWait(50);
         QVERIFY(opener->opened.isEmpty());
+        // The one that can be tapped opens its page, and only it has opened anything.
         QVERIFY(driver.click(driver.find("paymentRow_0")));
         QTRY_COMPARE(opener->opened, QList<QUrl>{QUrl("https://pay.example/checkout/o3")});
         verifyNoWarnings();
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(text(pendingSubtitle), QString("2026-03-04 · paid · test"));
         // Paid now, so no longer a way to the pay page.
         QVERIFY(driver.click(driver.find("paymentRow_1")));
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(); // a tap is handled within its turn
         QVERIFY(opener->opened.isEmpty());
         verifyNoWarnings();
     }

@@ -29,7 +29,8 @@ class TestBrowsePages : public QObject {
             QTest::keyClick(driver.window(), c.toLatin1());
     }
     // Lets covers arrive before a picture is taken.
-    void settle() { QTest::qWait(1200); }
+    // Before a picture and the check for warnings: everything on its way has come.
+    void settle() { QVERIFY(driver.waitUntilSettled()); }
 
 private slots:
     void initTestCase() {
@@ -61,7 +62,7 @@ private slots:
         // The search look-alike opens the search page.
         QVERIFY(driver.click(find("homeSearchField")));
         QTRY_COMPARE(driver.scope().router()->location(), QString("/search"));
-        QTest::qWait(400);
+        settle();
         QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(warnings()));
     }
 

@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "domain/entities/track.h"
 #include "fixtures/qml_harness.h"
+#include "presentation/shell/notices.h"
 #include "services/auth/memory_token_store.h"
 #include "services/localization/locale_controller.h"
 
@@ -336,8 +337,8 @@ Window {
         QQuickItem *notice = test::firstItemNamed(window->contentItem(), "NoticeHost");
         QTRY_COMPARE(test::firstItemNamed(notice, "snackBarText")->property("text").toString(),
                      QString("Link copied: Nova"));
-        // It stays until OK.
-        QTest::qWait(2300);
+        // It stays until OK: no display time runs out.
+        QCOMPARE(Notices::of(window)->remainingMs(), -1);
         QVERIFY(notice->isVisible());
         QQuickItem *ok = test::firstItemNamed(notice, "snackBarAction");
         QTest::mouseClick(window, Qt::LeftButton, {},

@@ -241,7 +241,7 @@ private slots:
         driver.scope().router()->go("/library");
         QTRY_VERIFY_WITH_TIMEOUT(
             find("OfflineLibraryView") && find("OfflineLibraryView")->isVisible(), kTimeout);
-        QTest::qWait(350);
+        QVERIFY(driver.waitUntilShown(find("OfflineLibraryView")));
         QList<QQuickItem *> rows;
         QTRY_COMPARE((rows = driver.findAll("offlineCollection")).size(), 1);
         QCOMPARE(find("offlineCollectionTitle", rows.first())->property("text").toString(),

@@ -1,6 +1,7 @@
 // The home page's "Continue listening" panel by who is looking: a guest is invited to sign in
 // (nothing is asked for, nothing fails); a signed-in user sees the recent plays.
 #include "fixtures/qml_harness.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/screen_driver.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/tokens.h"
@@ -79,7 +80,8 @@ private slots:
         QTRY_VERIFY(invite && invite->isVisible());
         QCOMPARE(driver_.find("continueListeningInviteText", invite)->property("text").toString(),
                  QString("Sign in to see what you played recently"));
-        QTest::qWait(300); // a history request, had one been sent, has been answered
+        // A history request, had one been sent, has arrived and been answered.
+        QVERIFY(test::roundTrip(driver_.scope().apiClient(), *server_));
         QVERIFY(!test::textsShown(panel()).contains("Failed to load recent plays"));
         // A guest has no history to ask for.
         QVERIFY(server_->requestsTo("/api/v1/recently-played/").isEmpty());

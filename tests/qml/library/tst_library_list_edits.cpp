@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QQmlProperty>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace orvane;
 
@@ -94,7 +95,7 @@ private slots:
         QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() * 3);
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
         QTRY_VERIFY(list->property("atYEnd").toBool());
-        QTest::qWait(300);
+        QVERIFY(QQuickTest::qWaitForPolish(driver.window())); // the rows there laid out
         const qreal scrolled = contentY(list);
         QVERIFY2(scrolled > list->height() * 2, qPrintable(QString::number(scrolled)));
 
@@ -118,7 +119,7 @@ private slots:
         QVERIFY(driver.click(button));
         QTRY_VERIFY(!liked->isLiked(victim));
         QCOMPARE(liked->count(), kLiked - 1);
-        QTest::qWait(300); // any rebuild of the view has happened by now
+        QVERIFY(QQuickTest::qWaitForPolish(driver.window())); // any rebuild of the view is done
 
         // Still down there: at most the removed row's height away.
         QVERIFY(victimRow.isNull() || !victimRow->isVisible());
@@ -147,7 +148,7 @@ private slots:
         another.title = QStringLiteral("Another");
         liked->toggleLike(another);
         QCOMPARE(liked->count(), kLiked);
-        QTest::qWait(300);
+        QVERIFY(QQuickTest::qWaitForPolish(driver.window())); // the new row laid out
         for (auto it = shown.cbegin(); it != shown.cend(); ++it)
             QVERIFY2(!it.value().isNull(), qPrintable("row of " + it.key() + " was rebuilt"));
         QVERIFY2(contentY(list) > list->height() * 2,

@@ -84,7 +84,8 @@ class TestLibraryScreens : public QObject {
         dialog->setProperty("parent", QVariant::fromValue(driver.window()->contentItem()));
         return dialog;
     }
-    void settle() { QTest::qWait(1000); }
+    // Before a picture and the check for warnings: everything on its way has come.
+    void settle() { QVERIFY(driver.waitUntilSettled()); }
     // The owner's name in the service's record of a playlist (empty when it has none).
     QString ownerName(const QString &playlistId) {
         const QJsonObject o = http->get("/api/v1/playlists/" + playlistId).json().object();
@@ -146,7 +147,7 @@ private slots:
         QTRY_VERIFY((page = standalonePage()) != nullptr);
         QCOMPARE(page->objectName(), QString("AuthScreen"));
         QVERIFY(!find("AppShell"));
-        QTest::qWait(350);
+        QVERIFY(driver.waitUntilShown(page));
         QCOMPARE(find("titleBarText")->property("text").toString(), QString("Sign in"));
         QCOMPARE(find("heading")->property("text").toString(), QString("Welcome back"));
         QVERIFY(!find("displayNameField")->isVisible());
@@ -202,7 +203,7 @@ private slots:
 
         QVERIFY(driver.click(find("floatingCreateButton")));
         QTRY_VERIFY(shown("createPlaylistForm"));
-        QTest::qWait(300);
+        QVERIFY(driver.waitUntilShown(find("createPlaylistForm"))); // the dialog has come in
         driver.shoot("dialog_create_playlist.png");
         QVERIFY(driver.click(find("createButton")));
         QTRY_COMPARE(find("formErrorText")->property("text").toString(),
@@ -321,7 +322,7 @@ private slots:
         QVERIFY(create);
         QMetaObject::invokeMethod(create, "open");
         QTRY_VERIFY(shown("dialogSignInButton"));
-        QTest::qWait(300);
+        QVERIFY(driver.waitUntilShown(find("dialogSignInButton"))); // the dialog has come in
         driver.shoot("guest_dialog_create.png");
         QMetaObject::invokeMethod(create, "close");
         QTRY_VERIFY(!shown("dialogSignInButton"));

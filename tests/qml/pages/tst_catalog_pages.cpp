@@ -53,7 +53,8 @@ class TestCatalogPages : public QObject {
         return driver.open(path, width);
     }
     // Lets covers arrive before a picture is taken.
-    void settle() { QTest::qWait(1200); }
+    // Before a picture and the check for warnings: everything on its way has come.
+    void settle() { QVERIFY(driver.waitUntilSettled()); }
     void noWarnings() { QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(warnings())); }
     bool shown(const QString &name) {
         QQuickItem *item = find(name);
@@ -103,7 +104,7 @@ private slots:
         QTRY_COMPARE(driver.scope().router()->location(), QString("/trending"));
         PlayerController *player = driver.scope().playerController();
         QVERIFY(!player || !player->hasCurrentTrack());
-        QTest::qWait(400);
+        settle();
         noWarnings();
     }
 
@@ -324,7 +325,7 @@ private slots:
                                     QString("/track/1"), QString("/genres")}) {
             QQuickItem *page = open(path, 560);
             QVERIFY2(page, qPrintable(path));
-            QTest::qWait(1500);
+            settle();
             noWarnings();
             driver.close();
         }

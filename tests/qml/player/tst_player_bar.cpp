@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <algorithm>
 
 using namespace orvane;
@@ -248,7 +249,7 @@ void TestPlayerBar::removingFromALongQueueKeepsTheScrollPosition() {
     QQuickItem *list = find(dialog, "queueList");
     QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() * 4);
     list->setProperty("contentY", list->property("contentHeight").toReal() / 2);
-    QTest::qWait(100);
+    QVERIFY(QQuickTest::qWaitForPolish(list)); // the rows at the new place are laid out
     const qreal scrolled = list->property("contentY").toReal();
     QVERIFY(scrolled > list->height());
 
@@ -278,7 +279,7 @@ void TestPlayerBar::removingFromALongQueueKeepsTheScrollPosition() {
     QMetaObject::invokeMethod(button, "clicked");
     QCOMPARE(player->queueLength(), 59);
     QCOMPARE(player->state().queue.at(victim).id, QString("q%1").arg(victim + 1));
-    QTest::qWait(200);
+    QVERIFY(QQuickTest::qWaitForPolish(list));
 
     // One row went; the view stays where it was, with the rows above it untouched and the
     // next entry in the removed one's place.

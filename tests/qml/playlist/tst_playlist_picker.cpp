@@ -4,6 +4,7 @@
 // when a row's track goes in.
 #include "app/app_scope.h"
 #include "fixtures/qml_harness.h"
+#include "fixtures/round_trip.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/tokens.h"
 #include "presentation/library/library_playlists_controller.h"
@@ -14,6 +15,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace orvane;
 using orvane::test::ScriptedResponse;
@@ -72,6 +74,11 @@ class TestPlaylistPicker : public QObject {
         return out;
     }
     bool shows(QQuickItem *row, const char *name) const { return !all(name, row).isEmpty(); }
+    // The rows are laid out and every look a row took at its playlist has arrived and been
+    // answered.
+    bool settled() {
+        return QQuickTest::qWaitForPolish(window) && test::roundTrip(scope->apiClient(), *server);
+    }
     qsizetype loads(const QString &id) const {
         return server->requestsTo("/api/v1/playlists/" + id).size();
     }
@@ -116,7 +123,7 @@ private slots:
         QMetaObject::invokeMethod(picker, "open");
         QTRY_COMPARE(rows().size(), 3);
         QTRY_VERIFY(shows(rows().value("Chill"), "addedIcon"));
-        QTest::qWait(100);
+        QVERIFY(settled());
         for (const QString &id : QStringList{"p1", "p2", "p3"})
             QCOMPARE(loads(id), 1);
         const QHash<QString, QPointer<QQuickItem>> before = rows();
@@ -126,7 +133,7 @@ private slots:
         server->replace("GET", "/api/v1/playlists/", ScriptedResponse::json(kFour));
         scope->libraryPlaylists()->refresh();
         QTRY_COMPARE(rows().size(), 4);
-        QTest::qWait(100);
+        QVERIFY(settled());
         for (auto it = before.cbegin(); it != before.cend(); ++it)
             QVERIFY2(!it.value().isNull(), qPrintable("the row of " + it.key() + " was rebuilt"));
         QVERIFY(shows(before.value("Chill"), "addedIcon"));
@@ -142,7 +149,7 @@ private slots:
         QVERIFY(!before.value("Rock Classics").isNull());
         field->setProperty("text", "");
         QTRY_COMPARE(rows().size(), 4);
-        QTest::qWait(100);
+        QVERIFY(settled());
         for (const QString &id : QStringList{"p1", "p2", "p3", "p4"})
             QCOMPARE(loads(id), 1);
 

@@ -4,6 +4,7 @@
 #include "app/app_scope.h"
 #include "app/routes/app_router.h"
 #include "fixtures/qml_harness.h"
+#include "fixtures/screen_driver.h"
 #include "fixtures/recording_player.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/tokens.h"
@@ -18,10 +19,10 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace orvane;
 
-namespace {} // namespace
 
 using orvane::test::RecordingPlayer;
 
@@ -130,7 +131,9 @@ private slots:
         QVERIFY(!find("SignInPrompt")->isVisible());
         // A user-collapsed sidebar stays collapsed across pages.
         scope_->router()->go("/library");
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(QQuickTest::qWaitForPolish(window_)); // the new page laid out
+        QVERIFY(sidebar->property("collapsed").toBool());
         QCOMPARE(int(sidebar->width()), 80);
         toggle = find("sidebarToggle");
         QTest::mouseClick(
@@ -272,7 +275,8 @@ private slots:
         QSignalSpy changes(notices, &Notices::changed);
         scope_->router()->go("/search");
         QMetaObject::invokeMethod(shell(), "showSessionError");
-        QTest::qWait(300);
+        QCoreApplication::sendPostedEvents(); // what the new page queued
+        QVERIFY(QQuickTest::qWaitForPolish(window_));
         QCOMPARE(changes.count(), 0);
 
         // The notice's action opens the sign-in screen, which says why and then forgets it.
@@ -291,7 +295,10 @@ private slots:
         QTRY_VERIFY(shell());
         scope_->router()->go("/auth/sign-in");
         QTRY_VERIFY(test::firstItemNamed(window_->contentItem(), "AuthScreen"));
-        QTest::qWait(400);
+        // The screen has come in whole, and what it does on arrival has been done.
+        QTRY_VERIFY(test::ScreenDriver::shownNow(
+            test::firstItemNamed(window_->contentItem(), "AuthScreen")));
+        QCoreApplication::sendPostedEvents();
         QVERIFY(!notices->isVisible());
         expectClean();
     }

@@ -120,13 +120,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!host()->isVisible(), 2000);
         QVERIFY(!notices_->isVisible());
 
-        // Replacing a notice restarts the clock for the new one.
+        // Replacing a notice starts the clock again with the new one's time.
         notices_->show(QStringLiteral("First"), {{"displayMs", 400}});
-        QTest::qWait(250);
-        notices_->show(QStringLiteral("Second"), {{"displayMs", 400}});
-        QTest::qWait(250);
-        QVERIFY(host()->isVisible());
-        QCOMPARE(shownText(), QString("Second"));
+        QVERIFY(notices_->remainingMs() > 0 && notices_->remainingMs() <= 400);
+        notices_->show(QStringLiteral("Second"), {{"displayMs", 60000}});
+        QVERIFY2(notices_->remainingMs() > 400,
+                 qPrintable(QString::number(notices_->remainingMs())));
+        QTRY_VERIFY(host()->isVisible());
+        QTRY_COMPARE(shownText(), QString("Second"));
+        notices_->show(QStringLiteral("Third"), {{"displayMs", 300}});
+        QVERIFY(notices_->remainingMs() > 0 && notices_->remainingMs() <= 300);
         QTRY_VERIFY_WITH_TIMEOUT(!host()->isVisible(), 2000);
         expectClean();
     }
@@ -136,8 +139,9 @@ private slots:
         QVariant link;
         QMetaObject::invokeMethod(window_, "share", Q_RETURN_ARG(QVariant, link));
         QTRY_VERIFY(host()->isVisible());
-        QTest::qWait(2300); // past its 2 s display time
-        QVERIFY(host()->isVisible());
+        // Persistent: no display time runs out.
+        QCOMPARE(notices_->remainingMs(), -1);
+        QVERIFY(notices_->isVisible());
         click(action());
         QTRY_VERIFY(!host()->isVisible());
         expectClean();

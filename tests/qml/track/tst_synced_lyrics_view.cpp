@@ -134,9 +134,11 @@ void TestSyncedLyricsView::followsThePlayer() {
     QCOMPARE(current(), -1);
     QTRY_VERIFY(bold().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(player->statusName(), QString("playing"), kTimeout);
+    // A seek would have moved the player's position at once.
+    const qint64 before = player->positionMs();
     QMetaObject::invokeMethod(synced, "seekToLine", Q_ARG(int, 20));
-    QTest::qWait(300);
     QVERIFY(player->positionMs() < 20 * kLineMs - 2000);
+    QVERIFY(player->positionMs() < before + 1000);
     QVERIFY2(qml.warnings().isEmpty(), qPrintable(qml.warnings().join('\n')));
 }
 

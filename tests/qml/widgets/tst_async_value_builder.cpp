@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace orvane;
 
@@ -148,7 +149,7 @@ private slots:
 
         retry(how);
         QTRY_COMPARE(query_->pending(), 1);
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(window_)); // the view has taken the reload in
         // Still the error, not the spinner; the view's own small indicator says it is busy.
         QCOMPARE(errorShown(), QString("Network error"));
         QVERIFY(!shown(root(), "DefaultLoading"));
@@ -166,7 +167,7 @@ private slots:
         QTRY_COMPARE(contentShown(), QString("First"));
         retry("query");
         QTRY_COMPARE(query_->pending(), 1);
-        QTest::qWait(100);
+        QVERIFY(QQuickTest::qWaitForPolish(window_)); // the view has taken the reload in
         QCOMPARE(contentShown(), QString("First"));
         QVERIFY(!shown(root(), "DefaultLoading"));
         QVERIFY(shown(root(), "refreshIndicator"));

@@ -42,11 +42,23 @@ private slots:
     }
 
     void ageAdvancesWithTheClock() {
+        // Compared with clocks of our own around and between the two reads, however long the
+        // machine takes meanwhile.
+        QElapsedTimer around;
+        around.start();
         const double before = ProcessStats::msSinceProcessStart();
+        QElapsedTimer between;
+        between.start();
         QThread::msleep(200);
+        const qint64 betweenMs = between.elapsed();
         const double after = ProcessStats::msSinceProcessStart();
-        QVERIFY2(after - before >= 199.0 && after - before < 1000.0,
-                 qPrintable(QString::number(after - before)));
+        const qint64 aroundMs = around.elapsed();
+        QVERIFY2(after - before >= double(betweenMs) - 1.0 &&
+                     after - before <= double(aroundMs) + 1.0,
+                 qPrintable(QStringLiteral("%1 ms, %2 to %3 ms by our clocks")
+                                .arg(after - before)
+                                .arg(betweenMs)
+                                .arg(aroundMs)));
     }
 
     void ownMemoryFollowsWrittenPages() {

@@ -145,10 +145,10 @@ private slots:
         c.setInterval(20);
         c.setSlideCount(2);
         QVERIFY(c.timerRunning());
-        c.setActive(false);
-        QVERIFY(!c.timerRunning());
         QSignalSpy animate(&c, &HeroCarouselController::animateTo);
-        QTest::qWait(80);
+        c.setActive(false);
+        // Stopped: nothing is left that could turn the slide.
+        QVERIFY(!c.timerRunning());
         QCOMPARE(animate.count(), 0);
         c.setActive(true);
         QVERIFY(c.timerRunning());

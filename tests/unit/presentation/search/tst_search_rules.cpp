@@ -2,7 +2,6 @@
 // columns.
 #include "presentation/search/search_state.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,12 +17,14 @@ private slots:
         d.setState(&state);
         QCOMPARE(d.interval(), 350);
         QSignalSpy applied(&state, &SearchState::appliedQueryChanged);
-        QElapsedTimer clock;
-        clock.start();
         d.textEdited("r");
+        // Not at once: the text waits for the interval.
+        QVERIFY(d.pending());
+        QCOMPARE(applied.count(), 0);
+        QCOMPARE(state.appliedQuery(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 1, 2000);
-        QVERIFY(clock.elapsed() >= 340);
         QCOMPARE(state.appliedQuery(), QString("r"));
+        QVERIFY(!d.pending());
     }
 
     void quickKeysApplyOnlyTheLastText() {
@@ -33,16 +34,15 @@ private slots:
         d.setInterval(120);
         QSignalSpy applied(&state, &SearchState::appliedQueryChanged);
         d.textEdited("r");
-        QTest::qWait(60);
         d.textEdited("ro");
-        QTest::qWait(60);
         d.textEdited("roc");
         QVERIFY(d.pending());
+        QCOMPARE(applied.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 1, 2000);
         QCOMPARE(state.appliedQuery(), QString("roc"));
-        QTest::qWait(200);
-        QCOMPARE(applied.count(), 1);
+        // Nothing more is waiting to be applied.
         QVERIFY(!d.pending());
+        QCOMPARE(applied.count(), 1);
     }
 
     void textIsAppliedAsTypedButSpacesAloneAreIdle() {
@@ -67,9 +67,8 @@ private slots:
         d.textEdited("new");
         d.clear();
         QCOMPARE(state.appliedQuery(), QString());
+        // Nothing is left waiting that could apply "new" later.
         QVERIFY(!d.pending());
-        QTest::qWait(120);
-        QCOMPARE(state.appliedQuery(), QString());
     }
 
     void closingThePageLosesAPendingEdit() {
@@ -80,8 +79,9 @@ private slots:
             d.setState(&state);
             d.setInterval(50);
             d.textEdited("lost");
-        }
-        QTest::qWait(120);
+            QVERIFY(d.pending());
+        } // its wait goes with it
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(state.appliedQuery(), QString("kept"));
     }
 

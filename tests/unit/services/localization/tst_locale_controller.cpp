@@ -30,6 +30,9 @@ private:
         QSettings settings(settingsFile(), QSettings::IniFormat);
         settings.setValue(LocaleController::kPreferredLocaleKey, code);
     }
+    // The controller reads the stored choice in the turn of the event loop after its creation:
+    // this delivers that turn's work.
+    static void readStoredChoice() { QCoreApplication::sendPostedEvents(); }
     std::unique_ptr<LocaleController> make(QLocale::Language system) {
         return std::make_unique<LocaleController>(
             LocaleController::Options{QLocale(system), settingsFile()});
@@ -51,7 +54,7 @@ private slots:
         QFETCH(QLocale::Language, system);
         QFETCH(QString, expected);
         auto controller = make(system);
-        QTest::qWait(20); // nothing stored: the stored-choice read changes nothing
+        readStoredChoice(); // nothing stored: the read changes nothing
         QCOMPARE(controller->locale(), expected);
         QCOMPARE(shownCaption(), expected == "ru" ? QString("Язык") : QString("Language"));
     }
@@ -73,7 +76,7 @@ private slots:
     void storedChoiceThatIsNotOffered() {
         store("de");
         auto controller = make(QLocale::Russian);
-        QTest::qWait(20);
+        readStoredChoice();
         QCOMPARE(controller->locale(), QString("ru"));
     }
 
@@ -83,7 +86,7 @@ private slots:
         controller->setLocale("en"); // the current one: nothing happens
         controller->setLocale("ru");
         controller->setLocale("en");
-        QTest::qWait(20);
+        readStoredChoice();
         QCOMPARE(controller->locale(), QString("en"));
         QCOMPARE(QSettings(settingsFile(), QSettings::IniFormat)
                      .value(LocaleController::kPreferredLocaleKey)
@@ -122,7 +125,7 @@ private slots:
     void currentOrUnsupportedWritesNothing() {
         QFETCH(QString, code);
         auto controller = make(QLocale::German);
-        QTest::qWait(20);
+        readStoredChoice();
         QSignalSpy changes(controller.get(), &LocaleController::localeChanged);
         controller->setLocale(code);
         QCOMPARE(controller->locale(), QString("en"));

@@ -30,13 +30,15 @@ private slots:
                 [&] { collectionsBeforeTrim = collections; });
         for (int i = 0; i < 5; ++i) {
             trimmer.schedule();
-            QTest::qWait(50);
+            QVERIFY(trimmer.scheduled());
         }
         QCOMPARE(trimmed.count(), 0); // still changing pages
         QCOMPARE(collections, 0);
         QTRY_COMPARE_WITH_TIMEOUT(trimmed.count(), 1, 10000);
         QCOMPARE(collectionsBeforeTrim, 1);
-        QTest::qWait(1700);
+        // Nothing else is waiting: no second trim can follow.
+        QVERIFY(!trimmer.scheduled());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(trimmed.count(), 1);
         QCOMPARE(collections, 1);
     }
