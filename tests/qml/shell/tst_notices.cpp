@@ -120,16 +120,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!host()->isVisible(), 2000);
         QVERIFY(!notices_->isVisible());
 
-        // Replacing a notice starts the clock again with the new one's time.
+        // Replacing a notice starts the clock again with the new one's time. A coarse timer
+        // may be set up to 5 % late, so the clock reads at most that over the display time.
+        const auto runsFor = [this](int displayMs) {
+            const int left = notices_->remainingMs();
+            return left > 0 && left <= displayMs + displayMs / 20 + 1;
+        };
         notices_->show(QStringLiteral("First"), {{"displayMs", 400}});
-        QVERIFY(notices_->remainingMs() > 0 && notices_->remainingMs() <= 400);
+        QVERIFY2(runsFor(400), qPrintable(QString::number(notices_->remainingMs())));
         notices_->show(QStringLiteral("Second"), {{"displayMs", 60000}});
         QVERIFY2(notices_->remainingMs() > 400,
                  qPrintable(QString::number(notices_->remainingMs())));
         QTRY_VERIFY(host()->isVisible());
         QTRY_COMPARE(shownText(), QString("Second"));
         notices_->show(QStringLiteral("Third"), {{"displayMs", 300}});
-        QVERIFY(notices_->remainingMs() > 0 && notices_->remainingMs() <= 300);
+        QVERIFY2(runsFor(300), qPrintable(QString::number(notices_->remainingMs())));
         QTRY_VERIFY_WITH_TIMEOUT(!host()->isVisible(), 2000);
         expectClean();
     }
