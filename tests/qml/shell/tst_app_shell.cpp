@@ -4,8 +4,8 @@
 #include "app/app_scope.h"
 #include "app/routes/app_router.h"
 #include "fixtures/qml_harness.h"
-#include "fixtures/screen_driver.h"
 #include "fixtures/recording_player.h"
+#include "fixtures/screen_driver.h"
 #include "fixtures/test_http_server.h"
 #include "fixtures/tokens.h"
 #include "presentation/shell/notices.h"
@@ -22,7 +22,6 @@
 #include <QtQuickTest/quicktest.h>
 
 using namespace orvane;
-
 
 using orvane::test::RecordingPlayer;
 
