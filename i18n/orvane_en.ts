@@ -236,110 +236,6 @@
         <source>Submit for review</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Select Artist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You haven&apos;t created any artists yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Create Artist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pending</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One WAV track</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Album / EP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multiple tracks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release as band</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No band (solo artist)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Album title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Genre</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Release date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cover art</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload cover image (JPG/PNG)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Drop audio files here or click to browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Upload WAV file (16-bit, 44.1kHz)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No audio files uploaded yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ISRC code will be assigned automatically after approval</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Music author</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lyrics author</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Explicit content</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lyrics</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -391,6 +287,10 @@
     </message>
     <message>
         <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -468,6 +368,10 @@
         <source>Sign out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Navigation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SidebarBrandMark</name>
@@ -532,6 +436,133 @@
     </message>
     <message>
         <source>Cancel upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WizardArtistStep</name>
+    <message>
+        <source>Select Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You haven&apos;t created any artists yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Artist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One WAV track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Album / EP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release as band</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No band (solo artist)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WizardAudioStep</name>
+    <message>
+        <source>Audio file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop audio files here or click to browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload WAV file (16-bit, 44.1kHz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No audio files uploaded yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISRC code will be assigned automatically after approval</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WizardCreditsStep</name>
+    <message>
+        <source>Music author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lyrics author</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explicit content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lyrics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WizardInfoStep</name>
+    <message>
+        <source>Album title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cover art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload cover image (JPG/PNG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WizardReviewStep</name>
+    <message>
+        <source>Review</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

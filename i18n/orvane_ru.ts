@@ -236,110 +236,6 @@
         <source>Submit for review</source>
         <translation>Отправить на проверку</translation>
     </message>
-    <message>
-        <source>Select Artist</source>
-        <translation>Выберите артиста</translation>
-    </message>
-    <message>
-        <source>You haven&apos;t created any artists yet</source>
-        <translation>У вас пока нет артистов</translation>
-    </message>
-    <message>
-        <source>Create Artist</source>
-        <translation>Создать артиста</translation>
-    </message>
-    <message>
-        <source>Pending</source>
-        <translation>На проверке</translation>
-    </message>
-    <message>
-        <source>Rejected</source>
-        <translation>Отклонён</translation>
-    </message>
-    <message>
-        <source>Release Type</source>
-        <translation>Тип релиза</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>Сингл</translation>
-    </message>
-    <message>
-        <source>One WAV track</source>
-        <translation>Один WAV трек</translation>
-    </message>
-    <message>
-        <source>Album / EP</source>
-        <translation>Альбом / EP</translation>
-    </message>
-    <message>
-        <source>Multiple tracks</source>
-        <translation>Несколько треков</translation>
-    </message>
-    <message>
-        <source>Release as band</source>
-        <translation>Релиз от группы</translation>
-    </message>
-    <message>
-        <source>No band (solo artist)</source>
-        <translation>Без группы (сольный артист)</translation>
-    </message>
-    <message>
-        <source>Album title</source>
-        <translation>Название альбома</translation>
-    </message>
-    <message>
-        <source>Release title</source>
-        <translation>Название релиза</translation>
-    </message>
-    <message>
-        <source>Genre</source>
-        <translation>Жанр</translation>
-    </message>
-    <message>
-        <source>Release date</source>
-        <translation>Дата релиза</translation>
-    </message>
-    <message>
-        <source>Cover art</source>
-        <translation>Обложка</translation>
-    </message>
-    <message>
-        <source>Upload cover image (JPG/PNG)</source>
-        <translation>Загрузите обложку (JPG/PNG)</translation>
-    </message>
-    <message>
-        <source>Drop audio files here or click to browse</source>
-        <translation>Перетащите аудиофайлы сюда или нажмите для выбора</translation>
-    </message>
-    <message>
-        <source>Upload WAV file (16-bit, 44.1kHz)</source>
-        <translation>Загрузите WAV файл (16-bit, 44.1kHz)</translation>
-    </message>
-    <message>
-        <source>No audio files uploaded yet</source>
-        <translation>Аудиофайлы ещё не загружены</translation>
-    </message>
-    <message>
-        <source>ISRC code will be assigned automatically after approval</source>
-        <translation>ISRC код будет присвоен автоматически после одобрения</translation>
-    </message>
-    <message>
-        <source>Music author</source>
-        <translation>Автор музыки</translation>
-    </message>
-    <message>
-        <source>Lyrics author</source>
-        <translation>Автор текста</translation>
-    </message>
-    <message>
-        <source>Explicit content</source>
-        <translation>Ненормативный контент</translation>
-    </message>
-    <message>
-        <source>Lyrics</source>
-        <translation>Текст песни</translation>
-    </message>
 </context>
 <context>
     <name>AppShell</name>
@@ -392,6 +288,10 @@
     <message>
         <source>Language</source>
         <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Язык: %1</translation>
     </message>
 </context>
 <context>
@@ -468,6 +368,10 @@
         <source>Sign out</source>
         <translation>Выйти</translation>
     </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Навигация</translation>
+    </message>
 </context>
 <context>
     <name>SidebarBrandMark</name>
@@ -533,6 +437,133 @@
     <message>
         <source>Cancel upload</source>
         <translation>Отменить загрузку</translation>
+    </message>
+</context>
+<context>
+    <name>WizardArtistStep</name>
+    <message>
+        <source>Select Artist</source>
+        <translation>Выберите артиста</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t created any artists yet</source>
+        <translation>У вас пока нет артистов</translation>
+    </message>
+    <message>
+        <source>Create Artist</source>
+        <translation>Создать артиста</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>На проверке</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Отклонён</translation>
+    </message>
+    <message>
+        <source>Release Type</source>
+        <translation>Тип релиза</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Сингл</translation>
+    </message>
+    <message>
+        <source>One WAV track</source>
+        <translation>Один WAV трек</translation>
+    </message>
+    <message>
+        <source>Album / EP</source>
+        <translation>Альбом / EP</translation>
+    </message>
+    <message>
+        <source>Multiple tracks</source>
+        <translation>Несколько треков</translation>
+    </message>
+    <message>
+        <source>Release as band</source>
+        <translation>Релиз от группы</translation>
+    </message>
+    <message>
+        <source>No band (solo artist)</source>
+        <translation>Без группы (сольный артист)</translation>
+    </message>
+</context>
+<context>
+    <name>WizardAudioStep</name>
+    <message>
+        <source>Audio file</source>
+        <translation>Аудиофайл</translation>
+    </message>
+    <message>
+        <source>Drop audio files here or click to browse</source>
+        <translation>Перетащите аудиофайлы сюда или нажмите для выбора</translation>
+    </message>
+    <message>
+        <source>Upload WAV file (16-bit, 44.1kHz)</source>
+        <translation>Загрузите WAV файл (16-bit, 44.1kHz)</translation>
+    </message>
+    <message>
+        <source>No audio files uploaded yet</source>
+        <translation>Аудиофайлы ещё не загружены</translation>
+    </message>
+    <message>
+        <source>ISRC code will be assigned automatically after approval</source>
+        <translation>ISRC код будет присвоен автоматически после одобрения</translation>
+    </message>
+</context>
+<context>
+    <name>WizardCreditsStep</name>
+    <message>
+        <source>Music author</source>
+        <translation>Автор музыки</translation>
+    </message>
+    <message>
+        <source>Lyrics author</source>
+        <translation>Автор текста</translation>
+    </message>
+    <message>
+        <source>Explicit content</source>
+        <translation>Ненормативный контент</translation>
+    </message>
+    <message>
+        <source>Lyrics</source>
+        <translation>Текст песни</translation>
+    </message>
+</context>
+<context>
+    <name>WizardInfoStep</name>
+    <message>
+        <source>Album title</source>
+        <translation>Название альбома</translation>
+    </message>
+    <message>
+        <source>Release title</source>
+        <translation>Название релиза</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Жанр</translation>
+    </message>
+    <message>
+        <source>Release date</source>
+        <translation>Дата релиза</translation>
+    </message>
+    <message>
+        <source>Cover art</source>
+        <translation>Обложка</translation>
+    </message>
+    <message>
+        <source>Upload cover image (JPG/PNG)</source>
+        <translation>Загрузите обложку (JPG/PNG)</translation>
+    </message>
+</context>
+<context>
+    <name>WizardReviewStep</name>
+    <message>
+        <source>Review</source>
+        <translation>Обзор</translation>
     </message>
 </context>
 </TS>

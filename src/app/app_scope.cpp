@@ -2,7 +2,11 @@
 
 #include "app/env.h"
 #include "data/datasources/catalog_remote_data_source.h"
+#include "data/datasources/library_remote_data_source.h"
+#include "data/datasources/studio_remote_data_source.h"
 #include "data/repositories/catalog_repository_impl.h"
+#include "data/repositories/library_repository_impl.h"
+#include "data/repositories/studio_repository_impl.h"
 #include "data/utils/storage_path_resolver.h"
 #include "services/api/api_client.h"
 #include "services/audio/audio_player.h"
@@ -160,7 +164,7 @@ Connectivity *AppScope::connectivity() {
 std::shared_ptr<ReportOutbox> AppScope::reportOutbox() {
     if (!reportOutbox_) {
         reportOutbox_ = std::make_shared<ReportOutbox>(
-            sessionOptions_.reportOutboxFile, [this] { return catalogRepository(); },
+            sessionOptions_.reportOutboxFile, [this] { return libraryRepository(); },
             [this] { return userId(); });
         // Another user's reports wait for their own session; this one's may go now.
         connect(this, &QueryScope::repositoryChanged, reportOutbox_.get(), &ReportOutbox::drain);
@@ -263,19 +267,25 @@ QString AppScope::userId() {
 
 // --- catalogue data ---
 
+void AppScope::wireCatalog() {
+    if (catalogWired_)
+        return;
+    catalogWired_ = true;
+    connect(this, &AppScope::sessionChanged, this, &AppScope::replaceCatalog);
+}
+
+std::function<std::optional<QString>()> AppScope::fixedUserId() {
+    // The user id is fixed for a data source's life: a new user gets a new instance.
+    const QString user = userId();
+    const std::optional<QString> fixed =
+        user.isEmpty() ? std::nullopt : std::optional<QString>(user);
+    return [fixed] { return fixed; };
+}
+
 std::shared_ptr<CatalogRemoteDataSource> AppScope::catalogDataSource() {
-    if (!catalogWired_) {
-        catalogWired_ = true;
-        connect(this, &AppScope::sessionChanged, this, &AppScope::replaceCatalog);
-    }
-    if (!catalogDataSource_) {
-        // The user id is fixed for the instance's life: a new user gets a new instance.
-        const QString user = userId();
-        const std::optional<QString> fixedUserId =
-            user.isEmpty() ? std::nullopt : std::optional<QString>(user);
-        catalogDataSource_ = std::make_shared<CatalogRemoteDataSource>(
-            apiClient(), [fixedUserId] { return fixedUserId; });
-    }
+    wireCatalog();
+    if (!catalogDataSource_)
+        catalogDataSource_ = std::make_shared<CatalogRemoteDataSource>(apiClient(), fixedUserId());
     return catalogDataSource_;
 }
 
@@ -286,11 +296,29 @@ std::shared_ptr<CatalogRepository> AppScope::catalogRepository() {
     return catalogRepository_;
 }
 
+std::shared_ptr<LibraryRepository> AppScope::libraryRepository() {
+    wireCatalog();
+    if (!libraryRepository_)
+        libraryRepository_ = std::make_shared<LibraryRepositoryImpl>(
+            std::make_shared<LibraryRemoteDataSource>(apiClient(), fixedUserId()));
+    return libraryRepository_;
+}
+
+std::shared_ptr<StudioRepository> AppScope::studioRepository() {
+    wireCatalog();
+    if (!studioRepository_)
+        studioRepository_ = std::make_shared<StudioRepositoryImpl>(
+            std::make_shared<StudioRemoteDataSource>(apiClient()));
+    return studioRepository_;
+}
+
 void AppScope::replaceCatalog() {
     // Built again on next use. A sign-in changes several fields at once: one notification
     // covers them.
     catalogDataSource_.reset();
     catalogRepository_.reset();
+    libraryRepository_.reset();
+    studioRepository_.reset();
     if (catalogChangePending_)
         return;
     catalogChangePending_ = true;
@@ -316,7 +344,7 @@ PlayerController *AppScope::playerController() {
                 return files ? files->localAudioFile(trackId) : std::nullopt;
             });
             playerController_ = std::make_unique<PlayerController>(
-                std::move(audio), [this] { return catalogRepository(); },
+                std::move(audio), [this] { return libraryRepository(); },
                 [this] { return !userId().isEmpty(); },
                 PlayerOptions{.sessionFile = sessionOptions_.playerSessionFile,
                               .reporter = reportOutbox(),
@@ -388,7 +416,8 @@ T *ownedByScope(std::unique_ptr<T> &slot, std::unique_ptr<T> made) {
 LikedTracksController *AppScope::likedTracks() {
     if (!likedTracks_) {
         ownedByScope(likedTracks_, std::make_unique<LikedTracksController>(
-                                       [this] { return catalogRepository(); }, authController()));
+                                       [this] { return catalogRepository(); },
+                                       [this] { return libraryRepository(); }, authController()));
         followLikesForDownloads();
     }
     return likedTracks_.get();
@@ -397,7 +426,8 @@ LikedTracksController *AppScope::likedTracks() {
 FollowedArtistsController *AppScope::followedArtists() {
     if (!followedArtists_) {
         ownedByScope(followedArtists_, std::make_unique<FollowedArtistsController>(
-                                           [this] { return catalogRepository(); }));
+                                           [this] { return catalogRepository(); },
+                                           [this] { return libraryRepository(); }));
         followedArtists_->followSession(authController());
     }
     return followedArtists_.get();
@@ -406,7 +436,8 @@ FollowedArtistsController *AppScope::followedArtists() {
 LibraryPlaylistsController *AppScope::libraryPlaylists() {
     if (!libraryPlaylists_) {
         ownedByScope(libraryPlaylists_, std::make_unique<LibraryPlaylistsController>(
-                                            [this] { return catalogRepository(); }));
+                                            [this] { return catalogRepository(); },
+                                            [this] { return libraryRepository(); }));
         libraryPlaylists_->followSession(authController());
     }
     return libraryPlaylists_.get();
@@ -429,7 +460,7 @@ template <typename C>
 C *AppScope::studioController(std::unique_ptr<C> &slot) {
     if (!slot) {
         // Each call reads the current repository; a success reloads the named list queries.
-        slot = std::make_unique<C>([this] { return catalogRepository(); },
+        slot = std::make_unique<C>([this] { return studioRepository(); },
                                    [this](const QString &key) { invalidate(key); });
         QJSEngine::setObjectOwnership(slot.get(), QJSEngine::CppOwnership);
     }

@@ -5,6 +5,8 @@
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+#include <functional>
+#include <optional>
 
 Q_MOC_INCLUDE("app/routes/app_router.h")
 Q_MOC_INCLUDE("services/audio/player_controller.h")
@@ -38,6 +40,8 @@ class BillingRepository;
 class CatalogRemoteDataSource;
 class CatalogRepository;
 class DownloadManager;
+class LibraryRepository;
+class StudioRepository;
 class PlayerController;
 class UpdateCheck;
 class UpdateService;
@@ -142,12 +146,14 @@ public:
     DownloadManager *downloads();
 
     // --- catalogue data ---
-    // The data source and repository of the current session. Both are replaced, dropping the
-    // data source's caches, on sessionChanged(); repositoryChanged() then fires once so live
-    // queries reload. Callers keep the old objects alive (shared_ptr)
-    // until their call ends.
+    // The data sources and repositories of the current session: the reads (with the caches),
+    // the library's changes and the creator studio's calls. All are replaced, dropping the
+    // caches, on sessionChanged(); repositoryChanged() then fires once so live queries reload.
+    // Callers keep the old objects alive (shared_ptr) until their call ends.
     std::shared_ptr<CatalogRemoteDataSource> catalogDataSource();
     std::shared_ptr<CatalogRepository> catalogRepository() override;
+    std::shared_ptr<LibraryRepository> libraryRepository() override;
+    std::shared_ptr<StudioRepository> studioRepository() override;
 
     // --- playback ---
     Q_PROPERTY(orvane::PlayerController *playerController READ playerController CONSTANT)
@@ -255,9 +261,14 @@ private:
     bool likesFollowed_ = false;
 
     // --- catalogue data (members) ---
+    void wireCatalog();
     void replaceCatalog();
+    // The session's user id as the data sources read it, fixed when they are made.
+    std::function<std::optional<QString>()> fixedUserId();
     std::shared_ptr<CatalogRemoteDataSource> catalogDataSource_;
     std::shared_ptr<CatalogRepository> catalogRepository_;
+    std::shared_ptr<LibraryRepository> libraryRepository_;
+    std::shared_ptr<StudioRepository> studioRepository_;
     bool catalogWired_ = false;
     bool catalogChangePending_ = false;
 

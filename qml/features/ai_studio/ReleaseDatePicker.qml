@@ -7,26 +7,20 @@ import Orvane
 Popup {
     id: picker
     objectName: "ReleaseDatePicker"
-    property ReleaseWizard wizard
-    property int year: 2000
-    property int month: 1
+    required property ReleaseWizard wizard
     // Days travel as their "yyyy-MM-dd" text: a JavaScript Date would carry a time zone.
     signal picked(string dayKey)
 
     // Opens on the month of the chosen day, or of the first selectable one.
     function openOnChosenMonth() {
-        const parts = wizard.pickerStartKey().split("-")
-        year = Number(parts[0])
-        month = Number(parts[1])
+        grid.showMonthOf(wizard.pickerStartKey())
         open()
     }
-    function shift(delta) {
-        let m = month + delta
-        let y = year
-        if (m < 1) { m = 12; --y }
-        if (m > 12) { m = 1; ++y }
-        month = m
-        year = y
+
+    MonthGrid {
+        id: grid
+        firstDay: picker.wizard.firstSelectableDate
+        lastDay: picker.wizard.lastSelectableDate
     }
 
     parent: Overlay.overlay
@@ -46,20 +40,20 @@ Popup {
         RowLayout {
             Layout.fillWidth: true
             ToolButton {
-                onClicked: picker.shift(-1)
+                onClicked: grid.shift(-1)
                 contentItem: StudioIcon { name: "chevron_left"; size: 18 }
             }
             Text {
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: picker.wizard ? picker.wizard.monthTitle(picker.year, picker.month) : ""
+                text: grid.title
                 color: AppTheme.onSurface
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
             }
             ToolButton {
-                onClicked: picker.shift(1)
+                onClicked: grid.shift(1)
                 contentItem: StudioIcon { name: "chevron_right"; size: 18 }
             }
         }
@@ -68,12 +62,12 @@ Popup {
             rowSpacing: 4
             columnSpacing: 4
             Repeater {
-                model: picker.wizard ? picker.wizard.monthCells(picker.year, picker.month) : []
+                model: grid.cells
                 AbstractButton {
                     id: cell
                     required property var modelData
                     // The release date already chosen, shown filled.
-                    readonly property bool chosen: modelData.day > 0 && !!picker.wizard
+                    readonly property bool chosen: modelData.day > 0
                                                    && modelData.key === picker.wizard.releaseDateKey
                     objectName: modelData.day > 0 ? "dayCell_" + modelData.day : "blankCell"
                     Layout.preferredWidth: 36

@@ -39,10 +39,14 @@ void QueryBase::followScope(QueryScope &scope) {
     connect(&scope, &QueryScope::repositoryChanged, this, [this] { reload(false); });
 }
 
-std::shared_ptr<CatalogRepository> QueryBase::catalogRepository() const {
+QueryScope &QueryBase::requiredScope() const {
     if (!scope_)
         throw std::logic_error("No scope: the query was not given one");
-    return scope_->catalogRepository();
+    return *scope_;
+}
+
+std::shared_ptr<CatalogRepository> QueryBase::catalogRepository() const {
+    return requiredScope().catalogRepository();
 }
 
 QString QueryBase::error() const {

@@ -75,6 +75,8 @@ protected:
     virtual bool ready() const { return true; }
     // A parameter changed: load again once set up.
     void parametersChanged();
+    // The scope; throws std::logic_error without one (a load never starts without one).
+    QueryScope &requiredScope() const;
     // The scope's current catalogue repository, read when a load starts (a load after a
     // sign-in goes to the new session). Throws std::logic_error without a scope.
     std::shared_ptr<CatalogRepository> catalogRepository() const;

@@ -8,6 +8,8 @@
 namespace orvane {
 
 class CatalogRepository;
+class LibraryRepository;
+class StudioRepository;
 class BillingRepository;
 
 // What queries, view models and screen controllers need from the provider scope: the current
@@ -22,9 +24,12 @@ public:
     explicit QueryScope(QObject *parent = nullptr);
     ~QueryScope() override;
 
-    // The catalogue repository of the current session: replaced, with repositoryChanged(),
-    // when the session changes. Holders keep the old one alive until their call ends.
+    // The repositories of the current session: what the screens read, the library's changes and
+    // the creator studio's calls. All three are replaced, with one repositoryChanged(), when
+    // the session changes. Holders keep the old ones alive until their call ends.
     virtual std::shared_ptr<CatalogRepository> catalogRepository() = 0;
+    virtual std::shared_ptr<LibraryRepository> libraryRepository() = 0;
+    virtual std::shared_ptr<StudioRepository> studioRepository() = 0;
     // The billing repository of the current session; billingRepositoryChanged() when replaced.
     virtual std::shared_ptr<BillingRepository> billingRepository() = 0;
     // The signed-in user's id, empty when signed out.

@@ -2,8 +2,6 @@
 
 #include "domain/repositories/billing_repository.h"
 
-#include <stdexcept>
-
 namespace orvane {
 
 namespace {
@@ -32,10 +30,7 @@ QCoro::Task<QVariant> loadPayments(std::shared_ptr<BillingRepository> repository
 } // namespace
 
 std::shared_ptr<BillingRepository> BillingQuery::billingRepository() const {
-    QueryScope *s = scope();
-    if (!s)
-        throw std::logic_error("No scope: the query was not given one");
-    return s->billingRepository();
+    return requiredScope().billingRepository();
 }
 
 void BillingQuery::followScope(QueryScope &scope) {

@@ -1,6 +1,5 @@
-// The catalogue data source's reading: the full-list caches with their indexes, the matching
-// helpers and every read of catalogue pages and the user's library. The writes and the creator
-// studio's calls are in catalog_remote_data_source_writes.cpp.
+// The catalogue data source: the full-list caches with their indexes, the matching helpers
+// and every read of catalogue pages and the user's library.
 #include "data/datasources/catalog_remote_data_source.h"
 
 #include "core/errors/app_exception.h"

@@ -6,11 +6,9 @@
 #include "data/dtos/band_detail_dto.h"
 #include "data/dtos/genre_dto.h"
 #include "data/dtos/library_dto.h"
-#include "data/dtos/pending_edit_dto.h"
 #include "data/dtos/playlist_dto.h"
 #include "data/dtos/release_feed_dto.h"
 #include "data/dtos/track_dto.h"
-#include "domain/repositories/catalog_inputs.h"
 #include "services/api/api_client.h"
 
 #include <QCoroTask>
@@ -25,13 +23,12 @@ namespace orvane {
 
 class TrackStore;
 
-// The only component that talks to the catalogue endpoints. The service has few filtered
-// endpoints, so the full track, album, artist and band lists are fetched once per instance,
-// kept, and filtered here. An instance lives as long as one access token and one user id.
-// Hold it by shared_ptr and keep it alive until a call's task has finished. Reading (with the
-// caches) is defined in catalog_remote_data_source.cpp, the library writes and the creator
-// studio's calls in catalog_remote_data_source_writes.cpp; every request, uploads included,
-// goes through the one ApiClient.
+// The reads of the catalogue endpoints and of the user's library lists. The service has few
+// filtered endpoints, so the full track, album, artist and band lists are fetched once per
+// instance, kept, and filtered here. An instance lives as long as one access token and one
+// user id. Hold it by shared_ptr and keep it alive until a call's task has finished. The
+// library's writes are LibraryRemoteDataSource's, the creator studio's calls
+// StudioRemoteDataSource's; every request goes through the one ApiClient.
 class CatalogRemoteDataSource {
 public:
     using UserIdGetter = std::function<std::optional<QString>()>;
@@ -66,36 +63,6 @@ public:
     QCoro::Task<QList<FollowedArtistDto>> fetchFollowedArtists();
     QCoro::Task<QList<LibraryPlaylistDto>> fetchLibraryPlaylists();
 
-    // --- library writes ---
-    QCoro::Task<> likeTrack(QString trackId);
-    QCoro::Task<> unlikeTrack(QString trackId);
-    QCoro::Task<> followArtist(QString artistId);
-    QCoro::Task<> unfollowArtist(QString artistId);
-    QCoro::Task<> savePlaylist(QString playlistId);
-    QCoro::Task<> unsavePlaylist(QString playlistId);
-    QCoro::Task<QString> createPlaylist(QString title, std::optional<QString> description,
-                                        bool isPublic);
-    QCoro::Task<> addTrackToPlaylist(QString playlistId, QString trackId);
-    QCoro::Task<> removeTrackFromPlaylist(QString playlistId, QString trackId);
-    // POST /api/v1/tracks/<id>/play?duration=<seconds>; POST /api/v1/recently-played/.
-    QCoro::Task<> reportPlay(QString trackId, int seconds);
-    QCoro::Task<> recordRecentlyPlayed(QString trackId);
-
-    // --- creator studio ---
-    QCoro::Task<QString> uploadFile(UploadFileInput input);
-    QCoro::Task<ArtistSummaryDto> createArtistProfile(ArtistProfileInput input);
-    QCoro::Task<BandSummaryDto> createBandProfile(BandProfileInput input);
-    QCoro::Task<> addBandMember(BandMemberInput input);
-    QCoro::Task<JsonValue> createAlbum(AlbumInput input);
-    QCoro::Task<TrackDto> submitTrackRelease(TrackReleaseInput input);
-    QCoro::Task<JsonValue> submitAlbumTracks(AlbumTracksInput input);
-    QCoro::Task<TrackDto> resubmitTrack(TrackResubmitInput input);
-    QCoro::Task<PendingEditDto> createPendingEdit(PendingEditInput input);
-    QCoro::Task<QList<ArtistSummaryDto>> fetchMyArtists();
-    QCoro::Task<QList<BandSummaryDto>> fetchMyBands();
-    QCoro::Task<QList<TrackDto>> fetchMyTracks();
-    QCoro::Task<QList<PendingEditDto>> fetchMyPendingEdits();
-
     // --- matching helpers (flat keys of the cached raw objects only) ---
     bool albumMatchArtist(const AlbumSummaryDto &album, const QString &artistId) const;
     bool albumMatchGenre(const AlbumSummaryDto &album, const QString &genreId) const;
@@ -125,11 +92,6 @@ private:
     QCoro::Task<std::shared_ptr<const AlbumIndex>> _albumIndex();
     QCoro::Task<std::shared_ptr<const ArtistIndex>> _artistIndex();
     QCoro::Task<std::shared_ptr<const BandIndex>> _bandIndex();
-    // A multipart POST through the transport; an error answer's message names the operation
-    // ("Upload failed: HTTP 413 — too large"). A cancelled upload throws UploadCancelled.
-    QCoro::Task<JsonValue> _sendMultipart(QString path, std::optional<QueryParams> query,
-                                          QList<MultipartPart> parts, QString failurePrefix,
-                                          UploadControl control);
 
     std::shared_ptr<ApiClient> client_;
     UserIdGetter currentUserId_;

@@ -2,7 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "core/errors/failure.h"
-#include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/studio_repository.h"
 #include "presentation/ai_studio/studio_rules.h"
 
 #include <QFile>
@@ -61,9 +61,9 @@ QCoro::Task<> StudioController::run(Body body) {
 
     std::exception_ptr failure;
     try {
-        std::shared_ptr<CatalogRepository> repository = repository_();
+        std::shared_ptr<StudioRepository> repository = repository_();
         if (!repository)
-            throw std::logic_error("no catalogue repository");
+            throw std::logic_error("no studio repository");
         co_await body(std::move(repository), plan);
     } catch (...) {
         failure = std::current_exception();
@@ -112,7 +112,7 @@ void requireReadable(const QList<std::optional<StudioFile>> &files) {
     }
 }
 
-QCoro::Task<> createArtistBody(std::shared_ptr<CatalogRepository> repo,
+QCoro::Task<> createArtistBody(std::shared_ptr<StudioRepository> repo,
                                ArtistProfileRequest request, UploadPlan plan) {
     requireReadable({request.photo, request.cover});
     // Both uploads are planned first, so the progress counts them together.
@@ -144,7 +144,7 @@ QCoro::Task<> createArtistBody(std::shared_ptr<CatalogRepository> repo,
     co_await repo->createArtistProfile(std::move(input));
 }
 
-QCoro::Task<> createBandBody(std::shared_ptr<CatalogRepository> repo, BandRequest request,
+QCoro::Task<> createBandBody(std::shared_ptr<StudioRepository> repo, BandRequest request,
                              UploadPlan plan) {
     requireReadable({request.photo});
     std::optional<QString> photoName;
@@ -172,7 +172,7 @@ QCoro::Task<> createBandBody(std::shared_ptr<CatalogRepository> repo, BandReques
     }
 }
 
-QCoro::Task<> trackReleaseBody(std::shared_ptr<CatalogRepository> repo, TrackReleaseRequest request,
+QCoro::Task<> trackReleaseBody(std::shared_ptr<StudioRepository> repo, TrackReleaseRequest request,
                                UploadPlan plan) {
     requireReadable({request.audio, request.cover});
     TrackReleaseInput input;
@@ -197,7 +197,7 @@ QCoro::Task<> trackReleaseBody(std::shared_ptr<CatalogRepository> repo, TrackRel
     plan.finish();
 }
 
-QCoro::Task<> albumReleaseBody(std::shared_ptr<CatalogRepository> repo, AlbumReleaseRequest request,
+QCoro::Task<> albumReleaseBody(std::shared_ptr<StudioRepository> repo, AlbumReleaseRequest request,
                                UploadPlan plan) {
     QList<std::optional<StudioFile>> check{request.cover};
     for (const StudioFile &f : request.audio)
@@ -229,7 +229,7 @@ QCoro::Task<> albumReleaseBody(std::shared_ptr<CatalogRepository> repo, AlbumRel
     plan.finish();
 }
 
-QCoro::Task<> resubmitBody(std::shared_ptr<CatalogRepository> repo, TrackResubmitRequest request,
+QCoro::Task<> resubmitBody(std::shared_ptr<StudioRepository> repo, TrackResubmitRequest request,
                            UploadPlan plan) {
     requireReadable({request.audio, request.cover});
     TrackResubmitInput input;
@@ -253,7 +253,7 @@ QCoro::Task<> resubmitBody(std::shared_ptr<CatalogRepository> repo, TrackResubmi
     plan.finish();
 }
 
-QCoro::Task<> pendingEditBody(std::shared_ptr<CatalogRepository> repo, PendingEditRequest request,
+QCoro::Task<> pendingEditBody(std::shared_ptr<StudioRepository> repo, PendingEditRequest request,
                               UploadPlan plan) {
     requireReadable({request.image});
     PendingEditInput input;
@@ -277,7 +277,7 @@ AiArtistCreateController::AiArtistCreateController(RepositoryGetter repository,
 
 QCoro::Task<> AiArtistCreateController::createArtistProfile(ArtistProfileRequest request) {
     return run(
-        [request = std::move(request)](std::shared_ptr<CatalogRepository> repo, UploadPlan plan) {
+        [request = std::move(request)](std::shared_ptr<StudioRepository> repo, UploadPlan plan) {
             return createArtistBody(std::move(repo), request, std::move(plan));
         });
 }
@@ -288,7 +288,7 @@ BandCreateController::BandCreateController(RepositoryGetter repository, Invalida
 
 QCoro::Task<> BandCreateController::createBand(BandRequest request) {
     return run(
-        [request = std::move(request)](std::shared_ptr<CatalogRepository> repo, UploadPlan plan) {
+        [request = std::move(request)](std::shared_ptr<StudioRepository> repo, UploadPlan plan) {
             return createBandBody(std::move(repo), request, std::move(plan));
         });
 }
@@ -300,7 +300,7 @@ TrackReleaseController::TrackReleaseController(RepositoryGetter repository, Inva
 
 QCoro::Task<> TrackReleaseController::submit(TrackReleaseRequest request) {
     return run(
-        [request = std::move(request)](std::shared_ptr<CatalogRepository> repo, UploadPlan plan) {
+        [request = std::move(request)](std::shared_ptr<StudioRepository> repo, UploadPlan plan) {
             return trackReleaseBody(std::move(repo), request, std::move(plan));
         });
 }
@@ -312,7 +312,7 @@ AlbumReleaseController::AlbumReleaseController(RepositoryGetter repository, Inva
 
 QCoro::Task<> AlbumReleaseController::submit(AlbumReleaseRequest request) {
     return run(
-        [request = std::move(request)](std::shared_ptr<CatalogRepository> repo, UploadPlan plan) {
+        [request = std::move(request)](std::shared_ptr<StudioRepository> repo, UploadPlan plan) {
             return albumReleaseBody(std::move(repo), request, std::move(plan));
         });
 }
@@ -324,7 +324,7 @@ TrackResubmitController::TrackResubmitController(RepositoryGetter repository,
 
 QCoro::Task<> TrackResubmitController::resubmit(TrackResubmitRequest request) {
     return run(
-        [request = std::move(request)](std::shared_ptr<CatalogRepository> repo, UploadPlan plan) {
+        [request = std::move(request)](std::shared_ptr<StudioRepository> repo, UploadPlan plan) {
             return resubmitBody(std::move(repo), request, std::move(plan));
         });
 }
@@ -336,7 +336,7 @@ PendingEditController::PendingEditController(RepositoryGetter repository, Invali
 
 QCoro::Task<> PendingEditController::submitEdit(PendingEditRequest request) {
     return run(
-        [request = std::move(request)](std::shared_ptr<CatalogRepository> repo, UploadPlan plan) {
+        [request = std::move(request)](std::shared_ptr<StudioRepository> repo, UploadPlan plan) {
             return pendingEditBody(std::move(repo), request, std::move(plan));
         });
 }

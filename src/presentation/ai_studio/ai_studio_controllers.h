@@ -17,7 +17,7 @@
 
 namespace orvane {
 
-class CatalogRepository;
+class StudioRepository;
 
 // Keys of the creator's list queries (AppScope::invalidate reloads the live ones).
 namespace studiokeys {
@@ -59,9 +59,9 @@ class StudioController : public QObject {
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
 
 public:
-    using RepositoryGetter = std::function<std::shared_ptr<CatalogRepository>()>;
+    using RepositoryGetter = std::function<std::shared_ptr<StudioRepository>()>;
     using Invalidator = std::function<void(const QString &key)>;
-    using Body = std::function<QCoro::Task<>(std::shared_ptr<CatalogRepository>, UploadPlan)>;
+    using Body = std::function<QCoro::Task<>(std::shared_ptr<StudioRepository>, UploadPlan)>;
 
     StudioController(RepositoryGetter repository, Invalidator invalidate, QString invalidates,
                      QObject *parent = nullptr);

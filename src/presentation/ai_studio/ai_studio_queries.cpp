@@ -1,24 +1,23 @@
 #include "presentation/ai_studio/ai_studio_queries.h"
 
 #include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/studio_repository.h"
 #include "presentation/ai_studio/ai_studio_controllers.h"
-
-#include <stdexcept>
 
 namespace orvane {
 
 namespace {
 
-QCoro::Task<QVariant> loadMyArtists(std::shared_ptr<CatalogRepository> repository) {
+QCoro::Task<QVariant> loadMyArtists(std::shared_ptr<StudioRepository> repository) {
     co_return QVariant::fromValue(co_await repository->fetchMyArtists());
 }
-QCoro::Task<QVariant> loadMyBands(std::shared_ptr<CatalogRepository> repository) {
+QCoro::Task<QVariant> loadMyBands(std::shared_ptr<StudioRepository> repository) {
     co_return QVariant::fromValue(co_await repository->fetchMyBands());
 }
-QCoro::Task<QVariant> loadMyTracks(std::shared_ptr<CatalogRepository> repository) {
+QCoro::Task<QVariant> loadMyTracks(std::shared_ptr<StudioRepository> repository) {
     co_return QVariant::fromValue(co_await repository->fetchMyTracks());
 }
-QCoro::Task<QVariant> loadMyPendingEdits(std::shared_ptr<CatalogRepository> repository) {
+QCoro::Task<QVariant> loadMyPendingEdits(std::shared_ptr<StudioRepository> repository) {
     co_return QVariant::fromValue(co_await repository->fetchMyPendingEdits());
 }
 QCoro::Task<QVariant> loadGenres(std::shared_ptr<CatalogRepository> repository) {
@@ -36,7 +35,7 @@ QString MyArtistsQuery::key() const {
     return studiokeys::myArtists;
 }
 QCoro::Task<QVariant> MyArtistsQuery::fetch() {
-    return loadMyArtists(catalogRepository());
+    return loadMyArtists(requiredScope().studioRepository());
 }
 
 MyBandsQuery::MyBandsQuery(QObject *parent)
@@ -48,7 +47,7 @@ QString MyBandsQuery::key() const {
     return studiokeys::myBands;
 }
 QCoro::Task<QVariant> MyBandsQuery::fetch() {
-    return loadMyBands(catalogRepository());
+    return loadMyBands(requiredScope().studioRepository());
 }
 
 MyTracksQuery::MyTracksQuery(QObject *parent)
@@ -60,7 +59,7 @@ QString MyTracksQuery::key() const {
     return studiokeys::myTracks;
 }
 QCoro::Task<QVariant> MyTracksQuery::fetch() {
-    return loadMyTracks(catalogRepository());
+    return loadMyTracks(requiredScope().studioRepository());
 }
 
 MyPendingEditsQuery::MyPendingEditsQuery(QObject *parent)
@@ -72,7 +71,7 @@ QString MyPendingEditsQuery::key() const {
     return studiokeys::myPendingEdits;
 }
 QCoro::Task<QVariant> MyPendingEditsQuery::fetch() {
-    return loadMyPendingEdits(catalogRepository());
+    return loadMyPendingEdits(requiredScope().studioRepository());
 }
 
 LaunchpadGenresQuery::LaunchpadGenresQuery(QObject *parent)

@@ -1,109 +1,14 @@
 #include "presentation/ai_studio/release_wizard.h"
 
+#include "presentation/ai_studio/month_grid.h"
+
 #include <QDateTime>
-#include <QLocale>
 #include <QPointer>
 
 namespace orvane {
 
-// --- album tracks ---
-
-int AlbumTrackModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(tracks_.size());
-}
-
-QVariant AlbumTrackModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= tracks_.size())
-        return {};
-    const AlbumTrack &t = tracks_[index.row()];
-    switch (role) {
-    case NumberRole:
-        return index.row() + 1;
-    case TitleRole:
-        return t.title;
-    case DurationRole:
-        return studio::minutesSeconds(t.durationSeconds);
-    case ExplicitRole:
-        return t.isExplicit;
-    case LastRole:
-        return index.row() == tracks_.size() - 1;
-    }
-    return {};
-}
-
-QHash<int, QByteArray> AlbumTrackModel::roleNames() const {
-    return {{NumberRole, "number"},
-            {TitleRole, "title"},
-            {DurationRole, "durationText"},
-            {ExplicitRole, "isExplicit"},
-            {LastRole, "isLast"}};
-}
-
-void AlbumTrackModel::renumberAll() {
-    if (!tracks_.isEmpty())
-        emit dataChanged(index(0), index(int(tracks_.size()) - 1), {NumberRole, LastRole});
-}
-
-void AlbumTrackModel::append(const QList<AlbumTrack> &tracks) {
-    if (tracks.isEmpty())
-        return;
-    const int first = int(tracks_.size());
-    beginInsertRows({}, first, first + int(tracks.size()) - 1);
-    tracks_.append(tracks);
-    endInsertRows();
-    renumberAll();
-}
-
-void AlbumTrackModel::remove(int row) {
-    if (row < 0 || row >= tracks_.size())
-        return;
-    beginRemoveRows({}, row, row);
-    tracks_.removeAt(row);
-    endRemoveRows();
-    renumberAll();
-}
-
-void AlbumTrackModel::setTitle(int row, const QString &title) {
-    if (row < 0 || row >= tracks_.size() || tracks_[row].title == title)
-        return;
-    tracks_[row].title = title;
-    emit dataChanged(index(row), index(row), {TitleRole});
-}
-
-void AlbumTrackModel::toggleExplicit(int row) {
-    if (row < 0 || row >= tracks_.size())
-        return;
-    tracks_[row].isExplicit = !tracks_[row].isExplicit;
-    emit dataChanged(index(row), index(row), {ExplicitRole});
-}
-
-void AlbumTrackModel::moveUp(int row) {
-    if (row < 1 || row >= tracks_.size())
-        return;
-    beginMoveRows({}, row, row, {}, row - 1);
-    tracks_.move(row, row - 1);
-    endMoveRows();
-    renumberAll();
-}
-
-void AlbumTrackModel::moveDown(int row) {
-    if (row < 0 || row >= tracks_.size() - 1)
-        return;
-    beginMoveRows({}, row, row, {}, row + 2);
-    tracks_.move(row, row + 1);
-    endMoveRows();
-    renumberAll();
-}
-
-// --- wizard ---
-
 ReleaseWizard::ReleaseWizard(QObject *parent)
-    : StudioForm(parent) {
-    // Titles and order decide the album's guard.
-    connect(&tracks_, &QAbstractItemModel::dataChanged, this, &ReleaseWizard::changed);
-    connect(&tracks_, &QAbstractItemModel::rowsInserted, this, &ReleaseWizard::changed);
-    connect(&tracks_, &QAbstractItemModel::rowsRemoved, this, &ReleaseWizard::changed);
-}
+    : StudioForm(parent) {}
 
 void ReleaseWizard::setTrackReleaseController(TrackReleaseController *controller) {
     if (controller == trackController_)
@@ -237,8 +142,8 @@ QString ReleaseWizard::releaseDateLabel() const {
     return releaseDate_.isValid() ? studio::mediumDate(releaseDate_) : QString();
 }
 
-QString ReleaseWizard::dayKey(const QDate &day) {
-    return day.isValid() ? day.toString(Qt::ISODate) : QString();
+QString ReleaseWizard::releaseDateKey() const {
+    return MonthGrid::keyOf(releaseDate_);
 }
 
 QString ReleaseWizard::audioFileName() const {
@@ -268,9 +173,9 @@ bool ReleaseWizard::guardHolds(int step) const {
         return !title_.trimmed().isEmpty() && releaseDate_.isValid();
     case 2:
         if (isAlbum()) {
-            if (tracks_.tracks().isEmpty())
+            if (tracks_.isEmpty())
                 return false;
-            for (const AlbumTrack &t : tracks_.tracks()) {
+            for (const AlbumTrack &t : tracks_) {
                 if (t.title.trimmed().isEmpty())
                     return false;
             }
@@ -306,26 +211,6 @@ QDate ReleaseWizard::lastSelectableDate() const {
     return QDateTime::currentDateTime().addSecs(31536000).date();
 }
 
-QVariantList ReleaseWizard::monthCells(int year, int month) const {
-    QVariantList cells;
-    const QDate first(year, month, 1);
-    if (!first.isValid())
-        return cells;
-    const QDate from = firstSelectableDate();
-    const QDate to = lastSelectableDate();
-    const int offset = first.dayOfWeek() - 1; // weeks start on Monday
-    for (int i = 0; i < offset; ++i)
-        cells.append(QVariantMap{{QStringLiteral("day"), 0}});
-    for (int d = 1; d <= first.daysInMonth(); ++d) {
-        const QDate date(year, month, d);
-        cells.append(QVariantMap{{QStringLiteral("day"), d},
-                                 {QStringLiteral("date"), date},
-                                 {QStringLiteral("key"), dayKey(date)},
-                                 {QStringLiteral("selectable"), date >= from && date <= to}});
-    }
-    return cells;
-}
-
 void ReleaseWizard::chooseReleaseDay(const QString &dayKey) {
     const QDate day = QDate::fromString(dayKey, Qt::ISODate);
     if (day.isValid() && day >= firstSelectableDate() && day <= lastSelectableDate())
@@ -333,11 +218,7 @@ void ReleaseWizard::chooseReleaseDay(const QString &dayKey) {
 }
 
 QString ReleaseWizard::pickerStartKey() const {
-    return dayKey(releaseDate_.isValid() ? releaseDate_ : firstSelectableDate());
-}
-
-QString ReleaseWizard::monthTitle(int year, int month) const {
-    return QLocale().toString(QDate(year, month, 1), QStringLiteral("MMMM yyyy"));
+    return MonthGrid::keyOf(releaseDate_.isValid() ? releaseDate_ : firstSelectableDate());
 }
 
 void ReleaseWizard::offerCover(const PickedFile &file) {
@@ -390,15 +271,19 @@ void ReleaseWizard::offerAlbumFiles(const QList<PickedFile> &files) {
             refused.append(tooLarge);
             continue;
         }
-        added.append(AlbumTrack{f.path, f.size, f.name, studio::estimateWavDuration(f.size),
+        added.append(AlbumTrack{QString::number(++tracksPicked_), f.path, f.size, f.name,
+                                studio::estimateWavDuration(f.size),
                                 studio::titleFromFileName(f.name), false});
     }
     const QString error = refused.join(QLatin1Char('\n'));
     const bool errorChanged = error != audioError_;
     audioError_ = error;
-    tracks_.append(added); // emits changed() when it adds
-    if (errorChanged)
+    if (!added.isEmpty()) {
+        tracks_.append(added);
+        showTracks();
+    } else if (errorChanged) {
         emit changed();
+    }
 }
 
 QCoro::Task<> ReleaseWizard::pickTask(int what) {
@@ -432,25 +317,59 @@ void ReleaseWizard::pickAlbumFiles() {
     pickTask(2);
 }
 
+void ReleaseWizard::showTracks() {
+    QList<AlbumTrackRow> rows;
+    rows.reserve(tracks_.size());
+    for (qsizetype i = 0; i < tracks_.size(); ++i) {
+        const AlbumTrack &t = tracks_.at(i);
+        AlbumTrackRow row;
+        row.id = t.key;
+        row.number = int(i) + 1;
+        row.title = t.title;
+        row.durationText = studio::minutesSeconds(t.durationSeconds);
+        row.isExplicit = t.isExplicit;
+        row.isLast = i == tracks_.size() - 1;
+        rows.append(std::move(row));
+    }
+    trackRows_.setItems(std::move(rows));
+    // Titles and order decide the album's guard.
+    emit changed();
+}
+
 void ReleaseWizard::setTrackTitle(int row, const QString &title) {
-    tracks_.setTitle(row, title);
+    if (row < 0 || row >= tracks_.size() || tracks_[row].title == title)
+        return;
+    tracks_[row].title = title;
+    showTracks();
 }
 void ReleaseWizard::toggleTrackExplicit(int row) {
-    tracks_.toggleExplicit(row);
+    if (row < 0 || row >= tracks_.size())
+        return;
+    tracks_[row].isExplicit = !tracks_[row].isExplicit;
+    showTracks();
 }
 void ReleaseWizard::moveTrackUp(int row) {
-    tracks_.moveUp(row);
+    if (row < 1 || row >= tracks_.size())
+        return;
+    tracks_.move(row, row - 1);
+    showTracks();
 }
 void ReleaseWizard::moveTrackDown(int row) {
-    tracks_.moveDown(row);
+    if (row < 0 || row >= tracks_.size() - 1)
+        return;
+    tracks_.move(row, row + 1);
+    showTracks();
 }
 void ReleaseWizard::removeTrack(int row) {
-    tracks_.remove(row);
+    if (row < 0 || row >= tracks_.size())
+        return;
+    tracks_.removeAt(row);
+    showTracks();
 }
 
 QString ReleaseWizard::tracksMeta() const {
     QList<studio::AlbumTrackMeta> meta;
-    for (const AlbumTrack &t : tracks_.tracks())
+    for (const AlbumTrack &t : tracks_)
         meta.append(studio::AlbumTrackMeta{t.title, t.durationSeconds, t.isExplicit});
     return studio::albumTracksMeta(meta, musicAuthor_, lyricsAuthor_);
 }
@@ -489,7 +408,7 @@ TrackReleaseRequest ReleaseWizard::trackRequest() const {
 AlbumReleaseRequest ReleaseWizard::albumRequest() const {
     AlbumReleaseRequest r;
     r.artistId = artistId_;
-    for (const AlbumTrack &t : tracks_.tracks())
+    for (const AlbumTrack &t : tracks_)
         r.audio.append(StudioFile{t.path, t.fileName});
     if (!bandId_.isEmpty())
         r.bandId = bandId_;
@@ -507,7 +426,7 @@ bool ReleaseWizard::submit() {
     if (artistId_.isEmpty() || busy())
         return false;
     if (isAlbum()) {
-        if (tracks_.tracks().isEmpty() || !albumController_)
+        if (tracks_.isEmpty() || !albumController_)
             return false;
         albumController_->submit(albumRequest());
         return true;

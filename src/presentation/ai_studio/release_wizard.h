@@ -8,7 +8,6 @@
 #include "presentation/ai_studio/studio_form.h"
 #include "presentation/ai_studio/studio_rules.h"
 
-#include <QAbstractListModel>
 #include <QDate>
 #include <QObject>
 #include <QPointer>
@@ -19,6 +18,7 @@ namespace orvane {
 
 // One picked file of an album (not read: the upload reads it from its path).
 struct AlbumTrack {
+    QString key; // tells the album's tracks apart (titles and files may repeat)
     QString path;
     qint64 size = 0;
     QString fileName;
@@ -27,30 +27,26 @@ struct AlbumTrack {
     bool isExplicit = false;
 };
 
-// The album's tracks in release order; positions follow the order.
-class AlbumTrackModel : public QAbstractListModel {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Part of ReleaseWizard")
+// One row of the album's track list: its position (from 1) follows the order.
+struct AlbumTrackRow {
+    Q_GADGET
+    QML_VALUE_TYPE(albumTrackRow)
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(int number MEMBER number CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString durationText MEMBER durationText CONSTANT)
+    Q_PROPERTY(bool isExplicit MEMBER isExplicit CONSTANT)
+    Q_PROPERTY(bool isLast MEMBER isLast CONSTANT)
+
 public:
-    enum Role { NumberRole = Qt::UserRole + 1, TitleRole, DurationRole, ExplicitRole, LastRole };
-    using QAbstractListModel::QAbstractListModel;
+    QString id;
+    int number = 0;
+    QString title;
+    QString durationText;
+    bool isExplicit = false;
+    bool isLast = false;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    const QList<AlbumTrack> &tracks() const { return tracks_; }
-    void append(const QList<AlbumTrack> &tracks);
-    void remove(int row);
-    void setTitle(int row, const QString &title);
-    void toggleExplicit(int row);
-    void moveUp(int row);
-    void moveDown(int row);
-
-private:
-    void renumberAll();
-    QList<AlbumTrack> tracks_;
+    bool operator==(const AlbumTrackRow &) const = default;
 };
 
 // The release wizard's state and rules: five steps, their guards, the files, and the single or
@@ -82,7 +78,8 @@ class ReleaseWizard : public StudioForm {
     Q_PROPERTY(int audioDuration READ audioDuration NOTIFY changed)
     // Audio files refused by their size on step 2 ("" when none was).
     Q_PROPERTY(QString audioError READ audioError NOTIFY changed)
-    Q_PROPERTY(orvane::AlbumTrackModel *albumTracks READ albumTracks CONSTANT)
+    // The album's tracks in release order, edited row by row (the record role "track").
+    Q_PROPERTY(orvane::GadgetListModelBase *albumTracks READ albumTracks CONSTANT)
     Q_PROPERTY(int trackCount READ trackCount NOTIFY changed)
     Q_PROPERTY(QString musicAuthor READ musicAuthor WRITE setMusicAuthor NOTIFY changed)
     Q_PROPERTY(QString lyricsAuthor READ lyricsAuthor WRITE setLyricsAuthor NOTIFY changed)
@@ -130,8 +127,7 @@ public:
     QDate releaseDate() const { return releaseDate_; }
     void setReleaseDate(const QDate &date);
     QString releaseDateLabel() const;
-    QString releaseDateKey() const { return dayKey(releaseDate_); }
-    static QString dayKey(const QDate &day);
+    QString releaseDateKey() const;
     QUrl coverUrl() const { return studio::previewUrl(cover_); }
     QString coverError() const { return coverError_; }
     bool hasAudio() const { return audio_.has_value(); }
@@ -139,8 +135,9 @@ public:
     QString audioInfo() const;
     int audioDuration() const { return audioDuration_; }
     QString audioError() const { return audioError_; }
-    AlbumTrackModel *albumTracks() { return &tracks_; }
-    int trackCount() const { return int(tracks_.tracks().size()); }
+    GadgetListModelBase *albumTracks() { return &trackRows_; }
+    const QList<AlbumTrackRow> &albumTrackRows() const { return trackRows_.items(); }
+    int trackCount() const { return int(tracks_.size()); }
     QString musicAuthor() const { return musicAuthor_; }
     void setMusicAuthor(const QString &v);
     QString lyricsAuthor() const { return lyricsAuthor_; }
@@ -177,10 +174,6 @@ public:
     // Date picker bounds: 7 and 365 days from now.
     QDate firstSelectableDate() const;
     QDate lastSelectableDate() const;
-    // One month of the picker: leading blanks (day 0) for the weekday offset, then one entry
-    // per day {day, date, key, selectable}; `key` equals releaseDateKey on the chosen day.
-    Q_INVOKABLE QVariantList monthCells(int year, int month) const;
-    Q_INVOKABLE QString monthTitle(int year, int month) const;
     Q_INVOKABLE void clearReleaseDate() { setReleaseDate(QDate()); }
     // The picker's choice, by its cell's key; a key that names no selectable day changes nothing.
     Q_INVOKABLE void chooseReleaseDay(const QString &dayKey);
@@ -218,6 +211,8 @@ signals:
 private:
     QCoro::Task<> pickTask(int what);
     StudioController *activeController() const;
+    // Shows the tracks as they are now (row edits only) and reports the change.
+    void showTracks();
     // Follows a controller's state and outcome in place of `previous`.
     void follow(StudioController *previous, StudioController *controller);
     std::optional<QString> releaseDateWire() const;
@@ -231,7 +226,9 @@ private:
     QString coverError_, audioError_;
     std::optional<PickedFile> audio_;
     int audioDuration_ = 0;
-    AlbumTrackModel tracks_;
+    QList<AlbumTrack> tracks_;
+    GadgetListModel<AlbumTrackRow> trackRows_{"track", {}, this};
+    int tracksPicked_ = 0;
     QString musicAuthor_, lyricsAuthor_, lyrics_;
     bool isExplicit_ = false;
     QList<ArtistSummary> artists_;

@@ -1,6 +1,6 @@
 #include "presentation/album/album_playlist_saver.h"
 
-#include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/library_repository.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -15,7 +15,7 @@ namespace {
 
 // Fire and forget: catches everything itself and only reports back while the saver lives.
 QCoro::Task<> addAll(QPointer<AlbumPlaylistSaver> saver,
-                     std::shared_ptr<CatalogRepository> repository, QString playlistId,
+                     std::shared_ptr<LibraryRepository> repository, QString playlistId,
                      QStringList trackIds, int total, std::function<void(int)> done) {
     for (const QString &id : trackIds) {
         try {
@@ -52,7 +52,7 @@ void AlbumPlaylistSaver::addRemaining(const QString &playlistId, const QVariantL
 void AlbumPlaylistSaver::addRemaining(const QString &playlistId, const QList<Track> &tracks) {
     if (tracks.isEmpty() || playlistId.isEmpty())
         return;
-    std::shared_ptr<CatalogRepository> repository = scope_ ? scope_->catalogRepository() : nullptr;
+    std::shared_ptr<LibraryRepository> repository = scope_ ? scope_->libraryRepository() : nullptr;
     QStringList ids;
     for (qsizetype i = 1; i < tracks.size(); ++i)
         ids.append(tracks[i].id);

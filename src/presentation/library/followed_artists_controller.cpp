@@ -1,15 +1,18 @@
 #include "presentation/library/followed_artists_controller.h"
 
 #include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/library_repository.h"
 #include "presentation/library/library_log.h"
 
 #include <QPointer>
 
 namespace orvane {
 
-FollowedArtistsController::FollowedArtistsController(RepositoryGetter repository, QObject *parent)
+FollowedArtistsController::FollowedArtistsController(RepositoryGetter repository,
+                                                       LibraryRepositoryGetter changes,
+                                                       QObject *parent)
     : LibraryListController(
-          std::move(repository), QByteArrayLiteral("entry"),
+          std::move(repository), std::move(changes), QByteArrayLiteral("entry"),
           [](const FollowedArtistEntry &e) { return e.artist.id; }, parent) {
     refresh();
 }
@@ -50,7 +53,7 @@ void FollowedArtistsController::toggleFollow(const ArtistSummary &artist) {
     const QString id = artist.id;
     send(
         std::move(repo),
-        [id, wasFollowed](CatalogRepository &r) {
+        [id, wasFollowed](LibraryRepository &r) {
             return wasFollowed ? r.unfollowArtist(id) : r.followArtist(id);
         },
         std::move(previous), "Failed to toggle follow: ");

@@ -20,7 +20,8 @@ class FollowedArtistsController : public LibraryListController<FollowedArtistEnt
     Q_PROPERTY(QStringList followedArtistIds READ followedArtistIds NOTIFY stateChanged)
 
 public:
-    explicit FollowedArtistsController(RepositoryGetter repository, QObject *parent = nullptr);
+    FollowedArtistsController(RepositoryGetter repository, LibraryRepositoryGetter changes,
+                              QObject *parent = nullptr);
 
     QStringList followedArtistIds() const;
 

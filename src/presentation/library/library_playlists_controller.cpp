@@ -1,16 +1,19 @@
 #include "presentation/library/library_playlists_controller.h"
 
 #include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/library_repository.h"
 #include "presentation/library/library_log.h"
 
 #include <QPointer>
 
 namespace orvane {
 
-LibraryPlaylistsController::LibraryPlaylistsController(RepositoryGetter repository, QObject *parent)
+LibraryPlaylistsController::LibraryPlaylistsController(RepositoryGetter repository,
+                                                       LibraryRepositoryGetter changes,
+                                                       QObject *parent)
     // An own and a saved entry of one playlist are two rows.
     : LibraryListController(
-          std::move(repository), QByteArrayLiteral("entry"),
+          std::move(repository), std::move(changes), QByteArrayLiteral("entry"),
           [](const LibraryPlaylistEntry &e) {
               return e.isOwned ? e.playlist.id : e.playlist.id + QStringLiteral("#saved");
           },
@@ -56,7 +59,7 @@ void LibraryPlaylistsController::toggleSaved(const PlaylistSummary &playlist, bo
     const QString id = playlist.id;
     send(
         std::move(repo),
-        [id, wasSaved](CatalogRepository &r) {
+        [id, wasSaved](LibraryRepository &r) {
             return wasSaved ? r.unsavePlaylist(id) : r.savePlaylist(id);
         },
         std::move(previous), "Failed to toggle playlist save: ");

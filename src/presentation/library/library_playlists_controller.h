@@ -20,7 +20,8 @@ class LibraryPlaylistsController : public LibraryListController<LibraryPlaylistE
     Q_PROPERTY(QStringList savedPlaylistIds READ savedPlaylistIds NOTIFY stateChanged)
 
 public:
-    explicit LibraryPlaylistsController(RepositoryGetter repository, QObject *parent = nullptr);
+    LibraryPlaylistsController(RepositoryGetter repository, LibraryRepositoryGetter changes,
+                              QObject *parent = nullptr);
 
     QStringList savedPlaylistIds() const;
 

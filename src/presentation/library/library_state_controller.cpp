@@ -11,9 +11,11 @@ Q_LOGGING_CATEGORY(lcLibrary, "orvane.library")
 
 namespace orvane {
 
-LibraryStateController::LibraryStateController(RepositoryGetter repository, QObject *parent)
+LibraryStateController::LibraryStateController(RepositoryGetter repository,
+                                               LibraryRepositoryGetter changes, QObject *parent)
     : QObject(parent)
-    , repository_(std::move(repository)) {}
+    , repository_(std::move(repository))
+    , changes_(std::move(changes)) {}
 
 LibraryStateController::~LibraryStateController() {
     const auto watchers = watchers_;
@@ -26,6 +28,13 @@ std::shared_ptr<CatalogRepository> LibraryStateController::repository() const {
     auto repo = repository_ ? repository_() : nullptr;
     if (!repo)
         throw std::logic_error("No catalogue repository");
+    return repo;
+}
+
+std::shared_ptr<LibraryRepository> LibraryStateController::libraryRepository() const {
+    auto repo = changes_ ? changes_() : nullptr;
+    if (!repo)
+        throw std::logic_error("No library repository");
     return repo;
 }
 

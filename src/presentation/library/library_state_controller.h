@@ -22,10 +22,13 @@ namespace orvane {
 class AuthController;
 class CatalogRepository;
 class LibraryMembership;
+class LibraryRepository;
 
-// The current session's repository, read at the moment of each call so that a call made after a
-// sign-in goes to the new session.
+// The current session's repositories (the lists are read through the first, the toggles sent
+// through the second), read at the moment of each call so that a call made after a sign-in
+// goes to the new session.
 using RepositoryGetter = std::function<std::shared_ptr<CatalogRepository>()>;
+using LibraryRepositoryGetter = std::function<std::shared_ptr<LibraryRepository>()>;
 
 // What the three library controllers (and the history) show QML: a load state over one list.
 // Every property, the id sets of the subclasses included, notifies on stateChanged. The list
@@ -46,7 +49,9 @@ class LibraryStateController : public QObject {
 public:
     enum class Status { loading, data, error };
 
-    explicit LibraryStateController(RepositoryGetter repository, QObject *parent = nullptr);
+    // `changes` may be empty for a list that is only read.
+    LibraryStateController(RepositoryGetter repository, LibraryRepositoryGetter changes,
+                           QObject *parent = nullptr);
     ~LibraryStateController() override;
 
     virtual Status status() const = 0;
@@ -71,8 +76,9 @@ signals:
     void stateChanged();
 
 protected:
-    // Throws when there is no repository (no scope): callers turn that into state.
+    // Throw when there is no repository (no scope): callers turn that into state.
     std::shared_ptr<CatalogRepository> repository() const;
+    std::shared_ptr<LibraryRepository> libraryRepository() const;
 
     // The ids that count as members of the current state (empty unless it holds data).
     virtual QStringList memberIds() const { return {}; }
@@ -127,6 +133,7 @@ private:
     QMetaObject::Connection sessionConnection_;
     SessionUser user_;
     RepositoryGetter repository_;
+    LibraryRepositoryGetter changes_;
     QHash<QString, int> members_; // id -> entries holding it
     QMultiHash<QString, LibraryMembership *> watchers_;
 };
@@ -154,9 +161,10 @@ public:
 protected:
     // `recordRole` names the whole entry in the model; `idOf` tells entries apart across
     // changes of the list.
-    LibraryListController(RepositoryGetter repository, QByteArray recordRole,
-                          typename GadgetListModel<Entry>::IdOf idOf, QObject *parent)
-        : LibraryStateController(std::move(repository), parent)
+    LibraryListController(RepositoryGetter repository, LibraryRepositoryGetter changes,
+                          QByteArray recordRole, typename GadgetListModel<Entry>::IdOf idOf,
+                          QObject *parent)
+        : LibraryStateController(std::move(repository), std::move(changes), parent)
         , model_(std::move(recordRole), std::move(idOf), this) {}
 
     virtual QCoro::Task<QList<Entry>> fetch(CatalogRepository &repository) = 0;
@@ -170,9 +178,9 @@ protected:
     }
 
     // The repository for a toggle, or nothing (with the failure logged) when there is none.
-    std::shared_ptr<CatalogRepository> toggleRepository(const char *failure) {
+    std::shared_ptr<LibraryRepository> toggleRepository(const char *failure) {
         try {
-            return repository();
+            return libraryRepository();
         } catch (const std::exception &e) {
             qCWarning(lcLibrary).noquote() << QString::fromLatin1(failure) + errorText(e);
             return nullptr;
@@ -181,8 +189,8 @@ protected:
 
     // Makes a toggle's request. A refusal is logged as `failure` followed by the error, and
     // puts `previous` back unless a load, sign-in or sign-out replaced the list meanwhile.
-    void send(std::shared_ptr<CatalogRepository> repository,
-              std::function<QCoro::Task<>(CatalogRepository &)> request, State previous,
+    void send(std::shared_ptr<LibraryRepository> repository,
+              std::function<QCoro::Task<>(LibraryRepository &)> request, State previous,
               const char *failure) {
         sendTask(std::move(repository), std::move(request), std::move(previous), failure, settled_);
     }
@@ -221,8 +229,8 @@ private:
         setState(std::move(outcome));
     }
 
-    QCoro::Task<> sendTask(std::shared_ptr<CatalogRepository> repository,
-                           std::function<QCoro::Task<>(CatalogRepository &)> request,
+    QCoro::Task<> sendTask(std::shared_ptr<LibraryRepository> repository,
+                           std::function<QCoro::Task<>(LibraryRepository &)> request,
                            State previous, const char *failure, quint64 settled) {
         QPointer<LibraryListController> self(this);
         try {

@@ -1,14 +1,16 @@
 #include "presentation/library/liked_tracks_controller.h"
 
 #include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/library_repository.h"
 #include "presentation/library/library_log.h"
 
 namespace orvane {
 
-LikedTracksController::LikedTracksController(RepositoryGetter repository, AuthController *session,
-                                             QObject *parent)
+LikedTracksController::LikedTracksController(RepositoryGetter repository,
+                                             LibraryRepositoryGetter changes,
+                                             AuthController *session, QObject *parent)
     : LibraryListController(
-          std::move(repository), QByteArrayLiteral("entry"),
+          std::move(repository), std::move(changes), QByteArrayLiteral("entry"),
           [](const LikedTrackEntry &e) { return e.track.id; }, parent) {
     followSession(session);
     refresh();
@@ -61,7 +63,7 @@ void LikedTracksController::toggleLike(const Track &track) {
     const QString id = track.id;
     send(
         std::move(repo),
-        [id, wasLiked](CatalogRepository &r) {
+        [id, wasLiked](LibraryRepository &r) {
             return wasLiked ? r.unlikeTrack(id) : r.likeTrack(id);
         },
         std::move(previous), "Failed to toggle like: ");

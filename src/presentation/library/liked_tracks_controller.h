@@ -26,8 +26,8 @@ class LikedTracksController : public LibraryListController<LikedTrackEntry> {
 
 public:
     // `session` may be null (the list then follows no session). Starts loading at once.
-    LikedTracksController(RepositoryGetter repository, AuthController *session,
-                          QObject *parent = nullptr);
+    LikedTracksController(RepositoryGetter repository, LibraryRepositoryGetter changes,
+                          AuthController *session, QObject *parent = nullptr);
 
     // Empty while loading or failed.
     QStringList likedTrackIds() const;

@@ -1,7 +1,7 @@
 #include "presentation/playlist/create_playlist_form.h"
 
 #include "core/errors/app_exception.h"
-#include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/library_repository.h"
 #include "presentation/library/library_playlists_controller.h"
 
 #include <stdexcept>
@@ -66,7 +66,7 @@ QCoro::Task<> CreatePlaylistForm::create(QString title, std::optional<QString> d
     try {
         if (!scope)
             throw std::logic_error("No scope: the form was not given one");
-        auto repository = scope->catalogRepository();
+        auto repository = scope->libraryRepository();
         newId = co_await repository->createPlaylist(title, description, isPublic);
     } catch (...) {
         failure = errorText(std::current_exception());

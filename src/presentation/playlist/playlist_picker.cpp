@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/library_repository.h"
 #include "presentation/library/library_playlists_controller.h"
 
 #include <stdexcept>
@@ -47,10 +48,10 @@ void PlaylistPicker::setLibraryPlaylists(LibraryPlaylistsController *playlists) 
     rebuild();
 }
 
-std::shared_ptr<CatalogRepository> PlaylistPicker::catalogRepository() const {
+QueryScope &PlaylistPicker::requiredScope() const {
     if (!scope_)
         throw std::logic_error("No scope: the picker was not given one");
-    return scope_->catalogRepository();
+    return *scope_;
 }
 
 void PlaylistPicker::setTrackId(const QString &id) {
@@ -108,7 +109,7 @@ QCoro::Task<> PlaylistPicker::load(QString playlistId, QString trackId, int gene
     QPointer<PlaylistPicker> self(this);
     bool present = false;
     try {
-        auto repository = catalogRepository();
+        auto repository = requiredScope().catalogRepository();
         const PlaylistDetail playlist = co_await repository->fetchPlaylist(playlistId);
         for (const Track &t : playlist.tracks)
             present = present || t.id == trackId;
@@ -135,7 +136,7 @@ QCoro::Task<> PlaylistPicker::send(QString playlistId, QString trackId, int gene
     QPointer<PlaylistPicker> self(this);
     QString failure;
     try {
-        auto repository = catalogRepository();
+        auto repository = requiredScope().libraryRepository();
         co_await repository->addTrackToPlaylist(playlistId, trackId);
     } catch (...) {
         failure = errorText(std::current_exception());
@@ -161,7 +162,7 @@ QCoro::Task<> PlaylistPicker::addNew(QString playlistId, QString trackId) {
     QPointer<PlaylistPicker> self(this);
     QString failure;
     try {
-        auto repository = catalogRepository();
+        auto repository = requiredScope().libraryRepository();
         co_await repository->addTrackToPlaylist(playlistId, trackId);
     } catch (...) {
         failure = errorText(std::current_exception());

@@ -15,7 +15,6 @@ Q_MOC_INCLUDE("presentation/library/library_playlists_controller.h")
 
 namespace orvane {
 
-class CatalogRepository;
 class LibraryPlaylistsController;
 
 // One row of the playlist picker: a library playlist and where the track stands with it.
@@ -102,8 +101,8 @@ private:
     QCoro::Task<> send(QString playlistId, QString trackId, int generation);
     QCoro::Task<> addNew(QString playlistId, QString trackId);
 
-    // The repository of the current session; throws std::logic_error without a scope.
-    std::shared_ptr<CatalogRepository> catalogRepository() const;
+    // The scope; throws std::logic_error without one.
+    QueryScope &requiredScope() const;
 
     QPointer<QueryScope> scope_;
     QPointer<LibraryPlaylistsController> library_;

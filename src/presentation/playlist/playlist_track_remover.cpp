@@ -1,7 +1,7 @@
 #include "presentation/playlist/playlist_track_remover.h"
 
 #include "core/errors/app_exception.h"
-#include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/library_repository.h"
 #include "presentation/playlist/playlist_queries.h"
 
 #include <QPointer>
@@ -37,7 +37,7 @@ QCoro::Task<> PlaylistTrackRemover::send(QString playlistId, QString trackId) {
     try {
         if (!scope)
             throw std::logic_error("No scope: the remover was not given one");
-        auto repository = scope->catalogRepository();
+        auto repository = scope->libraryRepository();
         co_await repository->removeTrackFromPlaylist(playlistId, trackId);
     } catch (...) {
         failure = errorText(std::current_exception());

@@ -10,7 +10,7 @@ namespace orvane {
 RecentlyPlayedController::RecentlyPlayedController(RepositoryGetter repository, QObject *parent)
     // A track played twice is two entries, told apart by the moment of the play.
     : LibraryListController(
-          std::move(repository), QByteArrayLiteral("entry"),
+          std::move(repository), {}, QByteArrayLiteral("entry"),
           [](const RecentlyPlayedEntry &e) {
               return e.track.id + QLatin1Char('@') + e.playedAt.toString(Qt::ISODateWithMs);
           },

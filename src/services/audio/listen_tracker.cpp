@@ -1,7 +1,7 @@
 #include "services/audio/listen_tracker.h"
 
 #include "core/errors/app_exception.h"
-#include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/library_repository.h"
 #include "services/audio/player_log.h"
 #include "services/reports/listen_reporter.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 // Fire-and-forget service calls: they hold the repository, never the player, and swallow every
 // failure into a log line.
-QCoro::Task<> sendPlayReport(std::shared_ptr<CatalogRepository> repository, QString trackId,
+QCoro::Task<> sendPlayReport(std::shared_ptr<LibraryRepository> repository, QString trackId,
                              int seconds) {
     try {
         co_await repository->reportPlay(trackId, seconds);
@@ -23,7 +23,7 @@ QCoro::Task<> sendPlayReport(std::shared_ptr<CatalogRepository> repository, QStr
     }
 }
 
-QCoro::Task<> sendRecentlyPlayed(std::shared_ptr<CatalogRepository> repository, QString trackId) {
+QCoro::Task<> sendRecentlyPlayed(std::shared_ptr<LibraryRepository> repository, QString trackId) {
     try {
         co_await repository->recordRecentlyPlayed(trackId);
     } catch (...) {
@@ -38,16 +38,16 @@ public:
         : repository_(std::move(repository)) {}
 
     void reportPlay(const QString &trackId, int seconds) override {
-        if (std::shared_ptr<CatalogRepository> repository = current())
+        if (std::shared_ptr<LibraryRepository> repository = current())
             sendPlayReport(std::move(repository), trackId, seconds);
     }
     void recordRecentlyPlayed(const QString &trackId) override {
-        if (std::shared_ptr<CatalogRepository> repository = current())
+        if (std::shared_ptr<LibraryRepository> repository = current())
             sendRecentlyPlayed(std::move(repository), trackId);
     }
 
 private:
-    std::shared_ptr<CatalogRepository> current() const {
+    std::shared_ptr<LibraryRepository> current() const {
         return repository_ ? repository_() : nullptr;
     }
 

@@ -10,7 +10,7 @@
 
 namespace orvane {
 
-class CatalogRepository;
+class LibraryRepository;
 class ListenReporter;
 
 // The listening reports of the entry that plays: a play once 30 seconds of it have been heard,
@@ -24,7 +24,7 @@ class ListenTracker : public QObject {
 public:
     static constexpr int kPlayReportSeconds = 30;
 
-    using RepositoryGetter = std::function<std::shared_ptr<CatalogRepository>()>;
+    using RepositoryGetter = std::function<std::shared_ptr<LibraryRepository>()>;
     using SignedInCheck = std::function<bool()>;
 
     // `tick` is one counted second (shorter in tests); zero or less: seconds are counted only

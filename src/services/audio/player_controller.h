@@ -21,7 +21,7 @@
 
 namespace orvane {
 
-class CatalogRepository;
+class LibraryRepository;
 class ListenReporter;
 
 struct PlayerOptions {
@@ -67,7 +67,7 @@ class PlayerController : public QObject {
     Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
 
 public:
-    using RepositoryGetter = std::function<std::shared_ptr<CatalogRepository>()>;
+    using RepositoryGetter = std::function<std::shared_ptr<LibraryRepository>()>;
     using SignedInCheck = std::function<bool()>;
 
     // Plays through `audio` (the libmpv AudioPlayer in the application). With a session file,

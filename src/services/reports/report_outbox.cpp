@@ -5,7 +5,7 @@
 #include "core/json/json_value.h"
 #include "core/json/json_writer.h"
 #include "core/utils/backoff.h"
-#include "domain/repositories/catalog_repository.h"
+#include "domain/repositories/library_repository.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -154,7 +154,7 @@ QCoro::Task<> ReportOutbox::run() {
         const QString user = user_ ? user_() : QString();
         const auto next = std::find_if(entries_.cbegin(), entries_.cend(),
                                        [&](const OutboxEntry &e) { return e.userId == user; });
-        std::shared_ptr<CatalogRepository> repository = repository_ ? repository_() : nullptr;
+        std::shared_ptr<LibraryRepository> repository = repository_ ? repository_() : nullptr;
         if (next == entries_.cend() || !repository)
             break;
         const OutboxEntry entry = *next;
@@ -178,7 +178,7 @@ QCoro::Task<> ReportOutbox::run() {
     }
 }
 
-QCoro::Task<ReportOutbox::Outcome> ReportOutbox::send(std::shared_ptr<CatalogRepository> repository,
+QCoro::Task<ReportOutbox::Outcome> ReportOutbox::send(std::shared_ptr<LibraryRepository> repository,
                                                       OutboxEntry entry) {
     QString why;
     try {

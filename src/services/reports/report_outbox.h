@@ -15,7 +15,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcOutbox)
 
 namespace orvane {
 
-class CatalogRepository;
+class LibraryRepository;
 
 // One listening report waiting to be accepted by the platform.
 struct OutboxEntry {
@@ -45,7 +45,7 @@ public:
     static constexpr int kFirstRetryMs = 1000;
     static constexpr int kLastRetryMs = 60000;
 
-    using RepositoryGetter = std::function<std::shared_ptr<CatalogRepository>()>;
+    using RepositoryGetter = std::function<std::shared_ptr<LibraryRepository>()>;
     using UserGetter = std::function<QString()>;
 
     // `file` empty: kept in memory only (tests, or no data folder).
@@ -74,7 +74,7 @@ private:
     void load();
     void save();
     QCoro::Task<> run();
-    static QCoro::Task<Outcome> send(std::shared_ptr<CatalogRepository> repository,
+    static QCoro::Task<Outcome> send(std::shared_ptr<LibraryRepository> repository,
                                      OutboxEntry entry);
 
     QString file_;

@@ -4,8 +4,8 @@
 // treats the entry as unplayable and moves on.
 #include "audio_fixture.h"
 
-#include "data/datasources/catalog_remote_data_source.h"
-#include "data/repositories/catalog_repository_impl.h"
+#include "data/datasources/library_remote_data_source.h"
+#include "data/repositories/library_repository_impl.h"
 #include "services/api/api_client.h"
 #include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
@@ -75,7 +75,7 @@ private slots:
         storage.on("GET", "/music-files/list.wav", ScriptedResponse::text(body, type));
 
         auto repository =
-            std::make_shared<CatalogRepositoryImpl>(std::make_shared<CatalogRemoteDataSource>(
+            std::make_shared<LibraryRepositoryImpl>(std::make_shared<LibraryRemoteDataSource>(
                 std::make_shared<ApiClient>(storage.baseUrl()),
                 [] { return std::optional<QString>(); }));
         PlayerController player(

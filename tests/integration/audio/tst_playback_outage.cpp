@@ -4,8 +4,8 @@
 // and the play report made meanwhile reaches the platform once.
 #include "audio_fixture.h"
 
-#include "data/datasources/catalog_remote_data_source.h"
-#include "data/repositories/catalog_repository_impl.h"
+#include "data/datasources/library_remote_data_source.h"
+#include "data/repositories/library_repository_impl.h"
 #include "services/api/api_client.h"
 #include "services/audio/audio_player.h"
 #include "services/audio/player_controller.h"
@@ -41,8 +41,8 @@ private slots:
             [&connectivity](bool answered) {
                 answered ? connectivity.reportAnswer() : connectivity.reportTransportFailure();
             });
-        std::shared_ptr<CatalogRepository> repository = std::make_shared<CatalogRepositoryImpl>(
-            std::make_shared<CatalogRemoteDataSource>(client, [] { return std::nullopt; }));
+        std::shared_ptr<LibraryRepository> repository = std::make_shared<LibraryRepositoryImpl>(
+            std::make_shared<LibraryRemoteDataSource>(client, [] { return std::nullopt; }));
         QTemporaryDir dir;
         auto outbox = std::make_shared<ReportOutbox>(
             dir.filePath("reports.json"), [&] { return repository; }, [] { return "7"; });
@@ -92,7 +92,7 @@ private slots:
         server.on("GET", "/api/v1/genres/", ScriptedResponse::json("[]"));
         Connectivity connectivity(server.url("/api/v1/genres/"));
         auto repository =
-            std::make_shared<CatalogRepositoryImpl>(std::make_shared<CatalogRemoteDataSource>(
+            std::make_shared<LibraryRepositoryImpl>(std::make_shared<LibraryRemoteDataSource>(
                 std::make_shared<ApiClient>(server.baseUrl()), [] { return std::nullopt; }));
         PlayerController player(
             std::make_unique<AudioPlayer>(), [&] { return repository; }, [] { return false; },

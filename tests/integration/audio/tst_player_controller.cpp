@@ -78,8 +78,8 @@ struct Visits {
 
 struct Rig {
     test::TestHttpServer server;
-    std::shared_ptr<CatalogRepository> repository = std::make_shared<CatalogRepositoryImpl>(
-        std::make_shared<CatalogRemoteDataSource>(std::make_shared<ApiClient>(server.baseUrl()),
+    std::shared_ptr<LibraryRepository> repository = std::make_shared<LibraryRepositoryImpl>(
+        std::make_shared<LibraryRemoteDataSource>(std::make_shared<ApiClient>(server.baseUrl()),
                                                   [] { return std::optional<QString>(); }));
     bool signedIn = false;
     // Every report the player makes, on its way to the repository as without an outbox.

@@ -3,6 +3,8 @@
 #include "core/errors/app_exception.h"
 #include "core/errors/failure.h"
 #include "data/datasources/catalog_remote_data_source.h"
+#include "data/datasources/library_remote_data_source.h"
+#include "data/datasources/studio_remote_data_source.h"
 #include "data/dtos/json_read.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
@@ -21,7 +23,14 @@ using orvane::test::RecordedRequest;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
 
-using Call = std::function<QCoro::Task<>(CatalogRemoteDataSource &)>;
+// The three data sources of one session, over one transport.
+struct Sources {
+    std::shared_ptr<CatalogRemoteDataSource> catalog;
+    std::shared_ptr<LibraryRemoteDataSource> library;
+    std::shared_ptr<StudioRemoteDataSource> studio;
+};
+
+using Call = std::function<QCoro::Task<>(Sources &)>;
 Q_DECLARE_METATYPE(Call)
 
 namespace {
@@ -124,6 +133,13 @@ class TestCatalogRemoteDataSource : public QObject {
         auto client = std::make_shared<ApiClient>(server->baseUrl(), [this] { return token; });
         return std::make_shared<CatalogRemoteDataSource>(client, [this] { return user; });
     }
+    Sources makeSources() {
+        auto client = std::make_shared<ApiClient>(server->baseUrl(), [this] { return token; });
+        auto userId = [this] { return user; };
+        return {std::make_shared<CatalogRemoteDataSource>(client, userId),
+                std::make_shared<LibraryRemoteDataSource>(client, userId),
+                std::make_shared<StudioRemoteDataSource>(client)};
+    }
 
 private slots:
     void init() {
@@ -141,75 +157,75 @@ private slots:
         QTest::addColumn<QByteArray>("body");
 
         QTest::newRow("likeTrack")
-            << Call([](auto &ds) { return ds.likeTrack("t1"); }) << QByteArray("POST")
+            << Call([](auto &ds) { return ds.library->likeTrack("t1"); }) << QByteArray("POST")
             << "/api/v1/likes/tracks" << QByteArray(R"({"track_id":"t1"})");
         QTest::newRow("unlikeTrack")
-            << Call([](auto &ds) { return ds.unlikeTrack("t1"); }) << QByteArray("DELETE")
+            << Call([](auto &ds) { return ds.library->unlikeTrack("t1"); }) << QByteArray("DELETE")
             << "/api/v1/likes/tracks/t1" << QByteArray();
         QTest::newRow("followArtist")
-            << Call([](auto &ds) { return ds.followArtist("a1"); }) << QByteArray("POST")
+            << Call([](auto &ds) { return ds.library->followArtist("a1"); }) << QByteArray("POST")
             << "/api/v1/follows/artists" << QByteArray(R"({"artist_id":"a1"})");
         QTest::newRow("unfollowArtist")
-            << Call([](auto &ds) { return ds.unfollowArtist("a1"); }) << QByteArray("DELETE")
+            << Call([](auto &ds) { return ds.library->unfollowArtist("a1"); }) << QByteArray("DELETE")
             << "/api/v1/follows/artists/a1" << QByteArray();
         QTest::newRow("savePlaylist")
-            << Call([](auto &ds) { return ds.savePlaylist("p1"); }) << QByteArray("POST")
+            << Call([](auto &ds) { return ds.library->savePlaylist("p1"); }) << QByteArray("POST")
             << "/api/v1/likes/playlists" << QByteArray(R"({"playlist_id":"p1"})");
         QTest::newRow("unsavePlaylist")
-            << Call([](auto &ds) { return ds.unsavePlaylist("p1"); }) << QByteArray("DELETE")
+            << Call([](auto &ds) { return ds.library->unsavePlaylist("p1"); }) << QByteArray("DELETE")
             << "/api/v1/likes/playlists/p1" << QByteArray();
         QTest::newRow("createPlaylist without description")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    const QString title = QStringLiteral("Mix");
-                   co_await ds.createPlaylist(title, std::nullopt, false);
+                   co_await ds.library->createPlaylist(title, std::nullopt, false);
                })
             << QByteArray("POST") << "/api/v1/playlists/"
             << QByteArray(R"({"title":"Mix","description":null,"is_public":false,"user_id":"u1"})");
         QTest::newRow("addTrackToPlaylist always at 0")
-            << Call([](auto &ds) { return ds.addTrackToPlaylist("p1", "t9"); })
+            << Call([](auto &ds) { return ds.library->addTrackToPlaylist("p1", "t9"); })
             << QByteArray("POST") << "/api/v1/playlists/p1/tracks"
             << QByteArray(R"({"playlist_id":"p1","track_id":"t9","position":0})");
         QTest::newRow("removeTrackFromPlaylist")
-            << Call([](auto &ds) { return ds.removeTrackFromPlaylist("p1", "t9"); })
+            << Call([](auto &ds) { return ds.library->removeTrackFromPlaylist("p1", "t9"); })
             << QByteArray("DELETE") << "/api/v1/playlists/p1/tracks/t9" << QByteArray();
         QTest::newRow("createArtistProfile leaves out blanks")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    ArtistProfileInput in{"   ", std::nullopt, "", "img.png", true, "Nova"};
-                   co_await ds.createArtistProfile(in);
+                   co_await ds.studio->createArtistProfile(in);
                })
             << QByteArray("POST") << "/api/v1/artists/"
             << QByteArray(
                    R"({"name":"Nova","is_ai":true,"is_group":false,"moderation_status":"PENDING","image_url":"img.png"})");
         QTest::newRow("createArtistProfile full")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    ArtistProfileInput in{" Bio ", "c.png", "g1", "i.png", false, "Nova"};
-                   co_await ds.createArtistProfile(in);
+                   co_await ds.studio->createArtistProfile(in);
                })
             << QByteArray("POST") << "/api/v1/artists/"
             << QByteArray(
                    R"({"name":"Nova","is_ai":false,"is_group":false,"moderation_status":"PENDING","bio":"Bio","genre_id":"g1","image_url":"i.png","cover_url":"c.png"})");
         QTest::newRow("createBandProfile")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    BandProfileInput in{2021, " x ", "g", "", "Crew", "Oslo", std::nullopt};
-                   co_await ds.createBandProfile(in);
+                   co_await ds.studio->createBandProfile(in);
                })
             << QByteArray("POST") << "/api/v1/bands/"
             << QByteArray(
                    R"({"name":"Crew","bio":"x","genre_id":"g","origin_city":"Oslo","active_from":2021})");
         QTest::newRow("addBandMember without role") << Call([](auto &ds) {
-            return ds.addBandMember(BandMemberInput{"a1", "b1", ""});
+            return ds.studio->addBandMember(BandMemberInput{"a1", "b1", ""});
         }) << QByteArray("POST") << "/api/v1/bands/b1/members"
                                                     << QByteArray(R"({"artist_id":"a1"})");
         QTest::newRow("createAlbum")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    AlbumInput in{"a1", "b1", "", "2025-01-02", "LP"};
-                   co_await ds.createAlbum(in);
+                   co_await ds.studio->createAlbum(in);
                })
             << QByteArray("POST") << "/api/v1/albums/"
             << QByteArray(
                    R"({"title":"LP","artist_id":"a1","release_date":"2025-01-02","band_id":"b1"})");
         QTest::newRow("identifiers stay one path segment")
-            << Call([](auto &ds) { return ds.unlikeTrack("../admin"); }) << QByteArray("DELETE")
+            << Call([](auto &ds) { return ds.library->unlikeTrack("../admin"); }) << QByteArray("DELETE")
             << "/api/v1/likes/tracks/../admin" << QByteArray();
     }
     void writes() {
@@ -217,8 +233,8 @@ private slots:
         QFETCH(QByteArray, method);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        auto ds = makeSource();
-        run(call(*ds));
+        auto ds = makeSources();
+        run(call(ds));
         QCOMPARE(server->requests().size(), 1);
         const RecordedRequest &r = server->requests().first();
         QCOMPARE(r.method, method);
@@ -231,99 +247,99 @@ private slots:
     // An id that cannot name one resource never reaches the wire: URL resolution would drop a
     // dot segment, and "/playlists/5/tracks/.." would delete the playlist itself.
     void unusableIdsAreRefused_data() {
-        using IdCall = std::function<QCoro::Task<>(CatalogRemoteDataSource &, QString)>;
+        using IdCall = std::function<QCoro::Task<>(Sources &, QString)>;
         QTest::addColumn<Call>("call");
         const QList<std::pair<const char *, IdCall>> operations = {
             {"fetchTrackDetail",
-             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
-                 co_await ds.fetchTrackDetail(id);
+             [](Sources &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.catalog->fetchTrackDetail(id);
              }},
             {"fetchAlbum",
-             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
-                 co_await ds.fetchAlbum(id);
+             [](Sources &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.catalog->fetchAlbum(id);
              }},
             {"fetchArtistDetail",
-             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
-                 co_await ds.fetchArtistDetail(id);
+             [](Sources &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.catalog->fetchArtistDetail(id);
              }},
             {"fetchBandDetail",
-             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
-                 co_await ds.fetchBandDetail(id);
+             [](Sources &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.catalog->fetchBandDetail(id);
              }},
             {"fetchGenreDetail",
-             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
-                 co_await ds.fetchGenreDetail(id);
+             [](Sources &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.catalog->fetchGenreDetail(id);
              }},
             {"fetchPlaylist",
-             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
-                 co_await ds.fetchPlaylist(id);
+             [](Sources &ds, QString id) -> QCoro::Task<> {
+                 co_await ds.catalog->fetchPlaylist(id);
              }},
             {"likeTrack",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.likeTrack(id);
+             [](Sources &ds, QString id) {
+                 return ds.library->likeTrack(id);
              }},
             {"unlikeTrack",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.unlikeTrack(id);
+             [](Sources &ds, QString id) {
+                 return ds.library->unlikeTrack(id);
              }},
             {"followArtist",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.followArtist(id);
+             [](Sources &ds, QString id) {
+                 return ds.library->followArtist(id);
              }},
             {"unfollowArtist",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.unfollowArtist(id);
+             [](Sources &ds, QString id) {
+                 return ds.library->unfollowArtist(id);
              }},
             {"savePlaylist",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.savePlaylist(id);
+             [](Sources &ds, QString id) {
+                 return ds.library->savePlaylist(id);
              }},
             {"unsavePlaylist",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.unsavePlaylist(id);
+             [](Sources &ds, QString id) {
+                 return ds.library->unsavePlaylist(id);
              }},
             {"addTrackToPlaylist: playlist",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.addTrackToPlaylist(id, QStringLiteral("t1"));
+             [](Sources &ds, QString id) {
+                 return ds.library->addTrackToPlaylist(id, QStringLiteral("t1"));
              }},
             {"addTrackToPlaylist: track",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.addTrackToPlaylist(QStringLiteral("5"), id);
+             [](Sources &ds, QString id) {
+                 return ds.library->addTrackToPlaylist(QStringLiteral("5"), id);
              }},
             {"removeTrackFromPlaylist: playlist",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.removeTrackFromPlaylist(id, QStringLiteral("t1"));
+             [](Sources &ds, QString id) {
+                 return ds.library->removeTrackFromPlaylist(id, QStringLiteral("t1"));
              }},
             {"removeTrackFromPlaylist: track",
-             [](CatalogRemoteDataSource &ds, QString id) {
-                 return ds.removeTrackFromPlaylist(QStringLiteral("5"), id);
+             [](Sources &ds, QString id) {
+                 return ds.library->removeTrackFromPlaylist(QStringLiteral("5"), id);
              }},
             {"addBandMember",
-             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+             [](Sources &ds, QString id) -> QCoro::Task<> {
                  BandMemberInput in;
                  in.bandId = id;
                  in.artistId = QStringLiteral("a1");
-                 co_await ds.addBandMember(in);
+                 co_await ds.studio->addBandMember(in);
              }},
             {"submitAlbumTracks",
-             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+             [](Sources &ds, QString id) -> QCoro::Task<> {
                  AlbumTracksInput in;
                  in.albumId = id;
                  in.tracksMeta = QStringLiteral("[]");
-                 co_await ds.submitAlbumTracks(in);
+                 co_await ds.studio->submitAlbumTracks(in);
              }},
             {"resubmitTrack",
-             [](CatalogRemoteDataSource &ds, QString id) -> QCoro::Task<> {
+             [](Sources &ds, QString id) -> QCoro::Task<> {
                  TrackResubmitInput in;
                  in.trackId = id;
                  in.title = QStringLiteral("T");
-                 co_await ds.resubmitTrack(in);
+                 co_await ds.studio->resubmitTrack(in);
              }},
         };
         for (const auto &[name, op] : operations) {
             for (const char *id : {"", ".", ".."}) {
                 QTest::addRow("%s \"%s\"", name, id)
-                    << Call([op, id = QString::fromLatin1(id)](CatalogRemoteDataSource &ds) {
+                    << Call([op, id = QString::fromLatin1(id)](Sources &ds) {
                            return op(ds, id);
                        });
             }
@@ -332,9 +348,9 @@ private slots:
 
     void unusableIdsAreRefused() {
         QFETCH(Call, call);
-        auto ds = makeSource();
+        auto ds = makeSources();
         try {
-            run(call(*ds));
+            run(call(ds));
             QFAIL("the call went through");
         } catch (const InvalidIdFailure &e) {
             QVERIFY(e.message().startsWith(QStringLiteral("Invalid id")));
@@ -344,8 +360,8 @@ private slots:
 
     void createPlaylistAnswersTheNewId() {
         server->on("POST", "/api/v1/playlists/", ScriptedResponse::json(R"({"id":77})"));
-        auto ds = makeSource();
-        QCOMPARE(run(ds->createPlaylist("Mix", QStringLiteral("d"), true)), QStringLiteral("77"));
+        auto ds = makeSources();
+        QCOMPARE(run(ds.library->createPlaylist("Mix", QStringLiteral("d"), true)), QStringLiteral("77"));
         QCOMPARE(
             server->requests().first().body,
             QByteArray(R"({"title":"Mix","description":"d","is_public":true,"user_id":"u1"})"));
@@ -353,13 +369,13 @@ private slots:
 
     void signedOutSendsNothing() {
         user.reset();
-        auto ds = makeSource();
-        QCOMPARE(errorOf([&] { run(ds->fetchLibraryPlaylists()); }),
+        auto ds = makeSources();
+        QCOMPARE(errorOf([&] { run(ds.catalog->fetchLibraryPlaylists()); }),
                  QStringLiteral("User not authenticated"));
-        QCOMPARE(errorOf([&] { run(ds->createPlaylist("x", std::nullopt, true)); }),
+        QCOMPARE(errorOf([&] { run(ds.library->createPlaylist("x", std::nullopt, true)); }),
                  QStringLiteral("User not authenticated"));
         user = QString();
-        QCOMPARE(errorOf([&] { run(ds->fetchLibraryPlaylists()); }),
+        QCOMPARE(errorOf([&] { run(ds.catalog->fetchLibraryPlaylists()); }),
                  QStringLiteral("User not authenticated"));
         QCOMPARE(server->requests().size(), 0);
     }
@@ -384,13 +400,13 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("parts");
 
-        QTest::newRow("uploadFile") << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+        QTest::newRow("uploadFile") << Call([](Sources &ds) -> QCoro::Task<> {
             UploadFileInput in{fileWith("a.png", "PNG"), "artists", 300, 400};
-            co_await ds.uploadFile(in);
+            co_await ds.studio->uploadFile(in);
         }) << "/api/v1/storage/upload"
                                     << QStringList{"file:a.png"};
         QTest::newRow("submitTrackRelease with cover")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    TrackReleaseInput in;
                    in.artistId = "a1";
                    in.audio = fileWith("s.wav", "RIFF");
@@ -403,69 +419,69 @@ private slots:
                    in.musicAuthor = QStringLiteral("M");
                    in.releaseDate = QStringLiteral("2025-01-01");
                    in.title = "Song";
-                   co_await ds.submitTrackRelease(in);
+                   co_await ds.studio->submitTrackRelease(in);
                })
             << "/api/v1/tracks/submit"
             << QStringList{"title",         "duration",         "artist_id",       "is_explicit",
                            "genre_id",      "release_date",     "lyrics",          "music_author",
                            "lyrics_author", "cover_file:c.png", "audio_file:s.wav"};
         QTest::newRow("submitTrackRelease minimal")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    TrackReleaseInput in;
                    in.artistId = "a1";
                    in.audio = fileWith("s.wav", "RIFF");
                    in.lyrics = QStringLiteral("   ");
                    in.title = "Song";
-                   co_await ds.submitTrackRelease(in);
+                   co_await ds.studio->submitTrackRelease(in);
                })
             << "/api/v1/tracks/submit"
             << QStringList{"title", "duration", "artist_id", "is_explicit", "audio_file:s.wav"};
         QTest::newRow("submitAlbumTracks")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    AlbumTracksInput in;
                    in.albumId = QStringLiteral("al1");
                    in.audio << fileWith("1.wav", "A") << fileWith("2.wav", "B")
                             << fileWith("3.wav", "C");
                    in.cover = fileWith("c.png", "P");
                    in.tracksMeta = QStringLiteral(R"([{"title":"x"}])");
-                   co_await ds.submitAlbumTracks(in);
+                   co_await ds.studio->submitAlbumTracks(in);
                })
             << "/api/v1/albums/al1/tracks"
             << QStringList{"tracks_meta", "cover_file:c.png", "audio_files:1.wav",
                            "audio_files:2.wav", "audio_files:3.wav"};
         QTest::newRow("resubmitTrack text only")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    TrackResubmitInput in;
                    in.genreId = QString(""); // sent as it is
                    in.lyrics = "";
                    in.title = "Again";
                    in.trackId = "t5";
-                   co_await ds.resubmitTrack(in);
+                   co_await ds.studio->resubmitTrack(in);
                })
             << "/api/v1/tracks/t5/resubmit"
             << QStringList{"title", "genre_id", "is_explicit", "lyrics"};
         QTest::newRow("resubmitTrack with files")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    TrackResubmitInput in;
                    in.audio = fileWith("a.wav", "A");
                    in.cover = fileWith("c.png", "C");
                    in.lyrics = "x";
                    in.title = "Again";
                    in.trackId = "t5";
-                   co_await ds.resubmitTrack(in);
+                   co_await ds.studio->resubmitTrack(in);
                })
             << "/api/v1/tracks/t5/resubmit"
             << QStringList{"title", "is_explicit", "lyrics", "cover_file:c.png",
                            "audio_file:a.wav"};
         QTest::newRow("createPendingEdit")
-            << Call([](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
+            << Call([](Sources &ds) -> QCoro::Task<> {
                    PendingEditInput in;
                    in.changes["bio"] = "new";
                    in.changes["name"] = "N";
                    in.entityId = "12";
                    in.entityType = "artist";
                    in.image = fileWith("i.png", "I");
-                   co_await ds.createPendingEdit(in);
+                   co_await ds.studio->createPendingEdit(in);
                })
             << "/api/v1/pending-edits/"
             << QStringList{"entity_type", "entity_id", "changes_json", "image_file:i.png"};
@@ -474,8 +490,8 @@ private slots:
         QFETCH(Call, call);
         QFETCH(QString, path);
         QFETCH(QStringList, parts);
-        auto ds = makeSource();
-        run(call(*ds));
+        auto ds = makeSources();
+        run(call(ds));
         QCOMPARE(server->requests().size(), 1);
         const RecordedRequest &r = server->requests().first();
         QCOMPARE(r.method, QByteArray("POST"));
@@ -486,14 +502,14 @@ private slots:
     }
 
     void multipartValues() {
-        auto ds = makeSource();
+        auto ds = makeSources();
         TrackReleaseInput in;
         in.artistId = "a1";
         in.audio = fileWith("s.wav", "RIFF");
         in.duration = 215;
         in.lyrics = QStringLiteral("  la la  ");
         in.title = "Song";
-        run(ds->submitTrackRelease(in));
+        run(ds.studio->submitTrackRelease(in));
         const QByteArray body = server->requests().first().body;
         QCOMPARE(partText(body, "duration"), QStringLiteral("215"));
         QCOMPARE(partText(body, "is_explicit"), QStringLiteral("false"));
@@ -506,7 +522,7 @@ private slots:
         edit.changes["bio"] = "B";
         edit.entityId = "7";
         edit.entityType = "band";
-        run(ds->createPendingEdit(edit));
+        run(ds.studio->createPendingEdit(edit));
         QCOMPARE(partText(server->requests().first().body, "changes_json"),
                  QStringLiteral(R"({"name":"N","bio":"B"})"));
     }
@@ -529,11 +545,11 @@ private slots:
         QFETCH(QString, expected);
         server->on("POST", "/api/v1/storage/upload",
                    ScriptedResponse::text(answer, "application/json", status));
-        auto ds = makeSource();
+        auto ds = makeSources();
         QString actual;
         const QString error = errorOf([&] {
             actual =
-                run(ds->uploadFile(UploadFileInput{fileWith("a.png", "PNG"), "albums", 300, 400}));
+                run(ds.studio->uploadFile(UploadFileInput{fileWith("a.png", "PNG"), "albums", 300, 400}));
         });
         QCOMPARE(error.isEmpty() ? actual : "!" + error, expected);
         QCOMPARE(server->requests().first().query,
@@ -544,11 +560,11 @@ private slots:
         token.reset();
         server->on("POST", "/api/v1/pending-edits/",
                    ScriptedResponse::text("no", "text/plain", 401));
-        auto ds = makeSource();
+        auto ds = makeSources();
         PendingEditInput in;
         in.entityId = "1";
         in.entityType = "artist";
-        QCOMPARE(errorOf([&] { run(ds->createPendingEdit(in)); }),
+        QCOMPARE(errorOf([&] { run(ds.studio->createPendingEdit(in)); }),
                  QStringLiteral("Failed to create pending edit: HTTP 401 — no"));
         QCOMPARE(server->requests().size(), 1);
         QVERIFY(!server->requests().first().hasHeader("Authorization"));
@@ -559,9 +575,9 @@ private slots:
         ScriptedResponse drop;
         drop.dropConnection = true;
         server->on("POST", "/api/v1/storage/upload", drop);
-        auto ds = makeSource();
+        auto ds = makeSources();
         QCOMPARE(errorOf([&] {
-                     run(ds->uploadFile(UploadFileInput{fileWith("a.png", "x"), "albums", 1, 1}));
+                     run(ds.studio->uploadFile(UploadFileInput{fileWith("a.png", "x"), "albums", 1, 1}));
                  }),
                  QStringLiteral("Network error"));
     }
@@ -580,7 +596,7 @@ private slots:
                 token = QStringLiteral("fresh");
                 co_return token;
             });
-        CatalogRemoteDataSource ds(client, [this] { return user; });
+        StudioRemoteDataSource ds(client);
         QCOMPARE(run(ds.uploadFile(UploadFileInput{fileWith("a.png", "PNG"), "artists", 300, 400})),
                  QStringLiteral("new.png"));
         QCOMPARE(refreshes, 1);
@@ -866,21 +882,21 @@ private slots:
         QTest::addColumn<int>("kept");
         QTest::addColumn<Call>("call");
         const auto trending = [](int limit) {
-            return Call([limit](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-                g_ids = idsOf(co_await ds.fetchTrendingTracks(limit));
+            return Call([limit](Sources &ds) -> QCoro::Task<> {
+                g_ids = idsOf(co_await ds.catalog->fetchTrendingTracks(limit));
             });
         };
-        const Call feed = [](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-            g_ids = idsOf((co_await ds.fetchReleaseFeed(24, false, 40)).newTracks);
+        const Call feed = [](Sources &ds) -> QCoro::Task<> {
+            g_ids = idsOf((co_await ds.catalog->fetchReleaseFeed(24, false, 40)).newTracks);
         };
-        const Call madeForYou = [](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-            g_ids = idsOf(co_await ds.fetchMadeForYou());
+        const Call madeForYou = [](Sources &ds) -> QCoro::Task<> {
+            g_ids = idsOf(co_await ds.catalog->fetchMadeForYou());
         };
-        const Call genreTop = [](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-            g_ids = idsOf((co_await ds.fetchGenreDetail(QStringLiteral("7"))).topTracks);
+        const Call genreTop = [](Sources &ds) -> QCoro::Task<> {
+            g_ids = idsOf((co_await ds.catalog->fetchGenreDetail(QStringLiteral("7"))).topTracks);
         };
-        const Call artistPopular = [](CatalogRemoteDataSource &ds) -> QCoro::Task<> {
-            g_ids = idsOf((co_await ds.fetchArtistDetail(QStringLiteral("3"))).popularTracks);
+        const Call artistPopular = [](Sources &ds) -> QCoro::Task<> {
+            g_ids = idsOf((co_await ds.catalog->fetchArtistDetail(QStringLiteral("3"))).popularTracks);
         };
         QTest::newRow("trending, more than asked")
             << "/api/v1/tracks/popular" << 12 << 8 << 5 << trending(5);
@@ -920,8 +936,8 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, cut);
         QTest::failOnWarning(QRegularExpression(QStringLiteral("answered")));
         g_ids.clear();
-        auto ds = makeSource();
-        run(call(*ds));
+        auto ds = makeSources();
+        run(call(ds));
         QCOMPARE(g_ids, firstIds(kept));
     }
 

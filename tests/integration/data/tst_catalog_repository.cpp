@@ -1,9 +1,14 @@
-// The repository over a real data source and a real HTTP server: which errors become empty
+// The repositories over real data sources and a real HTTP server: which errors become empty
 // lists and which become which Failure.
 #include "core/errors/app_exception.h"
 #include "core/errors/failure.h"
 #include "data/datasources/catalog_remote_data_source.h"
+#include "data/datasources/library_remote_data_source.h"
+#include "data/datasources/studio_remote_data_source.h"
 #include "data/repositories/catalog_repository_impl.h"
+#include "data/repositories/library_repository_impl.h"
+#include "data/repositories/repository_tasks.h"
+#include "data/repositories/studio_repository_impl.h"
 #include "fixtures/await.h"
 #include "fixtures/test_http_server.h"
 #include "services/api/api_client.h"
@@ -18,9 +23,16 @@ using orvane::test::RecordedRequest;
 using orvane::test::ScriptedResponse;
 using orvane::test::TestHttpServer;
 
+// The three repositories of one session, over one transport.
+struct Repositories {
+    std::shared_ptr<CatalogRepositoryImpl> catalog;
+    std::shared_ptr<LibraryRepositoryImpl> library;
+    std::shared_ptr<StudioRepositoryImpl> studio;
+};
+
 // Runs one repository call and describes its outcome: "empty", "items:N", "NetworkFailure",
 // "UnknownFailure", or "other".
-using Outcome = std::function<QString(CatalogRepository &)>;
+using Outcome = std::function<QString(Repositories &)>;
 Q_DECLARE_METATYPE(Outcome)
 
 namespace {
@@ -78,10 +90,15 @@ class TestCatalogRepository : public QObject {
     std::unique_ptr<TestHttpServer> server;
     std::optional<QString> user;
 
-    std::shared_ptr<CatalogRepositoryImpl> makeRepository() {
+    Repositories makeRepository() {
         auto client = std::make_shared<ApiClient>(server->baseUrl());
-        auto ds = std::make_shared<CatalogRemoteDataSource>(client, [this] { return user; });
-        return std::make_shared<CatalogRepositoryImpl>(ds);
+        auto userId = [this] { return user; };
+        return {std::make_shared<CatalogRepositoryImpl>(
+                    std::make_shared<CatalogRemoteDataSource>(client, userId)),
+                std::make_shared<LibraryRepositoryImpl>(
+                    std::make_shared<LibraryRemoteDataSource>(client, userId)),
+                std::make_shared<StudioRepositoryImpl>(
+                    std::make_shared<StudioRemoteDataSource>(client))};
     }
 
 private slots:
@@ -97,8 +114,8 @@ private slots:
         QTest::addColumn<Outcome>("call");
         QTest::addColumn<QString>("expected");
 
-        const Outcome liked = [](CatalogRepository &r) {
-            return outcomeOf(r.fetchLikedTracks());
+        const Outcome liked = [](Repositories &r) {
+            return outcomeOf(r.catalog->fetchLikedTracks());
         };
         QTest::newRow("liked: 401 is empty")
             << "/api/v1/likes/tracks" << QByteArray("{}") << 401 << liked << "empty";
@@ -110,10 +127,10 @@ private slots:
             << "/api/v1/likes/tracks" << QByteArray("{}") << 500 << liked << "NetworkFailure";
         QTest::newRow("liked: numeric title is unknown")
             << "/api/v1/likes/tracks" << QByteArray(R"([{"track_id":1,"title":5}])") << 200
-            << Outcome([](CatalogRepository &r) { return outcomeOf(r.fetchLikedTracks()); })
+            << Outcome([](Repositories &r) { return outcomeOf(r.catalog->fetchLikedTracks()); })
             << "UnknownFailure"; // the track list below carries the numeric title
-        const Outcome genres = [](CatalogRepository &r) {
-            return outcomeOf(r.fetchGenres(10));
+        const Outcome genres = [](Repositories &r) {
+            return outcomeOf(r.catalog->fetchGenres(10));
         };
         QTest::newRow("genres: 500 is empty")
             << "/api/v1/genres/" << QByteArray("{}") << 500 << genres << "empty";
@@ -121,58 +138,58 @@ private slots:
             << "/api/v1/genres/" << QByteArray("{}") << 200 << genres << "empty";
         QTest::newRow("genres: list") << "/api/v1/genres/" << QByteArray(R"([{"id":1},{"id":2}])")
                                       << 200 << genres << "items:2";
-        const Outcome followed = [](CatalogRepository &r) {
-            return outcomeOf(r.fetchFollowedArtists());
+        const Outcome followed = [](Repositories &r) {
+            return outcomeOf(r.catalog->fetchFollowedArtists());
         };
         QTest::newRow("followed: 401 surfaces")
             << "/api/v1/follows/artists" << QByteArray("{}") << 401 << followed << "NetworkFailure";
         QTest::newRow("followed: missing date is unknown")
             << "/api/v1/follows/artists" << QByteArray(R"([{"artist_id":1}])") << 200 << followed
             << "UnknownFailure";
-        const Outcome madeForYou = [](CatalogRepository &r) {
-            return outcomeOf(r.fetchMadeForYou(10));
+        const Outcome madeForYou = [](Repositories &r) {
+            return outcomeOf(r.catalog->fetchMadeForYou(10));
         };
         QTest::newRow("made for you: 401 is empty")
             << "/api/v1/tracks/popular" << QByteArray("x") << 401 << madeForYou << "empty";
         QTest::newRow("made for you: 500 surfaces")
             << "/api/v1/tracks/popular" << QByteArray("x") << 500 << madeForYou << "NetworkFailure";
-        const Outcome playlist = [](CatalogRepository &r) {
-            return failureOf(r.fetchPlaylist("nope"));
+        const Outcome playlist = [](Repositories &r) {
+            return failureOf(r.catalog->fetchPlaylist("nope"));
         };
         QTest::newRow("missing playlist")
             << "/api/v1/playlists/nope" << QByteArray("x") << 404 << playlist << "NetworkFailure";
-        const Outcome myTracks = [](CatalogRepository &r) {
-            return outcomeOf(r.fetchMyTracks());
+        const Outcome myTracks = [](Repositories &r) {
+            return outcomeOf(r.studio->fetchMyTracks());
         };
         QTest::newRow("my tracks: 500 is empty")
             << "/api/v1/tracks/my" << QByteArray("x") << 500 << myTracks << "empty";
-        const Outcome myBands = [](CatalogRepository &r) {
-            return outcomeOf(r.fetchMyBands());
+        const Outcome myBands = [](Repositories &r) {
+            return outcomeOf(r.studio->fetchMyBands());
         };
         QTest::newRow("my bands: 401 is empty")
             << "/api/v1/bands/my" << QByteArray("x") << 401 << myBands << "empty";
         QTest::newRow("my bands: 500 surfaces")
             << "/api/v1/bands/my" << QByteArray("x") << 500 << myBands << "NetworkFailure";
-        const Outcome like = [](CatalogRepository &r) {
-            return voidFailureOf(r.likeTrack("t"));
+        const Outcome like = [](Repositories &r) {
+            return voidFailureOf(r.library->likeTrack("t"));
         };
         QTest::newRow("like: 500 surfaces")
             << "/api/v1/likes/tracks" << QByteArray("x") << 500 << like << "NetworkFailure";
-        const Outcome upload = [](CatalogRepository &r) {
-            return failureOf(r.uploadFile(anUpload()));
+        const Outcome upload = [](Repositories &r) {
+            return failureOf(r.studio->uploadFile(anUpload()));
         };
         QTest::newRow("upload: 500 is a network failure")
             << "/api/v1/storage/upload" << QByteArray("x") << 500 << upload << "NetworkFailure";
         // Refused before any request, and named as what it is, not as a network failure.
         QTest::newRow("remove track \"..\" from a playlist: invalid id")
             << "/api/v1/playlists/5/" << QByteArray("{}") << 200
-            << Outcome([](CatalogRepository &r) {
-                   return voidFailureOf(r.removeTrackFromPlaylist("5", ".."));
+            << Outcome([](Repositories &r) {
+                   return voidFailureOf(r.library->removeTrackFromPlaylist("5", ".."));
                })
             << "InvalidIdFailure";
         QTest::newRow("album \"..\": invalid id")
             << "/api/v1/" << QByteArray("{}") << 200
-            << Outcome([](CatalogRepository &r) { return failureOf(r.fetchAlbum("..")); })
+            << Outcome([](Repositories &r) { return failureOf(r.catalog->fetchAlbum("..")); })
             << "InvalidIdFailure";
     }
     void errorShapes() {
@@ -189,7 +206,7 @@ private slots:
             return ScriptedResponse::json("[]");
         });
         auto repo = makeRepository();
-        QCOMPARE(call(*repo), expected);
+        QCOMPARE(call(repo), expected);
         if (expected == u"InvalidIdFailure")
             QVERIFY(server->requests().isEmpty());
     }
@@ -200,7 +217,7 @@ private slots:
         drop.dropConnection = true;
         server->on("POST", "/api/v1/storage/upload", drop);
         auto repo = makeRepository();
-        QCOMPARE(failureOf(repo->uploadFile(anUpload())), QStringLiteral("NetworkFailure"));
+        QCOMPARE(failureOf(repo.studio->uploadFile(anUpload())), QStringLiteral("NetworkFailure"));
     }
 
     // A cancelled upload is the user's choice: it surfaces as itself, never as a failure of the
@@ -212,7 +229,7 @@ private slots:
         upload.control.cancel = std::make_shared<CancelToken>();
         upload.control.cancel->cancel();
         try {
-            test::await(repo->uploadFile(upload));
+            test::await(repo.studio->uploadFile(upload));
             QFAIL("the upload was sent");
         } catch (const CancelledFailure &f) {
             QCOMPARE(errorText(f), QString("Upload cancelled"));
@@ -268,11 +285,11 @@ private slots:
             return QStringLiteral("ok");
         };
         // An upload and a plain JSON call are named alike.
-        QCOMPARE(describe([&] { test::await(repo->uploadFile(anUpload())); }), expected);
+        QCOMPARE(describe([&] { test::await(repo.studio->uploadFile(anUpload())); }), expected);
         QCOMPARE(describe([&] {
                      ArtistProfileInput in;
                      in.name = "Ada";
-                     test::await(repo->createArtistProfile(in));
+                     test::await(repo.studio->createArtistProfile(in));
                  }),
                  expected);
     }
@@ -280,7 +297,7 @@ private slots:
     void signedOutCreatePlaylistIsNetworkFailure() {
         user.reset();
         auto repo = makeRepository();
-        QCOMPARE(failureOf(repo->createPlaylist("x", std::nullopt, true)),
+        QCOMPARE(failureOf(repo.library->createPlaylist("x", std::nullopt, true)),
                  QStringLiteral("NetworkFailure"));
         QCOMPARE(server->requests().size(), 0);
     }
@@ -288,20 +305,20 @@ private slots:
     void blankSearchSendsNothing_data() {
         QTest::addColumn<Outcome>("call");
         QTest::newRow("tracks") << Outcome(
-            [](CatalogRepository &r) { return outcomeOf(r.searchTracks("   ", 25)); });
+            [](Repositories &r) { return outcomeOf(r.catalog->searchTracks("   ", 25)); });
         QTest::newRow("artists") << Outcome(
-            [](CatalogRepository &r) { return outcomeOf(r.searchArtists("", 25)); });
+            [](Repositories &r) { return outcomeOf(r.catalog->searchArtists("", 25)); });
         QTest::newRow("bands") << Outcome(
-            [](CatalogRepository &r) { return outcomeOf(r.searchBands("\t", 25)); });
+            [](Repositories &r) { return outcomeOf(r.catalog->searchBands("\t", 25)); });
         QTest::newRow("albums") << Outcome(
-            [](CatalogRepository &r) { return outcomeOf(r.searchAlbums(" ", 25)); });
+            [](Repositories &r) { return outcomeOf(r.catalog->searchAlbums(" ", 25)); });
         QTest::newRow("playlists")
-            << Outcome([](CatalogRepository &r) { return outcomeOf(r.searchPlaylists("  ", 25)); });
+            << Outcome([](Repositories &r) { return outcomeOf(r.catalog->searchPlaylists("  ", 25)); });
     }
     void blankSearchSendsNothing() {
         QFETCH(Outcome, call);
         auto repo = makeRepository();
-        QCOMPARE(call(*repo), QStringLiteral("empty"));
+        QCOMPARE(call(repo), QStringLiteral("empty"));
         QCOMPARE(server->requests().size(), 0);
     }
 
@@ -311,13 +328,13 @@ private slots:
             ScriptedResponse::json(
                 R"([{"id":1,"title":"jazz nights"},{"id":2,"title":" jazz"},{"id":3,"title":"jaz z"}])"));
         auto repo = makeRepository();
-        QCOMPARE(outcomeOf(repo->searchPlaylists("  jazz ", 25)), QStringLiteral("items:2"));
+        QCOMPARE(outcomeOf(repo.catalog->searchPlaylists("  jazz ", 25)), QStringLiteral("items:2"));
     }
 
     void searchDenialIsEmpty() {
         server->on("GET", "/api/v1/tracks/", ScriptedResponse::json("Unauthorized", 401));
         auto repo = makeRepository();
-        QCOMPARE(outcomeOf(repo->searchTracks("x", 25)), QStringLiteral("empty"));
+        QCOMPARE(outcomeOf(repo.catalog->searchTracks("x", 25)), QStringLiteral("empty"));
     }
 
     void releasedOnly() {
@@ -337,12 +354,12 @@ private slots:
                            .arg(tomorrow)
                            .toUtf8()));
         auto repo = makeRepository();
-        const QList<Track> trending = orvane::test::await(repo->fetchTrendingTracks(10));
+        const QList<Track> trending = orvane::test::await(repo.catalog->fetchTrendingTracks(10));
         QStringList ids;
         for (const auto &t : trending)
             ids << t.id;
         QCOMPARE(ids, QStringList({"now", "past"}));
-        const auto liked = orvane::test::await(repo->fetchLikedTracks());
+        const auto liked = orvane::test::await(repo.catalog->fetchLikedTracks());
         QCOMPARE(liked.size(), 1);
         QCOMPARE(liked.first().track.id, QStringLiteral("now"));
     }
@@ -350,7 +367,7 @@ private slots:
     void mapError() {
         auto kindOf = [](std::exception_ptr e) {
             try {
-                CatalogRepositoryImpl::_mapError(e);
+                repository::rethrowAsFailure(e);
             } catch (const Failure &f) {
                 return f.kind();
             }
@@ -384,7 +401,7 @@ private slots:
         std::optional<AppExceptionCause> cause;
         if (status != 0)
             cause = HttpResponseCause{status, {}, {}};
-        QCOMPARE(CatalogRepositoryImpl::_isPermissionDenied(
+        QCOMPARE(repository::isPermissionDenied(
                      std::make_exception_ptr(AppException(message, cause))),
                  denied);
     }

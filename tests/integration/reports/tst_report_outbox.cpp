@@ -1,7 +1,7 @@
 // Listening reports kept until the platform accepts them, against a real HTTP server on loopback
 // that can go away and come back on the same port.
-#include "data/datasources/catalog_remote_data_source.h"
-#include "data/repositories/catalog_repository_impl.h"
+#include "data/datasources/library_remote_data_source.h"
+#include "data/repositories/library_repository_impl.h"
 #include "fixtures/test_http_server.h"
 #include "services/api/api_client.h"
 #include "services/reports/report_outbox.h"
@@ -25,7 +25,7 @@ struct Rig {
     TestHttpServer server;
     QTemporaryDir dir;
     QString user = "7";
-    std::shared_ptr<CatalogRepository> repository;
+    std::shared_ptr<LibraryRepository> repository;
     std::unique_ptr<ReportOutbox> outbox;
 
     Rig() {
@@ -33,8 +33,8 @@ struct Rig {
         auto client = std::make_shared<ApiClient>(server.baseUrl(), [this] {
             return user.isEmpty() ? std::nullopt : std::optional<QString>("token-" + user);
         });
-        repository = std::make_shared<CatalogRepositoryImpl>(
-            std::make_shared<CatalogRemoteDataSource>(client, [] { return std::nullopt; }));
+        repository = std::make_shared<LibraryRepositoryImpl>(
+            std::make_shared<LibraryRemoteDataSource>(client, [] { return std::nullopt; }));
         open();
     }
     QString file() const { return dir.filePath("listening-reports.json"); }

@@ -3,12 +3,14 @@
 // cap, and what a single sends. Audio files are described by name and size only: the wizard
 // never reads them (their paths lead nowhere).
 #include "fixtures/scripted_file_picker.h"
+#include "presentation/ai_studio/month_grid.h"
 #include "presentation/ai_studio/release_wizard.h"
 #include "presentation/ai_studio/studio_rules.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -181,12 +183,70 @@ private slots:
         QCOMPARE(names(w.albumRequest().audio),
                  (QStringList{"second.wav", "first.wav", "third.wav"}));
         QCOMPARE(w.albumRequest().audio.first().path, QString("/nonexistent/second.wav"));
-        AlbumTrackModel *model = w.albumTracks();
-        QCOMPARE(model->data(model->index(0), AlbumTrackModel::NumberRole).toInt(), 1);
-        QCOMPARE(model->data(model->index(0), AlbumTrackModel::TitleRole).toString(),
-                 QString("second"));
+        QCOMPARE(w.albumTrackRows().at(0).number, 1);
+        QCOMPARE(w.albumTrackRows().at(0).title, QString("second"));
         w.moveTrackDown(0);
         QCOMPARE(names(w.albumRequest().audio).first(), QString("first.wav"));
+    }
+
+    // The track list reaches the view as row edits: a move is a move and renumbers the rows
+    // it passed, a title or explicit mark changes its own row, a removal removes one row; the
+    // rows the edit did not touch keep their delegates.
+    void trackEditsReachTheViewRowByRow() {
+        ReleaseWizard w;
+        w.setReleaseType("album");
+        w.offerAlbumFiles({wav("a.wav", 44), wav("b.wav", 44), wav("c.wav", 44), wav("d.wav", 44)});
+        QAbstractItemModel *model = w.albumTracks();
+        QCOMPARE(model->rowCount(), 4);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy moved(model, &QAbstractItemModel::rowsMoved);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy wizardChanged(&w, &ReleaseWizard::changed);
+        auto rows = [&] {
+            QStringList out;
+            for (const AlbumTrackRow &r : w.albumTrackRows())
+                out << QString::number(r.number) + " " + r.title + (r.isLast ? "." : "");
+            return out;
+        };
+
+        w.moveTrackUp(2);
+        QCOMPARE(rows(), (QStringList{"1 a", "2 c", "3 b", "4 d."}));
+        QCOMPARE(moved.size(), 1);
+        for (const QList<QVariant> &args : changed) {
+            QVERIFY(args.at(0).toModelIndex().row() >= 1);
+            QVERIFY(args.at(1).toModelIndex().row() <= 2);
+        }
+        changed.clear();
+
+        w.setTrackTitle(3, "Outro");
+        w.toggleTrackExplicit(0);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 3);
+        QCOMPARE(changed.at(1).at(0).toModelIndex().row(), 0);
+        QVERIFY(w.albumTrackRows().at(0).isExplicit);
+        changed.clear();
+
+        w.removeTrack(3);
+        QCOMPARE(rows(), (QStringList{"1 a", "2 c", "3 b."}));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(changed.size(), 1); // the new last row
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
+
+        // Out of range and no-op edits change nothing.
+        wizardChanged.clear();
+        w.moveTrackUp(0);
+        w.moveTrackDown(2);
+        w.removeTrack(7);
+        w.setTrackTitle(-1, "x");
+        w.setTrackTitle(0, "a");
+        QCOMPARE(wizardChanged.size(), 0);
+        QCOMPARE(resets.size(), 0);
+
+        // Files picked twice stay two rows.
+        w.offerAlbumFiles({wav("a.wav", 44)});
+        QCOMPARE(rows(), (QStringList{"1 a", "2 c", "3 b", "4 a."}));
+        QCOMPARE(resets.size(), 0);
     }
 
     void metadataKeysInOrder() {
@@ -310,7 +370,8 @@ private slots:
         QVERIFY(w.firstSelectableDate() <= today.addDays(7));
         QVERIFY(w.lastSelectableDate() >= today.addDays(364));
         const QDate first = w.firstSelectableDate();
-        const QVariantList cells = w.monthCells(first.year(), first.month());
+        const QVariantList cells =
+            MonthGrid::cellsOf(first.year(), first.month(), first, w.lastSelectableDate());
         int selectable = 0;
         bool firstDaySelectable = false;
         for (const QVariant &cell : cells) {
@@ -360,7 +421,8 @@ private slots:
         QCOMPARE(w.pickerStartKey(), dayKey);
         // Exactly the chosen day's cell carries the chosen key.
         QStringList marked;
-        for (const QVariant &cell : w.monthCells(day.year(), day.month())) {
+        for (const QVariant &cell :
+             MonthGrid::cellsOf(day.year(), day.month(), first, w.lastSelectableDate())) {
             const QVariantMap m = cell.toMap();
             if (m.value("day").toInt() > 0 && m.value("key").toString() == w.releaseDateKey())
                 marked << QString::number(m.value("day").toInt());

@@ -1,10 +1,8 @@
-// The catalogue data source's library writes (likes, follows, playlists, play reports and the
-// listening history) and the creator studio's calls, uploads included. Reading, with the caches
-// and their indexes, is in catalog_remote_data_source.cpp.
-#include "data/datasources/catalog_remote_data_source.h"
+// The creator studio's calls: new profiles and albums as JSON, uploads, releases, resubmissions
+// and edits as multipart requests, and the creator's own lists.
+#include "data/datasources/studio_remote_data_source.h"
 
 #include "core/errors/app_exception.h"
-#include "core/errors/failure.h"
 #include "core/utils/path_segment.h"
 #include "data/dtos/json_read.h"
 #include "services/api/api_client.h"
@@ -23,13 +21,6 @@ QString seg(const QString &id) {
     return pathSegment(id);
 }
 
-// An id sent in a body names one resource as much as one in a path.
-JsonOut idValue(const QString &id) {
-    if (!isUsableId(id))
-        throw InvalidIdFailure(id);
-    return JsonOut(id.toStdString());
-}
-
 JsonOut str(const QString &s) {
     return JsonOut(s.toStdString());
 }
@@ -40,80 +31,12 @@ bool nonEmpty(const std::optional<QString> &s) {
 
 } // namespace
 
-// --- library writes ---
+StudioRemoteDataSource::StudioRemoteDataSource(std::shared_ptr<ApiClient> client)
+    : client_(std::move(client)) {}
 
-QCoro::Task<> CatalogRemoteDataSource::likeTrack(QString trackId) {
-    JsonOut body = JsonOut::object();
-    body["track_id"] = idValue(trackId);
-    co_await client_->post(QStringLiteral("/api/v1/likes/tracks"), body);
-}
+StudioRemoteDataSource::~StudioRemoteDataSource() = default;
 
-QCoro::Task<> CatalogRemoteDataSource::unlikeTrack(QString trackId) {
-    co_await client_->del(QStringLiteral("/api/v1/likes/tracks/") + seg(trackId));
-}
-
-QCoro::Task<> CatalogRemoteDataSource::followArtist(QString artistId) {
-    JsonOut body = JsonOut::object();
-    body["artist_id"] = idValue(artistId);
-    co_await client_->post(QStringLiteral("/api/v1/follows/artists"), body);
-}
-
-QCoro::Task<> CatalogRemoteDataSource::unfollowArtist(QString artistId) {
-    co_await client_->del(QStringLiteral("/api/v1/follows/artists/") + seg(artistId));
-}
-
-QCoro::Task<> CatalogRemoteDataSource::savePlaylist(QString playlistId) {
-    JsonOut body = JsonOut::object();
-    body["playlist_id"] = idValue(playlistId);
-    co_await client_->post(QStringLiteral("/api/v1/likes/playlists"), body);
-}
-
-QCoro::Task<> CatalogRemoteDataSource::unsavePlaylist(QString playlistId) {
-    co_await client_->del(QStringLiteral("/api/v1/likes/playlists/") + seg(playlistId));
-}
-
-QCoro::Task<QString> CatalogRemoteDataSource::createPlaylist(QString title,
-                                                             std::optional<QString> description,
-                                                             bool isPublic) {
-    const QString userId = _requireUserId();
-    JsonOut body = JsonOut::object();
-    body["title"] = str(title);
-    body["description"] = description ? str(*description) : JsonOut(nullptr);
-    body["is_public"] = isPublic;
-    body["user_id"] = str(userId);
-    const JsonValue answer = co_await client_->post(QStringLiteral("/api/v1/playlists/"), body);
-    co_return any(answer["id"]).value_or(QString());
-}
-
-QCoro::Task<> CatalogRemoteDataSource::addTrackToPlaylist(QString playlistId, QString trackId) {
-    JsonOut body = JsonOut::object();
-    body["playlist_id"] = idValue(playlistId);
-    body["track_id"] = idValue(trackId);
-    body["position"] = 0;
-    co_await client_->post(
-        QStringLiteral("/api/v1/playlists/") + seg(playlistId) + QStringLiteral("/tracks"), body);
-}
-
-QCoro::Task<> CatalogRemoteDataSource::removeTrackFromPlaylist(QString playlistId,
-                                                               QString trackId) {
-    co_await client_->del(QStringLiteral("/api/v1/playlists/") + seg(playlistId) +
-                          QStringLiteral("/tracks/") + seg(trackId));
-}
-
-QCoro::Task<> CatalogRemoteDataSource::reportPlay(QString trackId, int seconds) {
-    co_await client_->post(QStringLiteral("/api/v1/tracks/") + seg(trackId) +
-                           QStringLiteral("/play?duration=") + QString::number(seconds));
-}
-
-QCoro::Task<> CatalogRemoteDataSource::recordRecentlyPlayed(QString trackId) {
-    JsonOut body = JsonOut::object();
-    body["track_id"] = idValue(trackId);
-    co_await client_->post(QStringLiteral("/api/v1/recently-played/"), body);
-}
-
-// --- creator studio ---
-
-QCoro::Task<ArtistSummaryDto> CatalogRemoteDataSource::createArtistProfile(ArtistProfileInput in) {
+QCoro::Task<ArtistSummaryDto> StudioRemoteDataSource::createArtistProfile(ArtistProfileInput in) {
     JsonOut body = JsonOut::object();
     body["name"] = str(in.name);
     body["is_ai"] = in.isAi;
@@ -132,7 +55,7 @@ QCoro::Task<ArtistSummaryDto> CatalogRemoteDataSource::createArtistProfile(Artis
     co_return ArtistSummaryDto::fromMap(requireObject(answer, "artist"));
 }
 
-QCoro::Task<BandSummaryDto> CatalogRemoteDataSource::createBandProfile(BandProfileInput in) {
+QCoro::Task<BandSummaryDto> StudioRemoteDataSource::createBandProfile(BandProfileInput in) {
     JsonOut body = JsonOut::object();
     body["name"] = str(in.name);
     const QString bio = in.bio.value_or(QString()).trimmed();
@@ -152,7 +75,7 @@ QCoro::Task<BandSummaryDto> CatalogRemoteDataSource::createBandProfile(BandProfi
     co_return BandSummaryDto::fromMap(requireObject(answer, "band"));
 }
 
-QCoro::Task<> CatalogRemoteDataSource::addBandMember(BandMemberInput in) {
+QCoro::Task<> StudioRemoteDataSource::addBandMember(BandMemberInput in) {
     JsonOut body = JsonOut::object();
     body["artist_id"] = str(in.artistId);
     if (nonEmpty(in.role))
@@ -161,7 +84,7 @@ QCoro::Task<> CatalogRemoteDataSource::addBandMember(BandMemberInput in) {
         QStringLiteral("/api/v1/bands/") + seg(in.bandId) + QStringLiteral("/members"), body);
 }
 
-QCoro::Task<JsonValue> CatalogRemoteDataSource::createAlbum(AlbumInput in) {
+QCoro::Task<JsonValue> StudioRemoteDataSource::createAlbum(AlbumInput in) {
     JsonOut body = JsonOut::object();
     body["title"] = str(in.title);
     body["artist_id"] = str(in.artistId);
@@ -175,24 +98,24 @@ QCoro::Task<JsonValue> CatalogRemoteDataSource::createAlbum(AlbumInput in) {
     co_return requireObject(answer, "album");
 }
 
-QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::fetchMyArtists() {
+QCoro::Task<QList<ArtistSummaryDto>> StudioRemoteDataSource::fetchMyArtists() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/artists/my"));
     co_return readAll<ArtistSummaryDto>(requireListObjects(answer, "my artists"),
                                         &ArtistSummaryDto::fromMap);
 }
 
-QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::fetchMyBands() {
+QCoro::Task<QList<BandSummaryDto>> StudioRemoteDataSource::fetchMyBands() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/bands/my"));
     co_return readAll<BandSummaryDto>(requireListObjects(answer, "my bands"),
                                       &BandSummaryDto::fromMap);
 }
 
-QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::fetchMyTracks() {
+QCoro::Task<QList<TrackDto>> StudioRemoteDataSource::fetchMyTracks() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/tracks/my"));
     co_return readAll<TrackDto>(requireListObjects(answer, "my tracks"), &TrackDto::fromMap);
 }
 
-QCoro::Task<QList<PendingEditDto>> CatalogRemoteDataSource::fetchMyPendingEdits() {
+QCoro::Task<QList<PendingEditDto>> StudioRemoteDataSource::fetchMyPendingEdits() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/pending-edits/my"));
     co_return readAll<PendingEditDto>(requireListObjects(answer, "pending edits"),
                                       &PendingEditDto::fromMap);
@@ -218,7 +141,7 @@ MultipartPart filePart(const QString &field, const UploadFile &file) {
 
 } // namespace
 
-QCoro::Task<JsonValue> CatalogRemoteDataSource::_sendMultipart(QString path,
+QCoro::Task<JsonValue> StudioRemoteDataSource::_sendMultipart(QString path,
                                                                std::optional<QueryParams> query,
                                                                QList<MultipartPart> parts,
                                                                QString failurePrefix,
@@ -241,7 +164,7 @@ QCoro::Task<JsonValue> CatalogRemoteDataSource::_sendMultipart(QString path,
     co_return requireObject(answer, "answer");
 }
 
-QCoro::Task<QString> CatalogRemoteDataSource::uploadFile(UploadFileInput in) {
+QCoro::Task<QString> StudioRemoteDataSource::uploadFile(UploadFileInput in) {
     QueryParams query;
     query.append({QStringLiteral("folder"), in.folder});
     query.append({QStringLiteral("min_width"), in.minWidth});
@@ -258,7 +181,7 @@ QCoro::Task<QString> CatalogRemoteDataSource::uploadFile(UploadFileInput in) {
     co_return path;
 }
 
-QCoro::Task<TrackDto> CatalogRemoteDataSource::submitTrackRelease(TrackReleaseInput in) {
+QCoro::Task<TrackDto> StudioRemoteDataSource::submitTrackRelease(TrackReleaseInput in) {
     QList<MultipartPart> parts;
     auto field = [&](const char *name, const QString &value) {
         parts.append(MultipartPart{QString::fromLatin1(name), value.toUtf8(), std::nullopt});
@@ -287,7 +210,7 @@ QCoro::Task<TrackDto> CatalogRemoteDataSource::submitTrackRelease(TrackReleaseIn
     co_return TrackDto::fromMap(answer);
 }
 
-QCoro::Task<JsonValue> CatalogRemoteDataSource::submitAlbumTracks(AlbumTracksInput in) {
+QCoro::Task<JsonValue> StudioRemoteDataSource::submitAlbumTracks(AlbumTracksInput in) {
     QList<MultipartPart> parts;
     parts.append(
         MultipartPart{QStringLiteral("tracks_meta"), in.tracksMeta.toUtf8(), std::nullopt});
@@ -301,7 +224,7 @@ QCoro::Task<JsonValue> CatalogRemoteDataSource::submitAlbumTracks(AlbumTracksInp
         std::move(in.control));
 }
 
-QCoro::Task<TrackDto> CatalogRemoteDataSource::resubmitTrack(TrackResubmitInput in) {
+QCoro::Task<TrackDto> StudioRemoteDataSource::resubmitTrack(TrackResubmitInput in) {
     QList<MultipartPart> parts;
     auto field = [&](const char *name, const QString &value) {
         parts.append(MultipartPart{QString::fromLatin1(name), value.toUtf8(), std::nullopt});
@@ -322,7 +245,7 @@ QCoro::Task<TrackDto> CatalogRemoteDataSource::resubmitTrack(TrackResubmitInput 
     co_return TrackDto::fromMap(answer);
 }
 
-QCoro::Task<PendingEditDto> CatalogRemoteDataSource::createPendingEdit(PendingEditInput in) {
+QCoro::Task<PendingEditDto> StudioRemoteDataSource::createPendingEdit(PendingEditInput in) {
     QList<MultipartPart> parts;
     parts.append(
         MultipartPart{QStringLiteral("entity_type"), in.entityType.toUtf8(), std::nullopt});
