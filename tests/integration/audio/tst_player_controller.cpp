@@ -3,8 +3,8 @@
 // play report and the listening history.
 #include "audio_fixture.h"
 
-#include "data/datasources/catalog_remote_data_source.h"
-#include "data/repositories/catalog_repository_impl.h"
+#include "data/datasources/library_remote_data_source.h"
+#include "data/repositories/library_repository_impl.h"
 #include "fixtures/recording_reporter.h"
 #include "presentation/shell/shell_shortcuts.h"
 #include "services/api/api_client.h"

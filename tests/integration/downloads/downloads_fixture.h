@@ -8,7 +8,9 @@
 #include "data/billing/billing_remote_data_source.h"
 #include "data/billing/billing_repository_impl.h"
 #include "data/datasources/catalog_remote_data_source.h"
+#include "data/datasources/library_remote_data_source.h"
 #include "data/repositories/catalog_repository_impl.h"
+#include "data/repositories/library_repository_impl.h"
 #include "data/utils/storage_path_resolver.h"
 #include "services/api/api_client.h"
 #include "services/downloads/download_manager.h"
@@ -28,6 +30,7 @@ public:
     QTemporaryDir dir;
     std::shared_ptr<ApiClient> client;
     std::shared_ptr<CatalogRepository> catalog;
+    std::shared_ptr<LibraryRepository> library; // where plays are reported
     std::shared_ptr<BillingRepository> billing;
     // What GET /api/v1/billing/me says of downloads: "true", "false" or "" (not said).
     QByteArray canDownload = "true";
@@ -37,6 +40,8 @@ public:
         client = std::make_shared<ApiClient>(server.baseUrl(),
                                              [] { return std::optional<QString>("token-1"); });
         catalog = std::make_shared<CatalogRepositoryImpl>(std::make_shared<CatalogRemoteDataSource>(
+            client, [] { return std::optional<QString>("u1"); }));
+        library = std::make_shared<LibraryRepositoryImpl>(std::make_shared<LibraryRemoteDataSource>(
             client, [] { return std::optional<QString>("u1"); }));
         billing = std::make_shared<BillingRepositoryImpl>(
             std::make_shared<BillingRemoteDataSource>(client));

@@ -57,11 +57,11 @@ private slots:
         const qsizetype requestsBefore = p.server.requests().size();
         QTemporaryDir dir;
         auto outbox = std::make_shared<ReportOutbox>(
-            dir.filePath("reports.json"), [&] { return p.catalog; }, [] { return "u1"; });
+            dir.filePath("reports.json"), [&] { return p.library; }, [] { return "u1"; });
         connect(&connectivity, &Connectivity::reconnected, outbox.get(), &ReportOutbox::drain);
         // A "second" of 100 ms: the play is reported after 3 s of listening.
         PlayerController player(
-            playerOver(*m), [&] { return p.catalog; }, [] { return true; },
+            playerOver(*m), [&] { return p.library; }, [] { return true; },
             PlayerOptions{.listenTick = 100ms, .reporter = outbox, .reachable = [&] {
                               return connectivity.check();
                           }});
@@ -112,7 +112,7 @@ private slots:
         m->setUser("u2");
         p.server.goDown();
         PlayerController player(
-            playerOver(*m), [&] { return p.catalog; }, [] { return true; },
+            playerOver(*m), [&] { return p.library; }, [] { return true; },
             PlayerOptions{.reachable = unreachable});
         player.playTracks(tracks, 0);
         // u2 has no copy: the track needs the network, which is away.
