@@ -279,7 +279,9 @@ std::function<std::optional<QString>()> AppScope::fixedUserId() {
     const QString user = userId();
     const std::optional<QString> fixed =
         user.isEmpty() ? std::nullopt : std::optional<QString>(user);
-    return [fixed] { return fixed; };
+    return [fixed] {
+        return fixed;
+    };
 }
 
 std::shared_ptr<CatalogRemoteDataSource> AppScope::catalogDataSource() {

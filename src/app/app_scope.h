@@ -4,8 +4,8 @@
 #include <QString>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 Q_MOC_INCLUDE("app/routes/app_router.h")

@@ -142,10 +142,10 @@ MultipartPart filePart(const QString &field, const UploadFile &file) {
 } // namespace
 
 QCoro::Task<JsonValue> StudioRemoteDataSource::_sendMultipart(QString path,
-                                                               std::optional<QueryParams> query,
-                                                               QList<MultipartPart> parts,
-                                                               QString failurePrefix,
-                                                               UploadControl control) {
+                                                              std::optional<QueryParams> query,
+                                                              QList<MultipartPart> parts,
+                                                              QString failurePrefix,
+                                                              UploadControl control) {
     JsonValue answer;
     try {
         answer = co_await client_->postMultipart(std::move(path), std::move(parts),

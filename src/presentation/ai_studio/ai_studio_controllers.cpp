@@ -112,8 +112,8 @@ void requireReadable(const QList<std::optional<StudioFile>> &files) {
     }
 }
 
-QCoro::Task<> createArtistBody(std::shared_ptr<StudioRepository> repo,
-                               ArtistProfileRequest request, UploadPlan plan) {
+QCoro::Task<> createArtistBody(std::shared_ptr<StudioRepository> repo, ArtistProfileRequest request,
+                               UploadPlan plan) {
     requireReadable({request.photo, request.cover});
     // Both uploads are planned first, so the progress counts them together.
     UploadControl photoUpload, coverUpload;

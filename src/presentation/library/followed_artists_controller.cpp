@@ -9,8 +9,8 @@
 namespace orvane {
 
 FollowedArtistsController::FollowedArtistsController(RepositoryGetter repository,
-                                                       LibraryRepositoryGetter changes,
-                                                       QObject *parent)
+                                                     LibraryRepositoryGetter changes,
+                                                     QObject *parent)
     : LibraryListController(
           std::move(repository), std::move(changes), QByteArrayLiteral("entry"),
           [](const FollowedArtistEntry &e) { return e.artist.id; }, parent) {

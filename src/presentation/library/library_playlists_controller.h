@@ -21,7 +21,7 @@ class LibraryPlaylistsController : public LibraryListController<LibraryPlaylistE
 
 public:
     LibraryPlaylistsController(RepositoryGetter repository, LibraryRepositoryGetter changes,
-                              QObject *parent = nullptr);
+                               QObject *parent = nullptr);
 
     QStringList savedPlaylistIds() const;
 

@@ -135,7 +135,9 @@ class TestCatalogRemoteDataSource : public QObject {
     }
     Sources makeSources() {
         auto client = std::make_shared<ApiClient>(server->baseUrl(), [this] { return token; });
-        auto userId = [this] { return user; };
+        auto userId = [this] {
+            return user;
+        };
         return {std::make_shared<CatalogRemoteDataSource>(client, userId),
                 std::make_shared<LibraryRemoteDataSource>(client, userId),
                 std::make_shared<StudioRemoteDataSource>(client)};
@@ -166,14 +168,14 @@ private slots:
             << Call([](auto &ds) { return ds.library->followArtist("a1"); }) << QByteArray("POST")
             << "/api/v1/follows/artists" << QByteArray(R"({"artist_id":"a1"})");
         QTest::newRow("unfollowArtist")
-            << Call([](auto &ds) { return ds.library->unfollowArtist("a1"); }) << QByteArray("DELETE")
-            << "/api/v1/follows/artists/a1" << QByteArray();
+            << Call([](auto &ds) { return ds.library->unfollowArtist("a1"); })
+            << QByteArray("DELETE") << "/api/v1/follows/artists/a1" << QByteArray();
         QTest::newRow("savePlaylist")
             << Call([](auto &ds) { return ds.library->savePlaylist("p1"); }) << QByteArray("POST")
             << "/api/v1/likes/playlists" << QByteArray(R"({"playlist_id":"p1"})");
         QTest::newRow("unsavePlaylist")
-            << Call([](auto &ds) { return ds.library->unsavePlaylist("p1"); }) << QByteArray("DELETE")
-            << "/api/v1/likes/playlists/p1" << QByteArray();
+            << Call([](auto &ds) { return ds.library->unsavePlaylist("p1"); })
+            << QByteArray("DELETE") << "/api/v1/likes/playlists/p1" << QByteArray();
         QTest::newRow("createPlaylist without description")
             << Call([](Sources &ds) -> QCoro::Task<> {
                    const QString title = QStringLiteral("Mix");
@@ -225,8 +227,8 @@ private slots:
             << QByteArray(
                    R"({"title":"LP","artist_id":"a1","release_date":"2025-01-02","band_id":"b1"})");
         QTest::newRow("identifiers stay one path segment")
-            << Call([](auto &ds) { return ds.library->unlikeTrack("../admin"); }) << QByteArray("DELETE")
-            << "/api/v1/likes/tracks/../admin" << QByteArray();
+            << Call([](auto &ds) { return ds.library->unlikeTrack("../admin"); })
+            << QByteArray("DELETE") << "/api/v1/likes/tracks/../admin" << QByteArray();
     }
     void writes() {
         QFETCH(Call, call);
@@ -339,9 +341,7 @@ private slots:
         for (const auto &[name, op] : operations) {
             for (const char *id : {"", ".", ".."}) {
                 QTest::addRow("%s \"%s\"", name, id)
-                    << Call([op, id = QString::fromLatin1(id)](Sources &ds) {
-                           return op(ds, id);
-                       });
+                    << Call([op, id = QString::fromLatin1(id)](Sources &ds) { return op(ds, id); });
             }
         }
     }
@@ -361,7 +361,8 @@ private slots:
     void createPlaylistAnswersTheNewId() {
         server->on("POST", "/api/v1/playlists/", ScriptedResponse::json(R"({"id":77})"));
         auto ds = makeSources();
-        QCOMPARE(run(ds.library->createPlaylist("Mix", QStringLiteral("d"), true)), QStringLiteral("77"));
+        QCOMPARE(run(ds.library->createPlaylist("Mix", QStringLiteral("d"), true)),
+                 QStringLiteral("77"));
         QCOMPARE(
             server->requests().first().body,
             QByteArray(R"({"title":"Mix","description":"d","is_public":true,"user_id":"u1"})"));
@@ -436,19 +437,17 @@ private slots:
                })
             << "/api/v1/tracks/submit"
             << QStringList{"title", "duration", "artist_id", "is_explicit", "audio_file:s.wav"};
-        QTest::newRow("submitAlbumTracks")
-            << Call([](Sources &ds) -> QCoro::Task<> {
-                   AlbumTracksInput in;
-                   in.albumId = QStringLiteral("al1");
-                   in.audio << fileWith("1.wav", "A") << fileWith("2.wav", "B")
-                            << fileWith("3.wav", "C");
-                   in.cover = fileWith("c.png", "P");
-                   in.tracksMeta = QStringLiteral(R"([{"title":"x"}])");
-                   co_await ds.studio->submitAlbumTracks(in);
-               })
-            << "/api/v1/albums/al1/tracks"
-            << QStringList{"tracks_meta", "cover_file:c.png", "audio_files:1.wav",
-                           "audio_files:2.wav", "audio_files:3.wav"};
+        QTest::newRow("submitAlbumTracks") << Call([](Sources &ds) -> QCoro::Task<> {
+            AlbumTracksInput in;
+            in.albumId = QStringLiteral("al1");
+            in.audio << fileWith("1.wav", "A") << fileWith("2.wav", "B") << fileWith("3.wav", "C");
+            in.cover = fileWith("c.png", "P");
+            in.tracksMeta = QStringLiteral(R"([{"title":"x"}])");
+            co_await ds.studio->submitAlbumTracks(in);
+        }) << "/api/v1/albums/al1/tracks"
+                                           << QStringList{"tracks_meta", "cover_file:c.png",
+                                                          "audio_files:1.wav", "audio_files:2.wav",
+                                                          "audio_files:3.wav"};
         QTest::newRow("resubmitTrack text only")
             << Call([](Sources &ds) -> QCoro::Task<> {
                    TrackResubmitInput in;
@@ -460,19 +459,18 @@ private slots:
                })
             << "/api/v1/tracks/t5/resubmit"
             << QStringList{"title", "genre_id", "is_explicit", "lyrics"};
-        QTest::newRow("resubmitTrack with files")
-            << Call([](Sources &ds) -> QCoro::Task<> {
-                   TrackResubmitInput in;
-                   in.audio = fileWith("a.wav", "A");
-                   in.cover = fileWith("c.png", "C");
-                   in.lyrics = "x";
-                   in.title = "Again";
-                   in.trackId = "t5";
-                   co_await ds.studio->resubmitTrack(in);
-               })
-            << "/api/v1/tracks/t5/resubmit"
-            << QStringList{"title", "is_explicit", "lyrics", "cover_file:c.png",
-                           "audio_file:a.wav"};
+        QTest::newRow("resubmitTrack with files") << Call([](Sources &ds) -> QCoro::Task<> {
+            TrackResubmitInput in;
+            in.audio = fileWith("a.wav", "A");
+            in.cover = fileWith("c.png", "C");
+            in.lyrics = "x";
+            in.title = "Again";
+            in.trackId = "t5";
+            co_await ds.studio->resubmitTrack(in);
+        }) << "/api/v1/tracks/t5/resubmit"
+                                                  << QStringList{"title", "is_explicit", "lyrics",
+                                                                 "cover_file:c.png",
+                                                                 "audio_file:a.wav"};
         QTest::newRow("createPendingEdit")
             << Call([](Sources &ds) -> QCoro::Task<> {
                    PendingEditInput in;
@@ -548,8 +546,8 @@ private slots:
         auto ds = makeSources();
         QString actual;
         const QString error = errorOf([&] {
-            actual =
-                run(ds.studio->uploadFile(UploadFileInput{fileWith("a.png", "PNG"), "albums", 300, 400}));
+            actual = run(ds.studio->uploadFile(
+                UploadFileInput{fileWith("a.png", "PNG"), "albums", 300, 400}));
         });
         QCOMPARE(error.isEmpty() ? actual : "!" + error, expected);
         QCOMPARE(server->requests().first().query,
@@ -576,10 +574,11 @@ private slots:
         drop.dropConnection = true;
         server->on("POST", "/api/v1/storage/upload", drop);
         auto ds = makeSources();
-        QCOMPARE(errorOf([&] {
-                     run(ds.studio->uploadFile(UploadFileInput{fileWith("a.png", "x"), "albums", 1, 1}));
-                 }),
-                 QStringLiteral("Network error"));
+        QCOMPARE(
+            errorOf([&] {
+                run(ds.studio->uploadFile(UploadFileInput{fileWith("a.png", "x"), "albums", 1, 1}));
+            }),
+            QStringLiteral("Network error"));
     }
 
     // An upload sent with an expired access token is refreshed once and sent again.
@@ -896,7 +895,8 @@ private slots:
             g_ids = idsOf((co_await ds.catalog->fetchGenreDetail(QStringLiteral("7"))).topTracks);
         };
         const Call artistPopular = [](Sources &ds) -> QCoro::Task<> {
-            g_ids = idsOf((co_await ds.catalog->fetchArtistDetail(QStringLiteral("3"))).popularTracks);
+            g_ids =
+                idsOf((co_await ds.catalog->fetchArtistDetail(QStringLiteral("3"))).popularTracks);
         };
         QTest::newRow("trending, more than asked")
             << "/api/v1/tracks/popular" << 12 << 8 << 5 << trending(5);

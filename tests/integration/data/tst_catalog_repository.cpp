@@ -92,7 +92,9 @@ class TestCatalogRepository : public QObject {
 
     Repositories makeRepository() {
         auto client = std::make_shared<ApiClient>(server->baseUrl());
-        auto userId = [this] { return user; };
+        auto userId = [this] {
+            return user;
+        };
         return {std::make_shared<CatalogRepositoryImpl>(
                     std::make_shared<CatalogRemoteDataSource>(client, userId)),
                 std::make_shared<LibraryRepositoryImpl>(
@@ -182,8 +184,7 @@ private slots:
             << "/api/v1/storage/upload" << QByteArray("x") << 500 << upload << "NetworkFailure";
         // Refused before any request, and named as what it is, not as a network failure.
         QTest::newRow("remove track \"..\" from a playlist: invalid id")
-            << "/api/v1/playlists/5/" << QByteArray("{}") << 200
-            << Outcome([](Repositories &r) {
+            << "/api/v1/playlists/5/" << QByteArray("{}") << 200 << Outcome([](Repositories &r) {
                    return voidFailureOf(r.library->removeTrackFromPlaylist("5", ".."));
                })
             << "InvalidIdFailure";
@@ -312,8 +313,8 @@ private slots:
             [](Repositories &r) { return outcomeOf(r.catalog->searchBands("\t", 25)); });
         QTest::newRow("albums") << Outcome(
             [](Repositories &r) { return outcomeOf(r.catalog->searchAlbums(" ", 25)); });
-        QTest::newRow("playlists")
-            << Outcome([](Repositories &r) { return outcomeOf(r.catalog->searchPlaylists("  ", 25)); });
+        QTest::newRow("playlists") << Outcome(
+            [](Repositories &r) { return outcomeOf(r.catalog->searchPlaylists("  ", 25)); });
     }
     void blankSearchSendsNothing() {
         QFETCH(Outcome, call);
@@ -328,7 +329,8 @@ private slots:
             ScriptedResponse::json(
                 R"([{"id":1,"title":"jazz nights"},{"id":2,"title":" jazz"},{"id":3,"title":"jaz z"}])"));
         auto repo = makeRepository();
-        QCOMPARE(outcomeOf(repo.catalog->searchPlaylists("  jazz ", 25)), QStringLiteral("items:2"));
+        QCOMPARE(outcomeOf(repo.catalog->searchPlaylists("  jazz ", 25)),
+                 QStringLiteral("items:2"));
     }
 
     void searchDenialIsEmpty() {
@@ -401,9 +403,9 @@ private slots:
         std::optional<AppExceptionCause> cause;
         if (status != 0)
             cause = HttpResponseCause{status, {}, {}};
-        QCOMPARE(repository::isPermissionDenied(
-                     std::make_exception_ptr(AppException(message, cause))),
-                 denied);
+        QCOMPARE(
+            repository::isPermissionDenied(std::make_exception_ptr(AppException(message, cause))),
+            denied);
     }
 };
 
