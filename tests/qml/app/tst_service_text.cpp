@@ -47,15 +47,16 @@ QString pathOf(QQuickItem *item) {
     return parts.join('/');
 }
 
-// Every text item below root (the controls' own labels included) whose text holds `needle`.
-void collectTexts(QQuickItem *root, const QString &needle, QList<QQuickItem *> &out) {
-    if (!root)
-        return;
-    if ((root->inherits("QQuickText") || root->inherits("QQuickTextEdit")) &&
-        root->property("text").toString().contains(needle))
-        out.append(root);
-    for (QQuickItem *child : root->childItems())
-        collectTexts(child, needle, out);
+// Every text item below root (the controls' own labels included, hidden ones too) whose text
+// holds `needle`.
+QList<QQuickItem *> textsHolding(QQuickItem *root, const QString &needle) {
+    return test::itemsWhere(
+        root,
+        [&](QQuickItem *item) {
+            return (item->inherits("QQuickText") || item->inherits("QQuickTextEdit")) &&
+                   item->property("text").toString().contains(needle);
+        },
+        false);
 }
 
 QRectF sceneRect(QQuickItem *item) {
@@ -86,9 +87,7 @@ class TestServiceText : public QObject {
         QVERIFY2(driver.qml().warnings().isEmpty(), qPrintable(driver.qml().warnings().join('\n')));
     }
     QList<QQuickItem *> textsHolding(const QString &needle) {
-        QList<QQuickItem *> out;
-        collectTexts(driver.window()->contentItem(), needle, out);
-        return out;
+        return ::textsHolding(driver.window()->contentItem(), needle);
     }
     bool anyShown(const QString &needle) {
         for (QQuickItem *item : textsHolding(needle)) {
@@ -302,8 +301,7 @@ Window {
         QVERIFY(popup && QMetaObject::invokeMethod(popup, "open"));
         QTRY_VERIFY(popup->property("opened").toBool());
 
-        QList<QQuickItem *> shown;
-        collectTexts(window->contentItem(), "<b>Loud</b>", shown);
+        QList<QQuickItem *> shown = ::textsHolding(window->contentItem(), "<b>Loud</b>");
         QVERIFY(!shown.isEmpty());
         for (QQuickItem *item : shown) {
             QVERIFY2(item->property("textFormat").toInt() == Qt::PlainText,
@@ -320,8 +318,7 @@ Window {
         box->setProperty("currentId", "g1");
         QTRY_COMPARE(combo->property("displayText").toString(), name);
         QVERIFY(pictureRoundTrip(qml.engine(), window)); // as above
-        shown.clear();
-        collectTexts(window->contentItem(), "<b>Loud</b>", shown);
+        shown = ::textsHolding(window->contentItem(), "<b>Loud</b>");
         QVERIFY(!shown.isEmpty());
         for (QQuickItem *item : shown)
             QCOMPARE(item->property("textFormat").toInt(), int(Qt::PlainText));

@@ -43,16 +43,9 @@ QString textOf(QObject *root, const char *selector, const char *child) {
     return c ? c->property("text").toString() : QStringLiteral("<missing>");
 }
 
-// Whether a visible item under `item` shows exactly `text`. Items hang off their parent item,
-// not always off their QObject parent.
-bool showsText(QQuickItem *item, const QString &text) {
-    if (!item || !item->isVisible())
-        return false;
-    if (item->property("text").toString() == text)
-        return true;
-    const QList<QQuickItem *> children = item->childItems();
-    return std::any_of(children.begin(), children.end(),
-                       [&](QQuickItem *child) { return showsText(child, text); });
+// Whether a visible item at or below `root` shows exactly `text`.
+bool showsText(QQuickItem *root, const QString &text) {
+    return test::textsShown(root).contains(text);
 }
 
 } // namespace
