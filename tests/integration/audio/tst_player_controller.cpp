@@ -5,6 +5,7 @@
 
 #include "data/datasources/library_remote_data_source.h"
 #include "data/repositories/library_repository_impl.h"
+#include "fixtures/log_lines.h"
 #include "fixtures/recording_reporter.h"
 #include "presentation/shell/shell_shortcuts.h"
 #include "services/api/api_client.h"
@@ -41,29 +42,6 @@ QStringList mediaRequests(const test::TestHttpServer &server) {
             out.append(r.path);
     return out;
 }
-
-QStringList *g_lines = nullptr;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (g_lines && context.category && QByteArray(context.category) == "orvane.player")
-        g_lines->append(text);
-    if (g_previous)
-        g_previous(type, context, text);
-}
-
-// The player's log lines while it lives.
-struct LogLines {
-    QStringList lines;
-    LogLines() {
-        g_lines = &lines;
-        g_previous = qInstallMessageHandler(&collect);
-    }
-    ~LogLines() {
-        qInstallMessageHandler(g_previous);
-        g_lines = nullptr;
-    }
-};
 
 // The current entry each time the player's state changes, repeats in a row left out.
 struct Visits {
@@ -559,7 +537,7 @@ void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment_da
 void TestPlayerController::reportsGoThroughTheRepositoryWithTheIdAsOneSegment() {
     QFETCH(QString, id);
     QFETCH(QString, reportPath);
-    LogLines log;
+    test::LogLines log("orvane.player");
     Rig rig(0ms);
     rig.signedIn = true;
     if (!reportPath.isEmpty())

@@ -1,6 +1,7 @@
 // Media controls where the desktop offers none (no session bus reachable; on Windows, no main
 // window to attach them to): publishing fails with one log line and playback goes on, still
 // reachable through the controls' own commands.
+#include "fixtures/log_lines.h"
 #include "integration/audio/audio_fixture.h"
 
 #include "services/audio/audio_player.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr int kTimeout = 30000;
 
-QStringList *mediaLines = nullptr;
-QtMessageHandler previousHandler = nullptr;
-
-void collectMediaLines(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (mediaLines && context.category && QByteArray(context.category) == "orvane.media")
-        mediaLines->append(text);
-    if (previousHandler)
-        previousHandler(type, context, text);
-}
-
 } // namespace
 
 class TestMediaControlsWithoutBus : public QObject {
@@ -40,11 +31,12 @@ private slots:
         MediaControls controls(&player, {.raise = [&raises] { ++raises; }, .quit = {}});
 
         QStringList lines;
-        mediaLines = &lines;
-        previousHandler = qInstallMessageHandler(&collectMediaLines);
-        const bool published = controls.publish();
-        qInstallMessageHandler(previousHandler);
-        mediaLines = nullptr;
+        bool published = false;
+        {
+            test::LogLines log("orvane.media");
+            published = controls.publish();
+            lines = log.lines;
+        }
 
         QVERIFY(!published);
         QVERIFY(!controls.isPublished());

@@ -4,6 +4,7 @@
 // that brings the queue back. Nothing plays; the same rules over libmpv are tested in
 // tests/integration/audio.
 #include "fixtures/fake_audio_backend.h"
+#include "fixtures/log_lines.h"
 #include "fixtures/recording_reporter.h"
 #include "services/audio/player_controller.h"
 #include "services/audio/player_session.h"
@@ -53,29 +54,6 @@ QList<Track> tracks(int n, const QString &prefix = QStringLiteral("t")) {
 QCoro::Task<bool> answer(bool reachable) {
     co_return reachable;
 }
-
-QStringList *g_lines = nullptr;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (g_lines && context.category && QByteArray(context.category) == "orvane.player")
-        g_lines->append(text);
-    if (g_previous)
-        g_previous(type, context, text);
-}
-
-// The player's log lines while it lives.
-struct LogLines {
-    QStringList lines;
-    LogLines() {
-        g_lines = &lines;
-        g_previous = qInstallMessageHandler(&collect);
-    }
-    ~LogLines() {
-        qInstallMessageHandler(g_previous);
-        g_lines = nullptr;
-    }
-};
 
 struct Rig {
     std::shared_ptr<RecordingReporter> reports = std::make_shared<RecordingReporter>();
@@ -646,7 +624,7 @@ void TestPlayerRules::aSessionThatCannotBeReadIsIgnoredWhole() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
-    LogLines log;
+    test::LogLines log("orvane.player");
     rig.start();
     QVERIFY(rig.player->state().queue.isEmpty());
     QCOMPARE(rig.player->currentIndex(), -1);

@@ -1,6 +1,7 @@
 // When the player's session file is written, on a clock the test moves by hand: changes are
 // gathered into one write, a playing track's moving position is written at most every 10 s,
 // a paused one's at once, and a write that fails is logged once per reason.
+#include "fixtures/log_lines.h"
 #include "services/audio/session_keeper.h"
 
 #include <QFile>
@@ -11,29 +12,6 @@
 using namespace orvane;
 
 namespace {
-
-QStringList *g_lines = nullptr;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (g_lines && context.category && QByteArray(context.category) == "orvane.player")
-        g_lines->append(text);
-    if (g_previous)
-        g_previous(type, context, text);
-}
-
-// The player's log lines while it lives.
-struct LogLines {
-    QStringList lines;
-    LogLines() {
-        g_lines = &lines;
-        g_previous = qInstallMessageHandler(&collect);
-    }
-    ~LogLines() {
-        qInstallMessageHandler(g_previous);
-        g_lines = nullptr;
-    }
-};
 
 struct Rig {
     QTemporaryDir dir;
@@ -152,7 +130,7 @@ void TestSessionKeeper::aFailedWriteIsLoggedOncePerReason() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString path = dir.filePath("blocker/player-session.json");
-    LogLines log;
+    test::LogLines log("orvane.player");
     Rig rig(path);
     QSignalSpy saved(&rig.keeper, &SessionKeeper::saved);
     rig.keeper.save();
@@ -179,7 +157,7 @@ void TestSessionKeeper::aFailedWriteIsLoggedOncePerReason() {
 }
 
 void TestSessionKeeper::withoutAFileNothingIsKept() {
-    LogLines log;
+    test::LogLines log("orvane.player");
     Rig rig(QString{});
     QSignalSpy saved(&rig.keeper, &SessionKeeper::saved);
     QVERIFY(!rig.keeper.enabled());
