@@ -551,7 +551,7 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
     scope->router()->go(path);
     const auto page = [&]() -> QQuickItem * {
         QQuickItem *host =
-            window->contentItem()->findChild<QQuickItem *>(QStringLiteral("shellPageHost"));
+            test::firstItemNamed(window->contentItem(), QStringLiteral("shellPageHost"));
         return host ? host->property("currentPage").value<QQuickItem *>() : nullptr;
     };
     const auto settled = [&] {
@@ -569,8 +569,12 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
                                 : nullptr) &&
                timer.elapsed() < timeoutMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (field)
+        // As typed: the field's text, then its edit handed to the page's debouncer.
+        if (field) {
             field->setProperty("text", search);
+            if (auto *debouncer = page()->property("debouncer").value<QObject *>())
+                QMetaObject::invokeMethod(debouncer, "textEdited", Q_ARG(QString, search));
+        }
     }
     while (!settled() && timer.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -582,6 +586,13 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     g_frameGapMs = gaps.longest;
     QStringList what;
+    if (!page()) {
+        QQuickItem *host =
+            test::firstItemNamed(window->contentItem(), QStringLiteral("shellPageHost"));
+        what << QStringLiteral("no page on screen (at %1, %2)")
+                    .arg(scope->router()->location(),
+                         host ? QStringLiteral("page host shown") : QStringLiteral("no page host"));
+    }
     if (QQuickItem *p = page()) {
         QStringList errors;
         for (QueryBase *q : p->findChildren<QueryBase *>()) {
@@ -592,6 +603,18 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
             what << QStringLiteral("%1 %2").arg(test::itemsNamed(p, name, false).size()).arg(name);
         if (!errors.isEmpty())
             what << QStringLiteral("errors: ") + errors.join(QStringLiteral("; "));
+        // Which queries kept the page from settling: loading, or never started.
+        QStringList open;
+        for (QueryBase *q : p->findChildren<QueryBase *>()) {
+            if (q->loading() || !(q->hasValue() || q->hasError()))
+                open << QStringLiteral("%1 (%2)").arg(QLatin1String(q->metaObject()->className()),
+                                                      q->loading() ? QStringLiteral("loading")
+                                                                   : QStringLiteral("not started"));
+        }
+        if (!open.isEmpty())
+            what << QStringLiteral("unsettled: ") + open.join(QStringLiteral(", "));
+        if (p->findChildren<QueryBase *>().isEmpty())
+            what << QStringLiteral("no query on the page");
     }
     return {QStringLiteral("%1 in %2 ms, %3 frames, longest gap %4 ms; %5")
                 .arg(done ? QStringLiteral("loaded") : QStringLiteral("still loading"))

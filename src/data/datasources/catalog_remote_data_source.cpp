@@ -46,6 +46,11 @@ QList<JsonValue> envelopeObjects(const JsonValue &answer) {
     return {};
 }
 
+// How many elements an answer of envelopeObjects' form holds.
+qsizetype listSize(const JsonValue &answer) {
+    return answer.isObject() ? pick(answer, {"items", "data"}).size() : answer.size();
+}
+
 // A list answer to a request that asked for at most `limit` items: only the first `limit` are
 // read, so a service that sends more costs the client nothing more than it asked for.
 QList<JsonValue> firstListObjects(const JsonValue &answer, const QString &path, int limit,
@@ -678,42 +683,60 @@ QCoro::Task<PlaylistDetailDto> CatalogRemoteDataSource::fetchPlaylist(QString id
 
 QCoro::Task<QList<LikedTrackDto>> CatalogRemoteDataSource::fetchLikedTracks() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/likes/tracks"));
-    const QList<JsonValue> elements = envelopeObjects(answer);
+    if (const JsonValue inner = pick(answer, {"items", "data"});
+        answer.isObject() && !inner.isAbsent() && !inner.isArray())
+        envelopeObjects(answer); // the type error, before the track list is asked for
     const auto tracks = co_await _trackStore();
     if (tracks->readError)
         std::rethrow_exception(tracks->readError);
-    QList<LikedTrackDto> out;
-    out.reserve(elements.size());
-    for (const auto &e : elements) {
-        const auto trackId = any(pick(e, {"track_id", "trackId"}));
-        const auto it = trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
-        out.append(LikedTrackDto::fromMap(
-            e, it != tracks->lastById.cend() ? tracks->read(*it) : TrackDto::placeholder(trackId)));
-    }
+    auto read = [answer, tracks] {
+        const QList<JsonValue> elements = envelopeObjects(answer);
+        QList<LikedTrackDto> out;
+        out.reserve(elements.size());
+        for (const auto &e : elements) {
+            const auto trackId = any(pick(e, {"track_id", "trackId"}));
+            const auto it =
+                trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
+            out.append(LikedTrackDto::fromMap(e, it != tracks->lastById.cend()
+                                                     ? tracks->read(*it)
+                                                     : TrackDto::placeholder(trackId)));
+        }
+        return out;
+    };
+    // The envelope's list, not the answer, tells how long the reading is.
+    QList<LikedTrackDto> out = co_await readOnWorkerIfLong(listSize(answer), std::move(read));
     co_return out;
 }
 
 QCoro::Task<QList<RecentlyPlayedDto>> CatalogRemoteDataSource::fetchRecentlyPlayed(int limit) {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/recently-played/"));
-    const QList<JsonValue> elements = requireListObjects(answer, "recently played");
+    if (!answer.isArray())
+        requireListObjects(answer, "recently played"); // the type error
     const auto tracks = co_await _trackStore();
     if (tracks->readError)
         std::rethrow_exception(tracks->readError);
-    QList<RecentlyPlayedDto> out;
-    for (const auto &e : elements) {
-        const auto trackId = any(pick(e, {"track_id", "trackId"}));
-        const auto it = trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
-        RecentlyPlayedDto entry = RecentlyPlayedDto::fromMap(
-            e, it != tracks->lastById.cend() ? tracks->read(*it) : TrackDto::placeholder(trackId));
-        if (entry.track.isReleased())
-            out.append(std::move(entry));
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RecentlyPlayedDto &a, const RecentlyPlayedDto &b) {
-                         return a.playedAt > b.playedAt;
-                     });
-    if (limit >= 0 && out.size() > limit)
-        out.resize(limit);
+    auto read = [answer, tracks, limit] {
+        const QList<JsonValue> elements = requireListObjects(answer, "recently played");
+        QList<RecentlyPlayedDto> out;
+        for (const auto &e : elements) {
+            const auto trackId = any(pick(e, {"track_id", "trackId"}));
+            const auto it =
+                trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
+            RecentlyPlayedDto entry = RecentlyPlayedDto::fromMap(
+                e,
+                it != tracks->lastById.cend() ? tracks->read(*it) : TrackDto::placeholder(trackId));
+            if (entry.track.isReleased())
+                out.append(std::move(entry));
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const RecentlyPlayedDto &a, const RecentlyPlayedDto &b) {
+                             return a.playedAt > b.playedAt;
+                         });
+        if (limit >= 0 && out.size() > limit)
+            out.resize(limit);
+        return out;
+    };
+    QList<RecentlyPlayedDto> out = co_await readOnWorkerIfLong(answer.size(), std::move(read));
     co_return out;
 }
 
