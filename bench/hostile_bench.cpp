@@ -511,8 +511,10 @@ struct FrameGaps {
             window, &QQuickWindow::frameSwapped, window,
             [this] {
                 const qint64 now = clock.elapsed();
-                if (frames > 0)
-                    longest = qMax(longest, now - last);
+                if (frames > 0 && now - last > longest) {
+                    longest = now - last;
+                    longestEnd = clock.msecsSinceReference() + now;
+                }
                 last = now;
                 ++frames;
             },
@@ -524,6 +526,7 @@ struct FrameGaps {
     QTimer ticker;
     qint64 last = 0;
     qint64 longest = 0;
+    qint64 longestEnd = 0; // CLOCK_MONOTONIC ms, to find the gap in a profile
     int frames = 0;
 };
 
@@ -616,6 +619,8 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
         if (p->findChildren<QueryBase *>().isEmpty())
             what << QStringLiteral("no query on the page");
     }
+    if (qEnvironmentVariableIsSet("ORVANE_BENCH_GAP_CLOCK"))
+        std::printf("gap-ends-at=%lld\n", gaps.longestEnd);
     return {QStringLiteral("%1 in %2 ms, %3 frames, longest gap %4 ms; %5")
                 .arg(done ? QStringLiteral("loaded") : QStringLiteral("still loading"))
                 .arg(loadMs)

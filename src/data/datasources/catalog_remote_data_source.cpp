@@ -3,6 +3,7 @@
 // studio's calls are in catalog_remote_data_source_writes.cpp.
 #include "data/datasources/catalog_remote_data_source.h"
 
+#include "core/async/worker_pool.h"
 #include "core/errors/app_exception.h"
 #include "core/utils/path_segment.h"
 #include "data/datasources/catalog_search_keys.h"
@@ -106,13 +107,14 @@ QCoro::Task<std::invoke_result_t<F>> readOnWorkerIfLong(qsizetype items, F work)
         co_return work();
     using Result = std::pair<std::optional<R>, std::exception_ptr>;
     // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
-    QFuture<Result> reading = QtConcurrent::run([work = std::move(work)]() -> Result {
-        try {
-            return {work(), nullptr};
-        } catch (...) {
-            return {std::nullopt, std::current_exception()};
-        }
-    });
+    QFuture<Result> reading =
+        QtConcurrent::run(dataWorkers(), [work = std::move(work)]() -> Result {
+            try {
+                return {work(), nullptr};
+            } catch (...) {
+                return {std::nullopt, std::current_exception()};
+            }
+        });
     Result result = co_await reading;
     if (result.second)
         std::rethrow_exception(result.second);
@@ -377,7 +379,9 @@ QCoro::Task<QList<ArtistMemberDto>> CatalogRemoteDataSource::_fetchBandMembers(Q
 
 QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchAllPlaylists() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/playlists/"));
-    co_return requireListObjects(answer, "playlists");
+    QList<JsonValue> all = co_await readOnWorkerIfLong(
+        answer.size(), [answer] { return requireListObjects(answer, "playlists"); });
+    co_return all;
 }
 
 QString CatalogRemoteDataSource::_requireUserId() const {
@@ -527,15 +531,18 @@ QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::searchTracks(QString query
 
 QCoro::Task<QList<PlaylistSummaryDto>> CatalogRemoteDataSource::searchPlaylists(QString query) {
     const auto all = co_await _fetchAllPlaylists();
-    const QString q = query.toLower();
-    QList<PlaylistSummaryDto> out;
-    for (const auto &item : all) {
-        PlaylistSummaryDto p = PlaylistSummaryDto::fromMap(item);
-        if (containsLower(p.title, q))
-            out.append(std::move(p));
-        if (out.size() >= kSearchLimit)
-            break;
-    }
+    auto read = [all, q = query.toLower()] {
+        QList<PlaylistSummaryDto> out;
+        for (const auto &item : all) {
+            PlaylistSummaryDto p = PlaylistSummaryDto::fromMap(item);
+            if (containsLower(p.title, q))
+                out.append(std::move(p));
+            if (out.size() >= kSearchLimit)
+                break;
+        }
+        return out;
+    };
+    QList<PlaylistSummaryDto> out = co_await readOnWorkerIfLong(all.size(), std::move(read));
     co_return out;
 }
 
@@ -748,12 +755,16 @@ QCoro::Task<QList<FollowedArtistDto>> CatalogRemoteDataSource::fetchFollowedArti
 QCoro::Task<QList<LibraryPlaylistDto>> CatalogRemoteDataSource::fetchLibraryPlaylists() {
     const QString userId = _requireUserId();
     const auto all = co_await _fetchAllPlaylists();
-    QList<LibraryPlaylistDto> out;
-    for (const auto &p : all) {
-        const auto owner = any(pick(p, {"user_id", "userId"}));
-        if (owner && *owner == userId)
-            out.append(LibraryPlaylistDto::fromOwnedMap(p));
-    }
+    auto owned = [all, userId] {
+        QList<LibraryPlaylistDto> out;
+        for (const auto &p : all) {
+            const auto owner = any(pick(p, {"user_id", "userId"}));
+            if (owner && *owner == userId)
+                out.append(LibraryPlaylistDto::fromOwnedMap(p));
+        }
+        return out;
+    };
+    QList<LibraryPlaylistDto> out = co_await readOnWorkerIfLong(all.size(), std::move(owned));
     const JsonValue saved = co_await client_->get(QStringLiteral("/api/v1/likes/playlists"));
     for (const auto &e : requireListObjects(saved, "saved playlists"))
         out.append(LibraryPlaylistDto::fromLikedMap(e, userId));

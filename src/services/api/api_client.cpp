@@ -1,5 +1,6 @@
 #include "services/api/api_client.h"
 
+#include "core/async/worker_pool.h"
 #include "core/errors/app_exception.h"
 #include "services/network/reply_limit.h"
 
@@ -27,6 +28,9 @@ constexpr int kTransferTimeoutMs = 60000;
 constexpr int kUploadTransferTimeoutMs = 10 * 60 * 1000;
 // Unread bytes a streamed answer may hold in the reply between two reads.
 constexpr qint64 kStreamBufferBytes = 8 * 1024 * 1024;
+// Unread bytes a successful answer read as it arrives may hold between two reads: each read
+// copies at most this much, so the interface paints between them.
+constexpr qint64 kArrivalBufferBytes = 1024 * 1024;
 // Answers from this size on are parsed on a worker thread: the interface keeps painting.
 constexpr qint64 kParseOnWorkerBytes = 256 * 1024;
 
@@ -297,6 +301,7 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() <= maxBytes)
                 received.reserve(length.toLongLong() + JsonValue::kPadding);
+            reply->setReadBufferSize(kArrivalBufferBytes);
         }
         // Read straight behind what came before: one copy of each byte.
         const qsizetype start = received.size();
@@ -416,8 +421,10 @@ QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
     if (answer.body.size() < kParseOnWorkerBytes)
         co_return parseBody(answer.body, answer.contentType);
     // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
-    QFuture<JsonValue> parsing = QtConcurrent::run(
-        [body = answer.body, type = answer.contentType] { return parseBody(body, type); });
+    QFuture<JsonValue> parsing =
+        QtConcurrent::run(dataWorkers(), [body = answer.body, type = answer.contentType] {
+            return parseBody(body, type);
+        });
     co_return co_await parsing;
 }
 
