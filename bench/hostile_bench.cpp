@@ -24,6 +24,7 @@
 #include "services/api/api_client.h"
 #include "services/auth/memory_token_store.h"
 #include "services/network/cached_network_factory.h"
+#include "services/system/heap_trimmer.h"
 #include "services/update/update_service.h"
 
 #include <QBuffer>
@@ -960,6 +961,9 @@ int runAll(const QStringList &only, int timeLimitS, qint64 rssLimitMiB, qint64 t
 } // namespace
 
 int main(int argc, char **argv) {
+    // As the client's main does, before any thread starts: large blocks are mapped apart and
+    // go back to the system when freed.
+    HeapTrimmer::keepLargeBlocksApart();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))

@@ -379,8 +379,11 @@ QCoro::Task<QList<ArtistMemberDto>> CatalogRemoteDataSource::_fetchBandMembers(Q
 
 QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchAllPlaylists() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/playlists/"));
-    QList<JsonValue> all = co_await readOnWorkerIfLong(
-        answer.size(), [answer] { return requireListObjects(answer, "playlists"); });
+    // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
+    auto read = [answer] {
+        return requireListObjects(answer, "playlists");
+    };
+    QList<JsonValue> all = co_await readOnWorkerIfLong(answer.size(), std::move(read));
     co_return all;
 }
 
