@@ -9,6 +9,7 @@
 #include "platform_process.h"
 #include "presentation/library/liked_tracks_controller.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
@@ -119,10 +120,13 @@ private slots:
         QVERIFY(driver.click(button));
         QTRY_VERIFY(!liked->isLiked(victim));
         QCOMPARE(liked->count(), kLiked - 1);
-        QVERIFY(QQuickTest::qWaitForPolish(driver.window())); // any rebuild of the view is done
+        // Any rebuild of the view is done, and rows it let go of are deleted.
+        QVERIFY(QQuickTest::qWaitForPolish(driver.window()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        // Still down there: at most the removed row's height away.
-        QVERIFY(victimRow.isNull() || !victimRow->isVisible());
+        // Still down there: at most the removed row's height away. The removed row goes once
+        // the view has let go of it.
+        QTRY_VERIFY(victimRow.isNull() || !victimRow->isVisible());
         QVERIFY2(
             qAbs(contentY(list) - scrolled) <= 72 + 12,
             qPrintable(
@@ -149,6 +153,7 @@ private slots:
         liked->toggleLike(another);
         QCOMPARE(liked->count(), kLiked);
         QVERIFY(QQuickTest::qWaitForPolish(driver.window())); // the new row laid out
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (auto it = shown.cbegin(); it != shown.cend(); ++it)
             QVERIFY2(!it.value().isNull(), qPrintable("row of " + it.key() + " was rebuilt"));
         QVERIFY2(contentY(list) > list->height() * 2,
