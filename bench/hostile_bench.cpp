@@ -24,6 +24,7 @@
 #include "services/api/api_client.h"
 #include "services/auth/memory_token_store.h"
 #include "services/network/cached_network_factory.h"
+#include "services/system/heap_trimmer.h"
 #include "services/update/update_service.h"
 
 #include <QBuffer>
@@ -511,8 +512,10 @@ struct FrameGaps {
             window, &QQuickWindow::frameSwapped, window,
             [this] {
                 const qint64 now = clock.elapsed();
-                if (frames > 0)
-                    longest = qMax(longest, now - last);
+                if (frames > 0 && now - last > longest) {
+                    longest = now - last;
+                    longestEnd = clock.msecsSinceReference() + now;
+                }
                 last = now;
                 ++frames;
             },
@@ -524,6 +527,7 @@ struct FrameGaps {
     QTimer ticker;
     qint64 last = 0;
     qint64 longest = 0;
+    qint64 longestEnd = 0; // CLOCK_MONOTONIC ms, to find the gap in a profile
     int frames = 0;
 };
 
@@ -551,7 +555,7 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
     scope->router()->go(path);
     const auto page = [&]() -> QQuickItem * {
         QQuickItem *host =
-            window->contentItem()->findChild<QQuickItem *>(QStringLiteral("shellPageHost"));
+            test::firstItemNamed(window->contentItem(), QStringLiteral("shellPageHost"));
         return host ? host->property("currentPage").value<QQuickItem *>() : nullptr;
     };
     const auto settled = [&] {
@@ -569,8 +573,12 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
                                 : nullptr) &&
                timer.elapsed() < timeoutMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (field)
+        // As typed: the field's text, then its edit handed to the page's debouncer.
+        if (field) {
             field->setProperty("text", search);
+            if (auto *debouncer = page()->property("debouncer").value<QObject *>())
+                QMetaObject::invokeMethod(debouncer, "textEdited", Q_ARG(QString, search));
+        }
     }
     while (!settled() && timer.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -582,6 +590,13 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     g_frameGapMs = gaps.longest;
     QStringList what;
+    if (!page()) {
+        QQuickItem *host =
+            test::firstItemNamed(window->contentItem(), QStringLiteral("shellPageHost"));
+        what << QStringLiteral("no page on screen (at %1, %2)")
+                    .arg(scope->router()->location(),
+                         host ? QStringLiteral("page host shown") : QStringLiteral("no page host"));
+    }
     if (QQuickItem *p = page()) {
         QStringList errors;
         for (QueryBase *q : p->findChildren<QueryBase *>()) {
@@ -592,7 +607,21 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
             what << QStringLiteral("%1 %2").arg(test::itemsNamed(p, name, false).size()).arg(name);
         if (!errors.isEmpty())
             what << QStringLiteral("errors: ") + errors.join(QStringLiteral("; "));
+        // Which queries kept the page from settling: loading, or never started.
+        QStringList open;
+        for (QueryBase *q : p->findChildren<QueryBase *>()) {
+            if (q->loading() || !(q->hasValue() || q->hasError()))
+                open << QStringLiteral("%1 (%2)").arg(QLatin1String(q->metaObject()->className()),
+                                                      q->loading() ? QStringLiteral("loading")
+                                                                   : QStringLiteral("not started"));
+        }
+        if (!open.isEmpty())
+            what << QStringLiteral("unsettled: ") + open.join(QStringLiteral(", "));
+        if (p->findChildren<QueryBase *>().isEmpty())
+            what << QStringLiteral("no query on the page");
     }
+    if (qEnvironmentVariableIsSet("ORVANE_BENCH_GAP_CLOCK"))
+        std::printf("gap-ends-at=%lld\n", gaps.longestEnd);
     return {QStringLiteral("%1 in %2 ms, %3 frames, longest gap %4 ms; %5")
                 .arg(done ? QStringLiteral("loaded") : QStringLiteral("still loading"))
                 .arg(loadMs)
@@ -932,6 +961,9 @@ int runAll(const QStringList &only, int timeLimitS, qint64 rssLimitMiB, qint64 t
 } // namespace
 
 int main(int argc, char **argv) {
+    // As the client's main does, before any thread starts: large blocks are mapped apart and
+    // go back to the system when freed.
+    HeapTrimmer::keepLargeBlocksApart();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))

@@ -204,8 +204,10 @@ void AppScope::followLikesForDownloads() {
     likesFollowed_ = true;
     // Downloaded Liked Songs follow the list on screen (a like, an unlike), of this user only.
     connect(likedTracks_.get(), &LikedTracksController::stateChanged, downloads_.get(), [this] {
-        if (likedTracks_->hasData() && downloads_->userId() == userId() &&
-            likedTracks_->state().value()) {
+        // Checked first: copying a long list of likes on every change costs the interface
+        // thread time when Liked Songs is not downloaded at all.
+        if (downloads_->isDownloaded(DownloadKind::Liked, QString()) && likedTracks_->hasData() &&
+            downloads_->userId() == userId() && likedTracks_->state().value()) {
             QList<Track> tracks;
             for (const LikedTrackEntry &e : *likedTracks_->state().value())
                 tracks.append(e.track);

@@ -8,7 +8,8 @@
 namespace orvane {
 
 struct JsonValue::Document {
-    simdjson::dom::parser parser;
+    simdjson::dom::parser parser;     // JsonDocumentParser's, reused from one element to the next
+    simdjson::dom::document document; // a whole answer's, without the parser's working buffers
     simdjson::dom::element root;
 };
 
@@ -90,8 +91,11 @@ JsonValue::JsonValue(std::shared_ptr<const Document> doc, simdjson::dom::element
 
 JsonValue JsonValue::parsePadded(const char *data, size_t size) {
     auto doc = std::make_shared<Document>();
-    auto result = doc->parser.parse(reinterpret_cast<const uint8_t *>(data), size,
-                                    /*realloc_if_needed=*/false);
+    // The parser's index of the text is as large again as the parsed document: it goes when
+    // the parse is done, and values keep only the document.
+    simdjson::dom::parser parser;
+    auto result = parser.parse_into_document(doc->document, reinterpret_cast<const uint8_t *>(data),
+                                             size, /*realloc_if_needed=*/false);
     if (result.error() != simdjson::SUCCESS)
         throw JsonParseError(simdjson::error_message(result.error()));
     doc->root = result.value_unsafe();

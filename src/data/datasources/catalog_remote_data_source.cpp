@@ -2,6 +2,7 @@
 // and every read of catalogue pages and the user's library.
 #include "data/datasources/catalog_remote_data_source.h"
 
+#include "core/async/worker_pool.h"
 #include "core/errors/app_exception.h"
 #include "core/utils/path_segment.h"
 #include "data/datasources/catalog_search_keys.h"
@@ -43,6 +44,11 @@ QList<JsonValue> envelopeObjects(const JsonValue &answer) {
         return requireListObjects(inner, "items");
     }
     return {};
+}
+
+// How many elements an answer of envelopeObjects' form holds.
+qsizetype listSize(const JsonValue &answer) {
+    return answer.isObject() ? pick(answer, {"items", "data"}).size() : answer.size();
 }
 
 // A list answer to a request that asked for at most `limit` items: only the first `limit` are
@@ -100,13 +106,14 @@ QCoro::Task<std::invoke_result_t<F>> readOnWorkerIfLong(qsizetype items, F work)
         co_return work();
     using Result = std::pair<std::optional<R>, std::exception_ptr>;
     // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
-    QFuture<Result> reading = QtConcurrent::run([work = std::move(work)]() -> Result {
-        try {
-            return {work(), nullptr};
-        } catch (...) {
-            return {std::nullopt, std::current_exception()};
-        }
-    });
+    QFuture<Result> reading =
+        QtConcurrent::run(dataWorkers(), [work = std::move(work)]() -> Result {
+            try {
+                return {work(), nullptr};
+            } catch (...) {
+                return {std::nullopt, std::current_exception()};
+            }
+        });
     Result result = co_await reading;
     if (result.second)
         std::rethrow_exception(result.second);
@@ -371,7 +378,12 @@ QCoro::Task<QList<ArtistMemberDto>> CatalogRemoteDataSource::_fetchBandMembers(Q
 
 QCoro::Task<QList<JsonValue>> CatalogRemoteDataSource::_fetchAllPlaylists() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/playlists/"));
-    co_return requireListObjects(answer, "playlists");
+    // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
+    auto read = [answer] {
+        return requireListObjects(answer, "playlists");
+    };
+    QList<JsonValue> all = co_await readOnWorkerIfLong(answer.size(), std::move(read));
+    co_return all;
 }
 
 QString CatalogRemoteDataSource::_requireUserId() const {
@@ -521,15 +533,18 @@ QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::searchTracks(QString query
 
 QCoro::Task<QList<PlaylistSummaryDto>> CatalogRemoteDataSource::searchPlaylists(QString query) {
     const auto all = co_await _fetchAllPlaylists();
-    const QString q = query.toLower();
-    QList<PlaylistSummaryDto> out;
-    for (const auto &item : all) {
-        PlaylistSummaryDto p = PlaylistSummaryDto::fromMap(item);
-        if (containsLower(p.title, q))
-            out.append(std::move(p));
-        if (out.size() >= kSearchLimit)
-            break;
-    }
+    auto read = [all, q = query.toLower()] {
+        QList<PlaylistSummaryDto> out;
+        for (const auto &item : all) {
+            PlaylistSummaryDto p = PlaylistSummaryDto::fromMap(item);
+            if (containsLower(p.title, q))
+                out.append(std::move(p));
+            if (out.size() >= kSearchLimit)
+                break;
+        }
+        return out;
+    };
+    QList<PlaylistSummaryDto> out = co_await readOnWorkerIfLong(all.size(), std::move(read));
     co_return out;
 }
 
@@ -677,42 +692,60 @@ QCoro::Task<PlaylistDetailDto> CatalogRemoteDataSource::fetchPlaylist(QString id
 
 QCoro::Task<QList<LikedTrackDto>> CatalogRemoteDataSource::fetchLikedTracks() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/likes/tracks"));
-    const QList<JsonValue> elements = envelopeObjects(answer);
+    if (const JsonValue inner = pick(answer, {"items", "data"});
+        answer.isObject() && !inner.isAbsent() && !inner.isArray())
+        envelopeObjects(answer); // the type error, before the track list is asked for
     const auto tracks = co_await _trackStore();
     if (tracks->readError)
         std::rethrow_exception(tracks->readError);
-    QList<LikedTrackDto> out;
-    out.reserve(elements.size());
-    for (const auto &e : elements) {
-        const auto trackId = any(pick(e, {"track_id", "trackId"}));
-        const auto it = trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
-        out.append(LikedTrackDto::fromMap(
-            e, it != tracks->lastById.cend() ? tracks->read(*it) : TrackDto::placeholder(trackId)));
-    }
+    auto read = [answer, tracks] {
+        const QList<JsonValue> elements = envelopeObjects(answer);
+        QList<LikedTrackDto> out;
+        out.reserve(elements.size());
+        for (const auto &e : elements) {
+            const auto trackId = any(pick(e, {"track_id", "trackId"}));
+            const auto it =
+                trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
+            out.append(LikedTrackDto::fromMap(e, it != tracks->lastById.cend()
+                                                     ? tracks->read(*it)
+                                                     : TrackDto::placeholder(trackId)));
+        }
+        return out;
+    };
+    // The envelope's list, not the answer, tells how long the reading is.
+    QList<LikedTrackDto> out = co_await readOnWorkerIfLong(listSize(answer), std::move(read));
     co_return out;
 }
 
 QCoro::Task<QList<RecentlyPlayedDto>> CatalogRemoteDataSource::fetchRecentlyPlayed(int limit) {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/recently-played/"));
-    const QList<JsonValue> elements = requireListObjects(answer, "recently played");
+    if (!answer.isArray())
+        requireListObjects(answer, "recently played"); // the type error
     const auto tracks = co_await _trackStore();
     if (tracks->readError)
         std::rethrow_exception(tracks->readError);
-    QList<RecentlyPlayedDto> out;
-    for (const auto &e : elements) {
-        const auto trackId = any(pick(e, {"track_id", "trackId"}));
-        const auto it = trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
-        RecentlyPlayedDto entry = RecentlyPlayedDto::fromMap(
-            e, it != tracks->lastById.cend() ? tracks->read(*it) : TrackDto::placeholder(trackId));
-        if (entry.track.isReleased())
-            out.append(std::move(entry));
-    }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const RecentlyPlayedDto &a, const RecentlyPlayedDto &b) {
-                         return a.playedAt > b.playedAt;
-                     });
-    if (limit >= 0 && out.size() > limit)
-        out.resize(limit);
+    auto read = [answer, tracks, limit] {
+        const QList<JsonValue> elements = requireListObjects(answer, "recently played");
+        QList<RecentlyPlayedDto> out;
+        for (const auto &e : elements) {
+            const auto trackId = any(pick(e, {"track_id", "trackId"}));
+            const auto it =
+                trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
+            RecentlyPlayedDto entry = RecentlyPlayedDto::fromMap(
+                e,
+                it != tracks->lastById.cend() ? tracks->read(*it) : TrackDto::placeholder(trackId));
+            if (entry.track.isReleased())
+                out.append(std::move(entry));
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const RecentlyPlayedDto &a, const RecentlyPlayedDto &b) {
+                             return a.playedAt > b.playedAt;
+                         });
+        if (limit >= 0 && out.size() > limit)
+            out.resize(limit);
+        return out;
+    };
+    QList<RecentlyPlayedDto> out = co_await readOnWorkerIfLong(answer.size(), std::move(read));
     co_return out;
 }
 
@@ -724,12 +757,16 @@ QCoro::Task<QList<FollowedArtistDto>> CatalogRemoteDataSource::fetchFollowedArti
 QCoro::Task<QList<LibraryPlaylistDto>> CatalogRemoteDataSource::fetchLibraryPlaylists() {
     const QString userId = _requireUserId();
     const auto all = co_await _fetchAllPlaylists();
-    QList<LibraryPlaylistDto> out;
-    for (const auto &p : all) {
-        const auto owner = any(pick(p, {"user_id", "userId"}));
-        if (owner && *owner == userId)
-            out.append(LibraryPlaylistDto::fromOwnedMap(p));
-    }
+    auto owned = [all, userId] {
+        QList<LibraryPlaylistDto> out;
+        for (const auto &p : all) {
+            const auto owner = any(pick(p, {"user_id", "userId"}));
+            if (owner && *owner == userId)
+                out.append(LibraryPlaylistDto::fromOwnedMap(p));
+        }
+        return out;
+    };
+    QList<LibraryPlaylistDto> out = co_await readOnWorkerIfLong(all.size(), std::move(owned));
     const JsonValue saved = co_await client_->get(QStringLiteral("/api/v1/likes/playlists"));
     for (const auto &e : requireListObjects(saved, "saved playlists"))
         out.append(LibraryPlaylistDto::fromLikedMap(e, userId));

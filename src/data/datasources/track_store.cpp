@@ -1,5 +1,6 @@
 #include "data/datasources/track_store.h"
 
+#include "core/async/worker_pool.h"
 #include "data/dtos/json_read.h"
 
 #include <QCoroFuture>
@@ -28,7 +29,7 @@ void runBoth(size_t batch, A &&a, B &&b) {
         b();
         return;
     }
-    QFuture<void> other = QtConcurrent::run(std::forward<B>(b));
+    QFuture<void> other = QtConcurrent::run(dataWorkers(), std::forward<B>(b));
     a();
     other.waitForFinished();
 }

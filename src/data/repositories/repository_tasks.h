@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/worker_pool.h"
 #include "core/errors/app_exception.h"
 
 #include <QCoroFuture>
@@ -49,7 +50,7 @@ QCoro::Task<Out> converted(In value, Convert convert) {
             // Named, not a temporary of the co_await expression: GCC 12 destroys such a
             // temporary twice.
             QFuture<Result> converting =
-                QtConcurrent::run([value = std::move(value), convert]() -> Result {
+                QtConcurrent::run(dataWorkers(), [value = std::move(value), convert]() -> Result {
                     try {
                         return {Out(convert(value)), nullptr};
                     } catch (...) {

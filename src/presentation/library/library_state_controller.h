@@ -90,6 +90,9 @@ protected:
     // the new user's when `signedIn`.
     virtual void switchUser(bool signedIn) = 0;
 
+    // A session is followed and nobody is signed in: there is no list to ask the service for.
+    bool signedOut() const { return !session_.isNull() && !user_.signedIn; }
+
     template <typename T>
     static Status statusOf(const AsyncValue<T> &v) {
         switch (v.state()) {
@@ -154,6 +157,10 @@ public:
 
     void refresh() override {
         const quint64 generation = ++loadGeneration_;
+        if (signedOut()) {
+            setState(State::data({}));
+            return;
+        }
         setState(State::loading());
         load(generation); // fire and forget: load() turns every outcome into state
     }

@@ -1,5 +1,6 @@
 #include "services/api/api_client.h"
 
+#include "core/async/worker_pool.h"
 #include "core/errors/app_exception.h"
 #include "services/network/reply_limit.h"
 
@@ -27,6 +28,9 @@ constexpr int kTransferTimeoutMs = 60000;
 constexpr int kUploadTransferTimeoutMs = 10 * 60 * 1000;
 // Unread bytes a streamed answer may hold in the reply between two reads.
 constexpr qint64 kStreamBufferBytes = 8 * 1024 * 1024;
+// Unread bytes a successful answer read as it arrives may hold between two reads: each read
+// copies at most this much, so the interface paints between them.
+constexpr qint64 kArrivalBufferBytes = 1024 * 1024;
 // Answers from this size on are parsed on a worker thread: the interface keeps painting.
 constexpr qint64 kParseOnWorkerBytes = 256 * 1024;
 
@@ -285,6 +289,26 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
         }
         sink->append(std::move(chunk));
     };
+    // A successful body without a sink is taken from the reply as it arrives: copying a large
+    // answer out of the reply's buffer at once held the interface thread for a long moment.
+    QByteArray received;
+    const auto receive = [&] {
+        const int status = statusNow();
+        if (status < 200 || status >= 300 || reply->bytesAvailable() <= 0)
+            return;
+        if (received.isNull()) {
+            // Room for the announced body with the parser's padding behind it.
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() <= maxBytes)
+                received.reserve(length.toLongLong() + JsonValue::kPadding);
+            reply->setReadBufferSize(kArrivalBufferBytes);
+        }
+        // Read straight behind what came before: one copy of each byte.
+        const qsizetype start = received.size();
+        const qint64 available = reply->bytesAvailable();
+        received.resize(start + available);
+        received.resize(start + qMax<qint64>(0, reply->read(received.data() + start, available)));
+    };
     // Every piece of the body is counted as it arrives (after decompression), and a body
     // announced larger than the cap is not waited for.
     const auto watch = [&] {
@@ -300,10 +324,12 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
             }
             return;
         }
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (sink)
             stream(false);
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (streamed + reply->bytesAvailable() > maxBytes ||
+        else if (received.size() + reply->bytesAvailable() <= maxBytes)
+            receive();
+        if (streamed + received.size() + reply->bytesAvailable() > maxBytes ||
             (status != 0 && length.isValid() && length.toLongLong() > maxBytes))
             tooLarge = true;
         if (tooLarge)
@@ -364,14 +390,18 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
         checkComplete(streamed);
         co_return answer;
     }
-    checkComplete(reply->bytesAvailable());
+    checkComplete(received.size() + reply->bytesAvailable());
     // One buffer of the body's size with room for the JSON parser's padding behind it, so
     // that a large list is parsed where it lies instead of being copied first.
-    const qint64 size = qMin(reply->bytesAvailable(),
-                             answer.status >= 400 ? answer_caps::kErrorBodyKept : maxBytes);
-    answer.body.reserve(size + JsonValue::kPadding);
-    answer.body.resize(size);
-    answer.body.resize(qMax<qint64>(0, reply->read(answer.body.data(), size)));
+    const qint64 size =
+        qMin(reply->bytesAvailable(),
+             answer.status >= 400 ? answer_caps::kErrorBodyKept : maxBytes - received.size());
+    answer.body = std::move(received);
+    const qint64 start = answer.body.size();
+    if (answer.body.capacity() < start + size + JsonValue::kPadding)
+        answer.body.reserve(start + size + JsonValue::kPadding);
+    answer.body.resize(start + size);
+    answer.body.resize(start + qMax<qint64>(0, reply->read(answer.body.data() + start, size)));
     co_return answer;
 }
 
@@ -391,8 +421,10 @@ QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
     if (answer.body.size() < kParseOnWorkerBytes)
         co_return parseBody(answer.body, answer.contentType);
     // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
-    QFuture<JsonValue> parsing = QtConcurrent::run(
-        [body = answer.body, type = answer.contentType] { return parseBody(body, type); });
+    QFuture<JsonValue> parsing =
+        QtConcurrent::run(dataWorkers(), [body = answer.body, type = answer.contentType] {
+            return parseBody(body, type);
+        });
     co_return co_await parsing;
 }
 

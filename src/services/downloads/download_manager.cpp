@@ -365,7 +365,11 @@ void DownloadManager::setDownloaded(const QString &kind, const QString &id, cons
 
 bool DownloadManager::isDownloaded(const QString &kind, const QString &id) const {
     const std::optional<DownloadKind> k = downloadKindFrom(kind);
-    return k && index_.find(downloadKey(*k, id));
+    return k && isDownloaded(*k, id);
+}
+
+bool DownloadManager::isDownloaded(DownloadKind kind, const QString &id) const {
+    return index_.find(downloadKey(kind, id)) != nullptr;
 }
 
 void DownloadManager::refreshCollection(const QString &kind, const QString &id) {

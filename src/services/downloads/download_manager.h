@@ -156,6 +156,7 @@ public:
     Q_INVOKABLE void setDownloaded(const QString &kind, const QString &id, const QString &title,
                                    const QString &imageUrl, bool on);
     Q_INVOKABLE bool isDownloaded(const QString &kind, const QString &id) const;
+    bool isDownloaded(DownloadKind kind, const QString &id) const;
     // Reads the collection's track list again (its page was opened, a like changed).
     Q_INVOKABLE void refreshCollection(const QString &kind, const QString &id);
     void refreshAll();

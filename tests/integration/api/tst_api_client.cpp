@@ -463,20 +463,38 @@ void TestApiClient::largeAndGarbageAnswers() {
     server.on("GET", "/invalid", ScriptedResponse::json(R"({"a": [1, 2,)"));
     QByteArray big = "[";
     const QByteArray item = R"({"id":"abcdefgh","title":"A long enough title","n":12345},)";
-    while (big.size() < 30 * 1024 * 1024) // just under the cap of an answer
+    qsizetype items = 0;
+    while (big.size() < 30 * 1024 * 1024) { // just under the cap of an answer
         big += item;
+        ++items;
+    }
     big.chop(1);
     big += "]";
+    big.replace(big.size() - 51, 8, "lastlast"); // the last element's id
     server.on("GET", "/big", ScriptedResponse::json(big));
     server.on("GET", "/big-broken", ScriptedResponse::json(big.left(big.size() - 1)));
+    // Announced by its compressed length, the body outgrows the room made for it (under the
+    // size from which Qt takes a well-compressed body for a bomb).
+    const qsizetype deflatedItems = 60000;
+    QByteArray mid = "[" + item.repeated(deflatedItems);
+    mid.chop(1);
+    mid += "]";
+    mid.replace(mid.size() - 51, 8, "lastlast");
+    server.on("GET", "/big-deflated", ScriptedResponse::deflated(mid, "application/json"));
 
     ApiClient client(server.baseUrl());
     QVERIFY(run(client.get("/garbage")).isString());
     QCOMPARE(run(client.get("/invalid")).textForm(), QString(R"({"a": [1, 2,)"));
-    const JsonValue list = run(client.get("/big"));
-    QVERIFY(list.isArray());
-    QVERIFY(list.size() > 450000);
-    QCOMPARE(list.at(0)["title"].toString(), QString("A long enough title"));
+    // Read in pieces as it arrives: every element, in order, the last one whole.
+    for (const auto &[path, count] :
+         {std::pair{"/big", items}, std::pair{"/big-deflated", deflatedItems}}) {
+        const JsonValue list = run(client.get(QString::fromLatin1(path)));
+        QVERIFY2(list.isArray(), path);
+        QCOMPARE(list.size(), count);
+        QCOMPARE(list.at(0)["title"].toString(), QString("A long enough title"));
+        QCOMPARE(list.at(count - 1)["id"].toString(), QString("lastlast"));
+        QCOMPARE(list.at(count - 1)["n"].integer(), std::optional<qint64>(12345));
+    }
     QVERIFY(run(client.get("/big-broken")).isString());
 }
 

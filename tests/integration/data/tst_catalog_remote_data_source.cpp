@@ -812,6 +812,84 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    void badLikesEnvelopeFailsBeforeTheTrackList() {
+        server->on("GET", "/api/v1/likes/tracks", ScriptedResponse::json(R"({"items":"x"})"));
+        server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(R"([{"id":1}])"));
+        auto ds = makeSource();
+        QVERIFY(!errorOf([&] { run(ds->fetchLikedTracks()); }).isEmpty());
+        QCOMPARE(server->requestsTo("/api/v1/tracks/").size(), 0);
+    }
+
+    // Lists of 2,000 items and more are read on a worker thread: the same answers as short ones,
+    // in the same order.
+    void longLibraryListsKeepTheirOrder_data() {
+        QTest::addColumn<QByteArray>("wrapperStart");
+        QTest::addColumn<QByteArray>("wrapperEnd");
+        QTest::newRow("list") << QByteArray("[") << QByteArray("]");
+        QTest::newRow("items envelope") << QByteArray(R"({"items":[)") << QByteArray("]}");
+    }
+    void longLibraryListsKeepTheirOrder() {
+        QFETCH(QByteArray, wrapperStart);
+        QFETCH(QByteArray, wrapperEnd);
+        constexpr int kCount = 2500;
+        // Every tenth track is not in the catalogue.
+        QByteArray likes = wrapperStart;
+        QByteArray played = "[";
+        QByteArray tracks = "[";
+        for (int i = 0; i < kCount; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            likes += (i ? "," : "") + QByteArray(R"({"track_id":)") + n + "}";
+            played += (i ? "," : "") + QByteArray(R"({"track_id":)") + n +
+                      R"(,"played_at":"2024-01-01T10:00:00Z"})";
+            if (i % 10 != 9)
+                tracks += (tracks.size() > 1 ? "," : "") + QByteArray(R"({"id":)") + n +
+                          ",\"title\":\"Song " + n + "\"}";
+        }
+        likes += wrapperEnd;
+        played += "]";
+        tracks += "]";
+        server->on("GET", "/api/v1/likes/tracks", ScriptedResponse::json(likes));
+        server->on("GET", "/api/v1/recently-played/", ScriptedResponse::json(played));
+        server->on("GET", "/api/v1/tracks/", ScriptedResponse::json(tracks));
+        auto ds = makeSource();
+
+        const auto liked = run(ds->fetchLikedTracks());
+        QCOMPARE(liked.size(), kCount);
+        for (int i : {0, 8, 9, 1234, kCount - 1}) {
+            QCOMPARE(liked[i].track.id, QString::number(i));
+            QCOMPARE(liked[i].track.title,
+                     i % 10 == 9 ? QStringLiteral("Unknown") : QStringLiteral("Song %1").arg(i));
+        }
+        const auto recent = run(ds->fetchRecentlyPlayed(2100));
+        QCOMPARE(recent.size(), 2100);
+        QCOMPARE(recent.first().track.id, QStringLiteral("0"));
+        QCOMPARE(recent.last().track.id, QStringLiteral("2099"));
+        QCOMPARE(recent[2098].track.title, QStringLiteral("Song 2098"));
+        QCOMPARE(server->requestsTo("/api/v1/tracks/").size(), 1);
+    }
+
+    void longPlaylistListsKeepTheirOrder() {
+        // 2,500 playlists; every hundredth is titled "Night" and every fifth belongs to u1.
+        QByteArray list = "[";
+        for (int i = 0; i < 2500; ++i)
+            list += (i ? "," : "") + QByteArray(R"({"id":"p)") + QByteArray::number(i) +
+                    "\",\"title\":\"" + (i % 100 == 42 ? "Night " : "Day ") +
+                    QByteArray::number(i) + "\",\"user_id\":\"" + (i % 5 == 0 ? "u1" : "u2") +
+                    "\"}";
+        list += "]";
+        server->on("GET", "/api/v1/playlists/", ScriptedResponse::json(list));
+        server->on("GET", "/api/v1/likes/playlists", ScriptedResponse::json("[]"));
+        auto ds = makeSource();
+        const auto found = run(ds->searchPlaylists("NIGHT"));
+        QCOMPARE(found.size(), 25);
+        QCOMPARE(found.first().id, QStringLiteral("p42"));
+        QCOMPARE(found.last().id, QStringLiteral("p2442"));
+        const auto own = run(ds->fetchLibraryPlaylists());
+        QCOMPARE(own.size(), 500);
+        QCOMPARE(own.first().playlist.id, QStringLiteral("p0"));
+        QCOMPARE(own.last().playlist.id, QStringLiteral("p2495"));
+    }
+
     void history() {
         server->on("GET", "/api/v1/recently-played/", ScriptedResponse::json(R"([
             {"track_id":1,"played_at":"2024-01-01T10:00:00Z"},

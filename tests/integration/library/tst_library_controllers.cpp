@@ -455,6 +455,8 @@ private slots:
         LikedTracksController *liked = scope->likedTracks();
         QTRY_VERIFY(liked->hasData());
         QVERIFY(liked->likedTrackIds().isEmpty());
+        // Signed out, there is no list to ask for.
+        QCOMPARE(server->requestsTo("/api/v1/likes/tracks").size(), 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failed to toggle like"));
         liked->toggleLike(makeTrack("t1"));
         QVERIFY(liked->isLiked("t1"));
