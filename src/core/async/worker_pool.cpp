@@ -3,6 +3,12 @@
 #include <QThread>
 #include <QThreadPool>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace orvane {
 
 QThreadPool *dataWorkers() {
@@ -14,6 +20,24 @@ QThreadPool *dataWorkers() {
         return p;
     }();
     return pool;
+}
+
+void yieldToInterface() {
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+#ifdef Q_OS_LINUX
+    // Qt's thread priorities do nothing under Linux's default scheduler; the nice value does,
+    // and it belongs to the thread. Raising it needs no privilege.
+    constexpr int kNicer = 10;
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, gettid());
+    if (errno == 0)
+        setpriority(PRIO_PROCESS, gettid(), qMin(nice + kNicer, 19));
+#else
+    QThread::currentThread()->setPriority(QThread::LowPriority);
+#endif
 }
 
 } // namespace orvane

@@ -29,7 +29,7 @@ void runBoth(size_t batch, A &&a, B &&b) {
         b();
         return;
     }
-    QFuture<void> other = QtConcurrent::run(dataWorkers(), std::forward<B>(b));
+    QFuture<void> other = runOnDataWorker(std::forward<B>(b));
     a();
     other.waitForFinished();
 }
@@ -346,12 +346,16 @@ TrackStoreBuilder::~TrackStoreBuilder() {
 
 void TrackStoreBuilder::begin(const QByteArray &contentType, qint64 contentLength) {
     worker_.start([reader = reader_.get(), contentType, contentLength] {
+        yieldToInterface();
         reader->begin(contentType, contentLength);
     });
 }
 
 void TrackStoreBuilder::append(QByteArray bytes) {
-    worker_.start([reader = reader_.get(), bytes = std::move(bytes)] { reader->feed(bytes); });
+    worker_.start([reader = reader_.get(), bytes = std::move(bytes)] {
+        yieldToInterface();
+        reader->feed(bytes);
+    });
 }
 
 QCoro::Task<std::shared_ptr<const TrackStore>> TrackStoreBuilder::finish() {
@@ -362,6 +366,7 @@ QCoro::Task<std::shared_ptr<const TrackStore>> TrackStoreBuilder::finish() {
     // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary
     // twice.
     QFuture<Result> reading = QtConcurrent::run(&worker_, [reader = reader_.get()]() -> Result {
+        yieldToInterface();
         try {
             return {reader->finish(), nullptr};
         } catch (...) {

@@ -50,7 +50,7 @@ QCoro::Task<Out> converted(In value, Convert convert) {
             // Named, not a temporary of the co_await expression: GCC 12 destroys such a
             // temporary twice.
             QFuture<Result> converting =
-                QtConcurrent::run(dataWorkers(), [value = std::move(value), convert]() -> Result {
+                runOnDataWorker([value = std::move(value), convert]() -> Result {
                     try {
                         return {Out(convert(value)), nullptr};
                     } catch (...) {

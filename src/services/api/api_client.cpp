@@ -26,10 +26,9 @@ namespace {
 constexpr int kTransferTimeoutMs = 60000;
 // The same for uploads: the service may read and check a whole album before it answers.
 constexpr int kUploadTransferTimeoutMs = 10 * 60 * 1000;
-// Unread bytes a streamed answer may hold in the reply between two reads.
-constexpr qint64 kStreamBufferBytes = 8 * 1024 * 1024;
-// Unread bytes a successful answer read as it arrives may hold between two reads: each read
-// copies at most this much, so the interface paints between them.
+// Unread bytes an answer may hold in the reply between two reads: each read copies at most
+// this much, so the interface paints between them. Set before the request starts: the network
+// thread had whole answers waiting before the headers reached this thread.
 constexpr qint64 kArrivalBufferBytes = 1024 * 1024;
 // Answers from this size on are parsed on a worker thread: the interface keeps painting.
 constexpr qint64 kParseOnWorkerBytes = 256 * 1024;
@@ -301,7 +300,6 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
             const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
             if (length.isValid() && length.toLongLong() <= maxBytes)
                 received.reserve(length.toLongLong() + JsonValue::kPadding);
-            reply->setReadBufferSize(kArrivalBufferBytes);
         }
         // Read straight behind what came before: one copy of each byte.
         const qsizetype start = received.size();
@@ -336,8 +334,8 @@ QCoro::Task<ApiClient::Answer> ApiClient::_send(QByteArray method, QUrl url, Pay
             stop();
     };
     // The transfer waits while this much is unread, so nothing arrives past the cap before the
-    // queued abort runs; a sink reads everything as it comes.
-    reply->setReadBufferSize(sink ? kStreamBufferBytes : ReplyLimit::bufferFor(maxBytes));
+    // queued abort runs.
+    reply->setReadBufferSize(kArrivalBufferBytes);
     const QMetaObject::Connection onData =
         QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), watch);
     const QMetaObject::Connection onHeaders =
@@ -421,10 +419,8 @@ QCoro::Task<JsonValue> ApiClient::_request(QString method, QString path,
     if (answer.body.size() < kParseOnWorkerBytes)
         co_return parseBody(answer.body, answer.contentType);
     // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
-    QFuture<JsonValue> parsing =
-        QtConcurrent::run(dataWorkers(), [body = answer.body, type = answer.contentType] {
-            return parseBody(body, type);
-        });
+    QFuture<JsonValue> parsing = runOnDataWorker(
+        [body = answer.body, type = answer.contentType] { return parseBody(body, type); });
     co_return co_await parsing;
 }
 
