@@ -41,21 +41,21 @@ Flickable {
                     visible: parent.resultCount === 0
                     text: tab.emptyText
                 }
-                Column {
+                // Only the rows on screen are built: the tab beside the shown one is built too.
+                WindowedList {
                     id: songs
                     width: parent.width
+                    flickable: tab
                     spacing: 12
                     visible: tab.kind === "songs"
                     Accessible.role: Accessible.List
                     Accessible.name: "Songs"
                     ArrowNavigation.enabled: true
-                    Repeater {
-                        model: tab.kind === "songs" ? songs.parent.results : null
-                        TrackListTile {
-                            required track
-                            width: songs.width
-                            onClicked: AppScope.router.go("/track/" + track.id)
-                        }
+                    model: tab.kind === "songs" ? songs.parent.results : null
+                    delegate: TrackListTile {
+                        required track
+                        width: ListView.view.width
+                        onClicked: AppScope.router.go("/track/" + track.id)
                     }
                 }
                 SearchArtistGrid {

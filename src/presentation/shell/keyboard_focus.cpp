@@ -81,6 +81,10 @@ void KeyboardFocus::reveal(QQuickItem *item) {
         // A swipe view's list keeps its page by this range mode; its pages are not scrolled to.
         if (flick->property("highlightRangeMode").toInt() == 2)
             continue;
+        // One the pointer cannot scroll is placed by what holds it (a list windowed over its
+        // page follows the page): the page around it is scrolled instead.
+        if (!flick->property("interactive").toBool())
+            continue;
         const QRectF inFlick = item->mapRectToItem(flick, item->boundingRect());
         const qreal y = flick->property("contentY").toReal();
         const qreal newY = scrolledTo(y, inFlick.top(), inFlick.bottom(), flick->height(),

@@ -39,7 +39,8 @@ public:
     static bool pressesOnEnter(const QQuickItem *item);
     // Scrolls the flickables around the item, innermost first, until it stands inside each
     // with kRevealMargin to spare where there is room. Pagers (a swipe view, whose pages
-    // stand side by side) are left alone: a page is shown through its tab, not by focus.
+    // stand side by side) are left alone: a page is shown through its tab, not by focus. So
+    // are flickables the pointer cannot scroll: what holds them places them.
     static void reveal(QQuickItem *item);
     // Takes the keyboard from a control below home (clearing its focus and that of every
     // scope in between) and gives it to home itself. False when the focus is elsewhere.

@@ -109,14 +109,41 @@ private slots:
         QVERIFY(rows[0]->width() > 400);
         QCOMPARE(rows[1]->y(), rows[0]->y() + rows[0]->height() + 12);
 
-        // One kind: all its results.
+        // One kind: all its results. Only the rows on screen are built, and Down walks the
+        // keyboard through every row to the last, the list scrolling along.
         tabs->setProperty("currentIndex", 1);
         QTRY_VERIFY_WITH_TIMEOUT(driver.findAll("TrackListTile").size() > 5, 10000);
         settle();
         driver.shoot("browse_search_songs.png");
+        QObject *results = page->property("tracksQuery")
+                               .value<QObject *>()
+                               ->property("results")
+                               .value<QObject *>();
+        const int songs = results->property("count").toInt();
+        QQuickItem *songsList = find("WindowedList", find("searchViews"));
+        QVERIFY(songsList);
+        QCOMPARE(songsList->property("count").toInt(), songs);
+        QVERIFY2(songs > 12, qPrintable(QString::number(songs)));
+        QVERIFY(driver.findAll("TrackListTile", songsList).size() < songs);
+        const auto tileAt = [&](int i) {
+            auto *view = songsList->property("view").value<QQuickItem *>();
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row),
+                                      Q_ARG(int, i));
+            return row;
+        };
+        tileAt(0)->forceActiveFocus(Qt::TabFocusReason);
+        // A person's presses come frames apart: the list builds the rows it scrolls to.
+        for (int i = 1; i < songs; ++i) {
+            QTest::keyClick(driver.window(), Qt::Key_Down);
+            QTRY_VERIFY2(tileAt(i) && tileAt(i)->hasActiveFocus(), qPrintable(QString::number(i)));
+        }
+        const QRectF last = tileAt(songs - 1)->mapRectToScene(tileAt(songs - 1)->boundingRect());
+        QVERIFY(last.bottom() <= driver.window()->height());
 
         // Nothing matches: the empty text.
         tabs->setProperty("currentIndex", 0);
+        field->forceActiveFocus();
         type("zzzzqqq");
         QTRY_VERIFY_WITH_TIMEOUT(find("noResults") && find("noResults")->isVisible(), 10000);
         QVERIFY(!find("topSongsSection")->isVisible());
