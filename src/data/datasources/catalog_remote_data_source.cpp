@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kSearchLimit = 25;
 constexpr int kPlatformPlaylistLimit = 100;
+// Bands on a genre's page: more than it shows.
+constexpr int kGenreBands = 25;
 
 // Identifiers go into paths as one segment: a stray "/", "?" or ".." cannot reach another
 // endpoint with the user's token.
@@ -73,28 +75,6 @@ bool containsLower(const QString &haystack, const QString &lowerNeedle) {
     return haystack.contains(lowerNeedle, Qt::CaseInsensitive);
 }
 
-// The first kSearchLimit entries whose text (from `text`) contains the lower-cased query.
-template <typename T>
-QList<T> firstMatches(const CatalogSearchKeys &keys, const QList<T> &all,
-                      const QString &lowerQuery) {
-    QList<T> out;
-    keys.forEachMatch(lowerQuery, [&](qsizetype i) {
-        out.append(all[i]);
-        return out.size() < kSearchLimit;
-    });
-    return out;
-}
-
-// The records at `positions`, in order.
-template <typename T>
-QList<T> pickRecords(const QList<T> &all, const QList<qsizetype> &positions) {
-    QList<T> out;
-    out.reserve(positions.size());
-    for (qsizetype i : positions)
-        out.append(all[i]);
-    return out;
-}
-
 // Reading a list this long (records, lookups, search keys) runs on a worker thread, so the
 // interface keeps painting; a shorter one is read at once.
 constexpr qsizetype kWorkerItems = 2000;
@@ -106,14 +86,13 @@ QCoro::Task<std::invoke_result_t<F>> readOnWorkerIfLong(qsizetype items, F work)
         co_return work();
     using Result = std::pair<std::optional<R>, std::exception_ptr>;
     // Named, not a temporary of the co_await expression: GCC 12 destroys such a temporary twice.
-    QFuture<Result> reading =
-        QtConcurrent::run(dataWorkers(), [work = std::move(work)]() -> Result {
-            try {
-                return {work(), nullptr};
-            } catch (...) {
-                return {std::nullopt, std::current_exception()};
-            }
-        });
+    QFuture<Result> reading = runOnDataWorker([work = std::move(work)]() -> Result {
+        try {
+            return {work(), nullptr};
+        } catch (...) {
+            return {std::nullopt, std::current_exception()};
+        }
+    });
     Result result = co_await reading;
     if (result.second)
         std::rethrow_exception(result.second);
@@ -146,31 +125,82 @@ struct CatalogRemoteDataSource::RawList {
     QHash<QString, qsizetype> firstById; // the first index of each "id" (as any)
 };
 
-struct CatalogRemoteDataSource::AlbumIndex {
-    std::shared_ptr<const RawList> source;
-    QList<AlbumSummaryDto> records; // by the album list reader, when it reads every element
+// A full list's search keys and lookups beside its raw objects. Records are read from the raw
+// object when asked for (reading is deterministic: a repeat read gives the same record), so a
+// long list is not held a second time as records. Positions are the raw list's: every element
+// is read once when the index is built, and the first refused one fails the list.
+template <typename T>
+struct CatalogRecordIndex {
+    using Read = T (*)(const JsonValue &);
+    CatalogRecordIndex(std::shared_ptr<const CatalogRemoteDataSource::RawList> raw, Read reader)
+        : source(std::move(raw))
+        , read(reader) {}
+
+    std::shared_ptr<const CatalogRemoteDataSource::RawList> source;
+    Read read;
     std::exception_ptr readError;
     CatalogSearchKeys search;
-    // Record positions by what albumMatchArtist / albumMatchGenre compare.
+
+    T record(qsizetype i) const { return read(source->items[i]); }
+    // The first `n` records; a list fails as a whole on its first refused element.
+    QList<T> first(qsizetype n) const {
+        if (readError)
+            std::rethrow_exception(readError);
+        return readAll<T>(source->items.first(qMin(n, source->items.size())), read);
+    }
+    QList<T> all() const { return first(source->items.size()); }
+    // The records at `positions`, in order.
+    QList<T> at(const QList<qsizetype> &positions) const {
+        if (readError)
+            std::rethrow_exception(readError);
+        QList<T> out;
+        out.reserve(positions.size());
+        for (qsizetype i : positions)
+            out.append(record(i));
+        return out;
+    }
+    // The first kSearchLimit records whose key contains the lower-cased query.
+    QList<T> firstMatches(const QString &lowerQuery) const {
+        if (readError)
+            std::rethrow_exception(readError);
+        QList<T> out;
+        search.forEachMatch(lowerQuery, [&](qsizetype i) {
+            out.append(record(i));
+            return out.size() < kSearchLimit;
+        });
+        return out;
+    }
+    // Reads every element once, handing each record to `each` with its position; on the first
+    // refused element the lookups built so far are dropped.
+    template <typename Each>
+    void readEach(Each each, qsizetype keyBytesPerItem = 24) {
+        const QList<JsonValue> &items = source->items;
+        search.reserve(items.size(), items.size() * keyBytesPerItem);
+        try {
+            for (qsizetype i = 0; i < items.size(); ++i)
+                each(i, read(items[i]));
+        } catch (...) {
+            readError = std::current_exception();
+            search = CatalogSearchKeys();
+        }
+    }
+};
+
+struct CatalogRemoteDataSource::AlbumIndex : CatalogRecordIndex<AlbumSummaryDto> {
+    using CatalogRecordIndex::CatalogRecordIndex;
+    // Positions by what albumMatchArtist / albumMatchGenre compare.
     QHash<QString, QList<qsizetype>> byArtist;
     QHash<QString, QList<qsizetype>> byGenre;
-    QHash<QString, QList<qsizetype>> byBand; // raw positions by "band_id", then "bandId"
+    QHash<QString, QList<qsizetype>> byBand; // by "band_id", then "bandId"
 };
 
-struct CatalogRemoteDataSource::ArtistIndex {
-    std::shared_ptr<const RawList> source;
-    QList<ArtistSummaryDto> records;
-    std::exception_ptr readError;
-    CatalogSearchKeys search;
+struct CatalogRemoteDataSource::ArtistIndex : CatalogRecordIndex<ArtistSummaryDto> {
+    using CatalogRecordIndex::CatalogRecordIndex;
     QHash<QString, QList<qsizetype>> byGenre; // what artistMatchGenre compares
-    QHash<QString, qsizetype> firstByRecordId;
 };
 
-struct CatalogRemoteDataSource::BandIndex {
-    std::shared_ptr<const RawList> source;
-    QList<BandSummaryDto> records;
-    std::exception_ptr readError;
-    CatalogSearchKeys search;
+struct CatalogRemoteDataSource::BandIndex : CatalogRecordIndex<BandSummaryDto> {
+    using CatalogRecordIndex::CatalogRecordIndex;
 };
 
 namespace {
@@ -179,18 +209,6 @@ namespace {
 std::optional<QString> flatKeyOfFirst(const CatalogRemoteDataSource::RawList &raw,
                                       const QString &recordId,
                                       std::initializer_list<std::string_view> keys);
-
-// Reads a whole list; the first refused element is kept instead of records.
-template <typename T, typename Read>
-void readInto(const QList<JsonValue> &items, Read read, QList<T> &records,
-              std::exception_ptr &error) {
-    try {
-        records = readAll<T>(items, read);
-    } catch (...) {
-        records.clear();
-        error = std::current_exception();
-    }
-}
 
 std::optional<QString> flatKeyOfFirst(const CatalogRemoteDataSource::RawList &raw,
                                       const QString &recordId,
@@ -276,21 +294,21 @@ CatalogRemoteDataSource::_albumIndex() {
     if (albumIndex_ && albumIndex_->source == raw)
         co_return std::shared_ptr<const AlbumIndex>(albumIndex_);
     auto build = [raw]() -> std::shared_ptr<const AlbumIndex> {
-        auto index = std::make_shared<AlbumIndex>();
-        index->source = raw;
+        auto index = std::make_shared<AlbumIndex>(raw, &AlbumSummaryDto::fromListMap);
         for (qsizetype i = 0; i < raw->items.size(); ++i) {
             if (const auto bandId = any(pick(raw->items[i], {"band_id", "bandId"})))
                 index->byBand[*bandId].append(i);
         }
-        readInto(raw->items, &AlbumSummaryDto::fromListMap, index->records, index->readError);
-        index->search.reserve(index->records.size(), index->records.size() * 24);
-        for (qsizetype i = 0; i < index->records.size(); ++i) {
-            const AlbumSummaryDto &a = index->records[i];
+        index->readEach([&](qsizetype i, const AlbumSummaryDto &a) {
             index->search.add(a.title);
             if (const auto artist = flatKeyOfFirst(*raw, a.id, {"artist_id", "artistId"}))
                 index->byArtist[*artist].append(i);
             if (const auto genre = flatKeyOfFirst(*raw, a.id, {"genre_id", "genreId"}))
                 index->byGenre[*genre].append(i);
+        });
+        if (index->readError) {
+            index->byArtist.clear();
+            index->byGenre.clear();
         }
         return index;
     };
@@ -302,9 +320,7 @@ CatalogRemoteDataSource::_albumIndex() {
 
 QCoro::Task<QList<AlbumSummaryDto>> CatalogRemoteDataSource::_fetchAlbums() {
     const auto index = co_await _albumIndex();
-    if (index->readError)
-        std::rethrow_exception(index->readError);
-    co_return index->records;
+    co_return index->all();
 }
 
 QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::ArtistIndex>>
@@ -314,18 +330,14 @@ CatalogRemoteDataSource::_artistIndex() {
     if (artistIndex_ && artistIndex_->source == raw)
         co_return std::shared_ptr<const ArtistIndex>(artistIndex_);
     auto build = [raw]() -> std::shared_ptr<const ArtistIndex> {
-        auto index = std::make_shared<ArtistIndex>();
-        index->source = raw;
-        readInto(raw->items, &ArtistSummaryDto::fromMap, index->records, index->readError);
-        index->search.reserve(index->records.size(), index->records.size() * 24);
-        for (qsizetype i = 0; i < index->records.size(); ++i) {
-            const ArtistSummaryDto &a = index->records[i];
+        auto index = std::make_shared<ArtistIndex>(raw, &ArtistSummaryDto::fromMap);
+        index->readEach([&](qsizetype i, const ArtistSummaryDto &a) {
             index->search.add(a.name);
             if (const auto genre = flatKeyOfFirst(*raw, a.id, {"genre_id", "genreId"}))
                 index->byGenre[*genre].append(i);
-            if (!index->firstByRecordId.contains(a.id))
-                index->firstByRecordId.insert(a.id, i);
-        }
+        });
+        if (index->readError)
+            index->byGenre.clear();
         return index;
     };
     std::shared_ptr<const ArtistIndex> index =
@@ -336,9 +348,7 @@ CatalogRemoteDataSource::_artistIndex() {
 
 QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::_fetchArtists() {
     const auto index = co_await _artistIndex();
-    if (index->readError)
-        std::rethrow_exception(index->readError);
-    co_return index->records;
+    co_return index->all();
 }
 
 QCoro::Task<std::shared_ptr<const CatalogRemoteDataSource::BandIndex>>
@@ -348,12 +358,8 @@ CatalogRemoteDataSource::_bandIndex() {
     if (bandIndex_ && bandIndex_->source == raw)
         co_return std::shared_ptr<const BandIndex>(bandIndex_);
     auto build = [raw]() -> std::shared_ptr<const BandIndex> {
-        auto index = std::make_shared<BandIndex>();
-        index->source = raw;
-        readInto(raw->items, &BandSummaryDto::fromListMap, index->records, index->readError);
-        index->search.reserve(index->records.size(), index->records.size() * 24);
-        for (const auto &b : index->records)
-            index->search.add(b.name);
+        auto index = std::make_shared<BandIndex>(raw, &BandSummaryDto::fromListMap);
+        index->readEach([&](qsizetype, const BandSummaryDto &b) { index->search.add(b.name); });
         return index;
     };
     std::shared_ptr<const BandIndex> index =
@@ -364,9 +370,7 @@ CatalogRemoteDataSource::_bandIndex() {
 
 QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::_fetchBands() {
     const auto index = co_await _bandIndex();
-    if (index->readError)
-        std::rethrow_exception(index->readError);
-    co_return index->records;
+    co_return index->all();
 }
 
 QCoro::Task<QList<ArtistMemberDto>> CatalogRemoteDataSource::_fetchBandMembers(QString id) {
@@ -500,23 +504,17 @@ QCoro::Task<QList<PlaylistSummaryDto>> CatalogRemoteDataSource::fetchPlatformPla
 
 QCoro::Task<QList<ArtistSummaryDto>> CatalogRemoteDataSource::searchArtists(QString query) {
     const auto index = co_await _artistIndex();
-    if (index->readError)
-        std::rethrow_exception(index->readError);
-    co_return firstMatches(index->search, index->records, query.toLower());
+    co_return index->firstMatches(query.toLower());
 }
 
 QCoro::Task<QList<BandSummaryDto>> CatalogRemoteDataSource::searchBands(QString query) {
     const auto index = co_await _bandIndex();
-    if (index->readError)
-        std::rethrow_exception(index->readError);
-    co_return firstMatches(index->search, index->records, query.toLower());
+    co_return index->firstMatches(query.toLower());
 }
 
 QCoro::Task<QList<AlbumSummaryDto>> CatalogRemoteDataSource::searchAlbums(QString query) {
     const auto index = co_await _albumIndex();
-    if (index->readError)
-        std::rethrow_exception(index->readError);
-    co_return firstMatches(index->search, index->records, query.toLower());
+    co_return index->firstMatches(query.toLower());
 }
 
 QCoro::Task<QList<TrackDto>> CatalogRemoteDataSource::searchTracks(QString query) {
@@ -579,9 +577,9 @@ QCoro::Task<AlbumDetailDto> CatalogRemoteDataSource::fetchAlbum(QString id) {
         const auto artists = co_await _artistIndex();
         if (artists->readError)
             std::rethrow_exception(artists->readError);
-        const auto it = artists->firstByRecordId.constFind(*artistId);
-        d.artist = it != artists->firstByRecordId.cend()
-                       ? artists->records[*it]
+        const auto it = artists->source->firstById.constFind(*artistId);
+        d.artist = it != artists->source->firstById.cend()
+                       ? artists->record(*it)
                        : ArtistSummaryDto::shortArtist(*artistId, QStringLiteral("Unknown artist"),
                                                        true, false);
     } else {
@@ -614,9 +612,7 @@ QCoro::Task<ArtistDetailDto> CatalogRemoteDataSource::fetchArtistDetail(QString 
     d.upcomingTracks = readAll<TrackDto>(requireListObjects(*upcoming.first, "upcoming tracks"),
                                          &TrackDto::fromMap);
     const auto albums = co_await _albumIndex();
-    if (albums->readError)
-        std::rethrow_exception(albums->readError);
-    d.albums = pickRecords(albums->records, albums->byArtist.value(id));
+    d.albums = albums->at(albums->byArtist.value(id));
     co_return d;
 }
 
@@ -653,14 +649,12 @@ QCoro::Task<GenreDetailDto> CatalogRemoteDataSource::fetchGenreDetail(QString id
     d.topTracks = readAll<TrackDto>(firstListObjects(*top.first, topPath, 20, "top tracks"),
                                     &TrackDto::fromMap);
     const auto artists = co_await _artistIndex();
-    if (artists->readError)
-        std::rethrow_exception(artists->readError);
-    d.artists = pickRecords(artists->records, artists->byGenre.value(id));
+    d.artists = artists->at(artists->byGenre.value(id));
     const auto albums = co_await _albumIndex();
-    if (albums->readError)
-        std::rethrow_exception(albums->readError);
-    d.albums = pickRecords(albums->records, albums->byGenre.value(id));
-    d.bands = co_await _fetchBands();
+    d.albums = albums->at(albums->byGenre.value(id));
+    // Not narrowed to the genre; the page shows the first few.
+    const auto bands = co_await _bandIndex();
+    d.bands = bands->first(kGenreBands);
     co_return d;
 }
 

@@ -44,7 +44,7 @@ public:
     QList<Track> topTracks;
     QList<ArtistSummary> artists;
     QList<AlbumSummary> albums;
-    QList<BandSummary> bands; // the whole catalogue's bands, not narrowed to the genre
+    QList<BandSummary> bands; // the catalogue's first bands, not narrowed to the genre
 
     QVariantList qmlTopTracks() const { return qmlview::list(topTracks); }
     QVariantList qmlArtists() const { return qmlview::list(artists); }

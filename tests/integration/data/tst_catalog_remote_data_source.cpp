@@ -785,6 +785,28 @@ private slots:
                  QStringLiteral("genre_id=g1&limit=20"));
     }
 
+    // A long band list gives the page its first few bands, not every band of the catalogue;
+    // a refused band anywhere still fails the page.
+    void genrePageBandsAreTheFirstFew() {
+        server->on("GET", "/api/v1/genres/g1",
+                   ScriptedResponse::json(R"({"id":"g1","name":"Pop"})"));
+        server->on("GET", "/api/v1/tracks/popular", ScriptedResponse::json("[]"));
+        server->on("GET", "/api/v1/artists/", ScriptedResponse::json("[]"));
+        server->on("GET", "/api/v1/albums/", ScriptedResponse::json("[]"));
+        QByteArray bands = "[";
+        for (int i = 0; i < 40; ++i)
+            bands += (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + "}";
+        server->on("GET", "/api/v1/bands/", ScriptedResponse::json(bands + "]"));
+        const GenreDetail d = run(makeSource()->fetchGenreDetail("g1")).toEntity();
+        QCOMPARE(d.bands.size(), 25);
+        QCOMPARE(d.bands.first().id, QStringLiteral("0"));
+        QCOMPARE(d.bands.last().id, QStringLiteral("24"));
+
+        server->replace("GET", "/api/v1/bands/",
+                        ScriptedResponse::json(bands + R"(,{"id":40,"name":7}])"));
+        QVERIFY(!errorOf([&] { run(makeSource()->fetchGenreDetail("g1")); }).isEmpty());
+    }
+
     void likedTracksEnvelope_data() {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QStringList>("expected");
