@@ -29,8 +29,10 @@ void yieldToInterface() {
     lowered = true;
 #ifdef Q_OS_LINUX
     // Qt's thread priorities do nothing under Linux's default scheduler; the nice value does,
-    // and it belongs to the thread. Raising it needs no privilege.
-    constexpr int kNicer = 10;
+    // and it belongs to the thread. Raising it needs no privilege. Five steps give the
+    // interface three quarters of a shared core; ten starved the readings beside a busy
+    // program (a search's lists took ten times as long).
+    constexpr int kNicer = 5;
     errno = 0;
     const int nice = getpriority(PRIO_PROCESS, gettid());
     if (errno == 0)
