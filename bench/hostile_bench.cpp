@@ -11,7 +11,8 @@
 // The "list-200k-*" cases answer every API request with a list of 200,000 short items and show
 // a page of the real root view over them (the server then runs on a thread of its own): they
 // pass when the window kept repainting (no gap between two frames over 100 ms while the page
-// loaded) and the resident memory never reached 400 MiB.
+// loaded) and the resident memory never reached 400 MiB. "list-200k-library" is signed in (a
+// stored token), so the library's own lists are asked for too.
 // Runs with QT_QPA_PLATFORM=offscreen and QT_QUICK_BACKEND=software (set here when unset).
 #include "app/app_scope.h"
 #include "app/routes/app_router.h"
@@ -20,6 +21,10 @@
 #include "data/utils/storage_path_resolver.h"
 #include "fixtures/await.h"
 #include "fixtures/qml_harness.h"
+#include "fixtures/tokens.h"
+#include "presentation/library/followed_artists_controller.h"
+#include "presentation/library/library_playlists_controller.h"
+#include "presentation/library/liked_tracks_controller.h"
 #include "process_memory.h"
 #include "services/api/api_client.h"
 #include "services/auth/memory_token_store.h"
@@ -536,11 +541,13 @@ qint64 g_frameGapMs = -1;
 // A page of the real root view at 1280 x 800 over the server; done when every query of the
 // page has finished loading (a value or an error), then one more second on screen.
 Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
-               const QStringList &countNames, const QString &search = {}) {
+               const QStringList &countNames, const QString &search = {}, bool signedIn = false) {
     StoragePathResolver::setBaseUrl(server.url(QStringLiteral("/music-files")));
     auto scope = std::make_unique<AppScope>();
     AppScope::SessionOptions options;
-    options.tokenStore = std::make_shared<MemoryTokenStore>(QHash<QString, QString>());
+    options.tokenStore = std::make_shared<MemoryTokenStore>(
+        signedIn ? test::signedInStore(test::tokenFor(QStringLiteral("listener")))
+                 : QHash<QString, QString>());
     options.apiBaseUrl = QUrl(server.url(QString()));
     options.settingsFile = QDir::temp().filePath(QStringLiteral("orvane-hostile-bench.ini"));
     scope->setSessionOptions(std::move(options));
@@ -562,7 +569,16 @@ Outcome uiPage(HostileServer &server, int timeoutMs, const QString &path,
         QQuickItem *p = page();
         if (!p)
             return false;
+        if (signedIn) { // the library's lists are the scope's, not the page's
+            const QList<LibraryStateController *> lists = {
+                scope->likedTracks(), scope->followedArtists(), scope->libraryPlaylists()};
+            if (std::any_of(lists.begin(), lists.end(),
+                            [](LibraryStateController *l) { return l->loading(); }))
+                return false;
+        }
         const QList<QueryBase *> queries = p->findChildren<QueryBase *>();
+        if (signedIn && queries.isEmpty())
+            return true;
         return !queries.isEmpty() && std::all_of(queries.begin(), queries.end(), [](QueryBase *q) {
             return !q->loading() && (q->hasValue() || q->hasError());
         });
@@ -761,6 +777,13 @@ QList<Case> cases() {
          [](HostileServer &s, int ms) {
              return uiPage(s, ms, QStringLiteral("/genres"),
                            {QStringLiteral("GenreTile"), QStringLiteral("ArtistCard")});
+         },
+         true},
+        {"list-200k-library", "200,000 items to every list request, signed in, library on screen",
+         false, [] { return longList(200000); },
+         [](HostileServer &s, int ms) {
+             return uiPage(s, ms, QStringLiteral("/library"), {QStringLiteral("TrackListTile")}, {},
+                           true);
          },
          true},
     };

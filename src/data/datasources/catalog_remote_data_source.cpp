@@ -762,8 +762,15 @@ QCoro::Task<QList<LibraryPlaylistDto>> CatalogRemoteDataSource::fetchLibraryPlay
     };
     QList<LibraryPlaylistDto> out = co_await readOnWorkerIfLong(all.size(), std::move(owned));
     const JsonValue saved = co_await client_->get(QStringLiteral("/api/v1/likes/playlists"));
-    for (const auto &e : requireListObjects(saved, "saved playlists"))
-        out.append(LibraryPlaylistDto::fromLikedMap(e, userId));
+    auto liked = [saved, userId] {
+        QList<LibraryPlaylistDto> read;
+        for (const auto &e : requireListObjects(saved, "saved playlists"))
+            read.append(LibraryPlaylistDto::fromLikedMap(e, userId));
+        return read;
+    };
+    const QList<LibraryPlaylistDto> savedOnes =
+        co_await readOnWorkerIfLong(saved.size(), std::move(liked));
+    out += savedOnes;
     co_return out;
 }
 

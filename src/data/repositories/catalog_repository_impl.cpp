@@ -142,6 +142,8 @@ QCoro::Task<QList<LikedTrackEntry>> CatalogRepositoryImpl::fetchLikedTracks() {
         ds_, ds_->fetchLikedTracks(),
         [](const QList<LikedTrackDto> &v) {
             QList<LikedTrackEntry> out;
+            // Grown by appending, a long list was held twice at every reallocation.
+            out.reserve(v.size());
             for (const auto &d : v) {
                 LikedTrackEntry e = d.toEntity();
                 if (e.track.isReleased())
