@@ -745,7 +745,11 @@ QCoro::Task<QList<RecentlyPlayedDto>> CatalogRemoteDataSource::fetchRecentlyPlay
 
 QCoro::Task<QList<FollowedArtistDto>> CatalogRemoteDataSource::fetchFollowedArtists() {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/follows/artists"));
-    co_return readAll<FollowedArtistDto>(envelopeObjects(answer), &FollowedArtistDto::fromMap);
+    auto read = [answer] {
+        return readAll<FollowedArtistDto>(envelopeObjects(answer), &FollowedArtistDto::fromMap);
+    };
+    QList<FollowedArtistDto> out = co_await readOnWorkerIfLong(listSize(answer), std::move(read));
+    co_return out;
 }
 
 QCoro::Task<QList<LibraryPlaylistDto>> CatalogRemoteDataSource::fetchLibraryPlaylists() {
@@ -762,16 +766,16 @@ QCoro::Task<QList<LibraryPlaylistDto>> CatalogRemoteDataSource::fetchLibraryPlay
     };
     QList<LibraryPlaylistDto> out = co_await readOnWorkerIfLong(all.size(), std::move(owned));
     const JsonValue saved = co_await client_->get(QStringLiteral("/api/v1/likes/playlists"));
-    auto liked = [saved, userId] {
-        QList<LibraryPlaylistDto> read;
+    // Appended where they are read: copying a long list in was a long moment of its own.
+    auto liked = [saved, userId, owned = std::move(out)] {
+        QList<LibraryPlaylistDto> list = owned;
         for (const auto &e : requireListObjects(saved, "saved playlists"))
-            read.append(LibraryPlaylistDto::fromLikedMap(e, userId));
-        return read;
+            list.append(LibraryPlaylistDto::fromLikedMap(e, userId));
+        return list;
     };
-    const QList<LibraryPlaylistDto> savedOnes =
+    QList<LibraryPlaylistDto> playlists =
         co_await readOnWorkerIfLong(saved.size(), std::move(liked));
-    out += savedOnes;
-    co_return out;
+    co_return playlists;
 }
 
 } // namespace orvane
