@@ -173,9 +173,9 @@ struct CatalogRecordIndex {
     // Reads every element once, handing each record to `each` with its position; on the first
     // refused element the lookups built so far are dropped.
     template <typename Each>
-    void readEach(Each each, qsizetype keyBytesPerItem = 24) {
+    void readEach(Each each) {
         const QList<JsonValue> &items = source->items;
-        search.reserve(items.size(), items.size() * keyBytesPerItem);
+        search.reserve(items.size(), items.size() * 24);
         try {
             for (qsizetype i = 0; i < items.size(); ++i)
                 each(i, read(items[i]));
