@@ -684,7 +684,9 @@ QCoro::Task<PlaylistDetailDto> CatalogRemoteDataSource::fetchPlaylist(QString id
     co_return PlaylistDetailDto::fromMap(playlist, released);
 }
 
-QCoro::Task<QList<LikedTrackDto>> CatalogRemoteDataSource::fetchLikedTracks() {
+QCoro::Task<>
+CatalogRemoteDataSource::forEachLikedTrack(std::function<void(qsizetype)> expect,
+                                           std::function<void(LikedTrackDto &&)> take) {
     const JsonValue answer = co_await client_->get(QStringLiteral("/api/v1/likes/tracks"));
     if (const JsonValue inner = pick(answer, {"items", "data"});
         answer.isObject() && !inner.isAbsent() && !inner.isArray())
@@ -692,23 +694,28 @@ QCoro::Task<QList<LikedTrackDto>> CatalogRemoteDataSource::fetchLikedTracks() {
     const auto tracks = co_await _trackStore();
     if (tracks->readError)
         std::rethrow_exception(tracks->readError);
-    auto read = [answer, tracks] {
+    auto read = [answer, tracks, expect, take] {
         const QList<JsonValue> elements = envelopeObjects(answer);
-        QList<LikedTrackDto> out;
-        out.reserve(elements.size());
+        expect(elements.size());
         for (const auto &e : elements) {
             const auto trackId = any(pick(e, {"track_id", "trackId"}));
             const auto it =
                 trackId ? tracks->lastById.constFind(*trackId) : tracks->lastById.cend();
-            out.append(LikedTrackDto::fromMap(e, it != tracks->lastById.cend()
-                                                     ? tracks->read(*it)
-                                                     : TrackDto::placeholder(trackId)));
+            take(LikedTrackDto::fromMap(e, it != tracks->lastById.cend()
+                                               ? tracks->read(*it)
+                                               : TrackDto::placeholder(trackId)));
         }
-        return out;
+        return true;
     };
     // The envelope's list, not the answer, tells how long the reading is.
-    QList<LikedTrackDto> out = co_await readOnWorkerIfLong(listSize(answer), std::move(read));
-    co_return out;
+    co_await readOnWorkerIfLong(listSize(answer), std::move(read));
+}
+
+QCoro::Task<QList<LikedTrackDto>> CatalogRemoteDataSource::fetchLikedTracks() {
+    auto out = std::make_shared<QList<LikedTrackDto>>();
+    co_await forEachLikedTrack([out](qsizetype n) { out->reserve(n); },
+                               [out](LikedTrackDto &&d) { out->append(std::move(d)); });
+    co_return std::move(*out);
 }
 
 QCoro::Task<QList<RecentlyPlayedDto>> CatalogRemoteDataSource::fetchRecentlyPlayed(int limit) {

@@ -59,6 +59,11 @@ public:
     QCoro::Task<GenreDetailDto> fetchGenreDetail(QString id);
     QCoro::Task<PlaylistDetailDto> fetchPlaylist(QString id);
     QCoro::Task<QList<LikedTrackDto>> fetchLikedTracks();
+    // The same, each liked track handed to `take` as it is read, after `expect` has been told
+    // how many there are; both run on a worker thread when the list is long. A long list is
+    // then never held as wire records beside what they become.
+    QCoro::Task<> forEachLikedTrack(std::function<void(qsizetype)> expect,
+                                    std::function<void(LikedTrackDto &&)> take);
     QCoro::Task<QList<RecentlyPlayedDto>> fetchRecentlyPlayed(int limit);
     QCoro::Task<QList<FollowedArtistDto>> fetchFollowedArtists();
     QCoro::Task<QList<LibraryPlaylistDto>> fetchLibraryPlaylists();

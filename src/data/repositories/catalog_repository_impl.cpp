@@ -137,20 +137,30 @@ QCoro::Task<PlaylistDetail> CatalogRepositoryImpl::fetchPlaylist(QString playlis
                                    [](const PlaylistDetailDto &v) { return v.toEntity(); });
 }
 
+namespace {
+
+// The entries a reading of liked tracks kept, once it is done.
+QCoro::Task<QList<LikedTrackEntry>> keptEntries(QCoro::Task<> reading,
+                                                std::shared_ptr<QList<LikedTrackEntry>> kept) {
+    co_await std::move(reading);
+    co_return std::move(*kept);
+}
+
+} // namespace
+
 QCoro::Task<QList<LikedTrackEntry>> CatalogRepositoryImpl::fetchLikedTracks() {
+    // Each liked track becomes its entry as it is read: 200,000 wire records and their entries
+    // held at once passed 500 MiB.
+    auto kept = std::make_shared<QList<LikedTrackEntry>>();
+    QCoro::Task<> reading = ds_->forEachLikedTrack([kept](qsizetype n) { kept->reserve(n); },
+                                                   [kept](LikedTrackDto &&d) {
+                                                       LikedTrackEntry e = d.toEntity();
+                                                       if (e.track.isReleased())
+                                                           kept->append(std::move(e));
+                                                   });
     return emptyOnDenial<QList<LikedTrackEntry>>(
-        ds_, ds_->fetchLikedTracks(),
-        [](const QList<LikedTrackDto> &v) {
-            QList<LikedTrackEntry> out;
-            // Grown by appending, a long list was held twice at every reallocation.
-            out.reserve(v.size());
-            for (const auto &d : v) {
-                LikedTrackEntry e = d.toEntity();
-                if (e.track.isReleased())
-                    out.append(std::move(e));
-            }
-            return out;
-        },
+        ds_, keptEntries(std::move(reading), kept),
+        [](const QList<LikedTrackEntry> &v) { return v; },
         [](std::exception_ptr) {
             qCWarning(lcCatalog) << "Permission denied when loading liked tracks";
         });
